@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "domain/decimal/decimal.h"
+#include "domain/models/enums.h"
+
+namespace kestrand {
+
+// The three things the engine can decide to do. Each carries the contract and the
+// engine's Russian explanation with the amounts in it.
+
+struct CancelOrderAction {
+    std::string symbol;
+    std::string message;
+    std::string orderId;
+    friend bool operator==(const CancelOrderAction&, const CancelOrderAction&) = default;
+};
+
+// `newQty` is the order's new total quantity, filled part included.
+struct AmendOrderAction {
+    std::string symbol;
+    std::string message;
+    std::string orderId;
+    Decimal newQty;
+    friend bool operator==(const AmendOrderAction&, const AmendOrderAction&) = default;
+};
+
+// `qty` is already a multiple of the step and not below the minimum order quantity.
+// `side` is the side of the position being reduced ("Buy" for long, "Sell" for short),
+// not the side of the order that reduces it.
+struct ReducePositionAction {
+    std::string symbol;
+    std::string message;
+    Decimal qty;
+    std::string side;
+    int positionIdx = 0;
+    friend bool operator==(const ReducePositionAction&, const ReducePositionAction&) = default;
+};
+
+using EnforcementAction = std::variant<CancelOrderAction, AmendOrderAction, ReducePositionAction>;
+
+const std::string& symbolOf(const EnforcementAction& action);
+const std::string& messageOf(const EnforcementAction& action);
+// The journal kind of a carried-out action.
+EnforcementKind journalKindOf(const EnforcementAction& action);
+
+// The engine's answer for one snapshot; the list order is the order of execution.
+struct EngineDecision {
+    std::vector<EnforcementAction> actions;
+};
+
+}  // namespace kestrand

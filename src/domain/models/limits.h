@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "domain/decimal/decimal.h"
+#include "domain/models/enums.h"
+
+namespace kestrand {
+
+// The per-account ceilings, in USDT. A ceiling of zero or less counts as none.
+struct RiskLimits {
+    std::optional<Decimal> maxPositionValue;
+    std::optional<Decimal> maxEntryValue;
+    LimitBasis basis = LimitBasis::notional;
+    bool enabled = true;
+    EntryViolationPolicy entryPolicy = EntryViolationPolicy::shrink;
+
+    bool hasPositionLimit() const { return maxPositionValue && maxPositionValue->isPositive(); }
+    bool hasEntryLimit() const { return maxEntryValue && maxEntryValue->isPositive(); }
+    bool isConfigured() const { return enabled && (hasPositionLimit() || hasEntryLimit()); }
+
+    // {"maxPositionValue", "maxEntryValue", "basis", "enabled", "entryPolicy"} in that order;
+    // ceilings as canonical decimal text or null.
+    nlohmann::ordered_json toJson() const;
+    // Tolerant reading; the only rejection (nullopt) is a non-boolean, non-null "enabled",
+    // or a value that is not a JSON object at all.
+    static std::optional<RiskLimits> fromJson(const nlohmann::ordered_json& json);
+
+    struct Changes {
+        std::optional<Decimal> maxPositionValue;
+        std::optional<Decimal> maxEntryValue;
+        std::optional<bool> enabled;
+        bool clearPositionLimit = false;
+        bool clearEntryLimit = false;
+    };
+    // Absent fields keep their value; a clear flag wins over a value passed beside it.
+    RiskLimits copyWith(const Changes& changes) const;
+
+    friend bool operator==(const RiskLimits&, const RiskLimits&) = default;
+};
+
+}  // namespace kestrand
