@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "domain/decimal/decimal.h"
+#include "domain/engine/leg_increase.h"
+#include "domain/models/enforcement.h"
+#include "domain/models/instrument.h"
+#include "domain/models/limits.h"
+#include "domain/models/open_order.h"
+#include "domain/models/position.h"
+
+namespace kestrand {
+
+// The engine's input: one account at one moment.
+struct EngineSnapshot {
+    RiskLimits limits;
+    std::vector<Position> positions;   // in the runtime's order
+    std::vector<OpenOrder> orders;     // in the runtime's order
+    // Rules per symbol, as far as the exchange provided them; a missing symbol's
+    // positions and orders are left alone.
+    std::unordered_map<std::string, Instrument> instruments;
+    // Recent increases still inside the entry window, by leg key.
+    std::unordered_map<std::string, LegIncrease> increases;
+};
+
+// The limit engine: a pure decision function. No clock, no I/O, no exceptions for bad
+// data (an order or position without usable data is left alone). Stateless apart from
+// its tolerance, so one instance may serve every account.
+class LimitEngine {
+public:
+    // A ceiling counts as breached only above ceiling x (1 + tolerance).
+    explicit LimitEngine(Decimal tolerance = Decimal::fromString("0.005"));
+
+    const Decimal& tolerance() const { return tolerance_; }
+
+    EngineDecision evaluate(const EngineSnapshot& snapshot) const;
+
+private:
+    Decimal tolerance_;
+};
+
+}  // namespace kestrand
