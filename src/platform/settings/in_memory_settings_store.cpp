@@ -1,0 +1,1 @@
+#include "platform/settings/in_memory_settings_store.h"
