@@ -17,8 +17,8 @@ namespace kestrand {
 // The engine's input: one account at one moment.
 struct EngineSnapshot {
     RiskLimits limits;
-    std::vector<Position> positions;   // in the runtime's order
-    std::vector<OpenOrder> orders;     // in the runtime's order
+    std::vector<Position> positions;  // in the runtime's order
+    std::vector<OpenOrder> orders;    // in the runtime's order
     // Rules per symbol, as far as the exchange provided them; a missing symbol's
     // positions and orders are left alone.
     std::unordered_map<std::string, Instrument> instruments;
@@ -36,9 +36,16 @@ public:
 
     const Decimal& tolerance() const { return tolerance_; }
 
+    // The actions that bring the account back within its ceilings: position reductions
+    // first, then order cancellations and amendments, each group in snapshot order.
+    // evaluate and decide are the same decision.
     EngineDecision evaluate(const EngineSnapshot& snapshot) const;
+    EngineDecision decide(const EngineSnapshot& snapshot) const;
 
 private:
+    // ceiling x (1 + tolerance), rounded to 18 places.
+    Decimal withTolerance(const Decimal& limit) const;
+
     Decimal tolerance_;
 };
 
