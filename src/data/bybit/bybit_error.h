@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+#include "domain/ports/exchange_credentials.h"
+
+namespace kestrand {
+
+// `text` with the credentials' secret replaced by "****" and their API key by
+// maskApiKey(key). Applied to every text that comes from the exchange or the network,
+// since the exchange echoes signed strings (key included) in some error messages.
+QString redactCredentials(QString text, const ExchangeCredentials& credentials);
+
+// How a failure of the exchange connector is treated: retried by the transport
+// (transient), retried after a clock re-sync (timestamp), or passed on (auth, business).
+enum class BybitErrorKind { transient, timestamp, auth, business };
+
+std::string_view nameOf(BybitErrorKind kind);
+
+// The one failure type of the exchange connector. At most one of retCode and httpStatus
+// is set; both absent means no answer of the exchange was read (time-out, network error,
+// unreadable 2xx body, client-side refusal). `path` is the REST path, or "ws",
+// "ws/auth", "ws/subscribe" for the private stream.
+class BybitException : public std::exception {
+public:
+    BybitException(QString message, BybitErrorKind kind, QString path);
+
+    // The exchange answered with a non-zero retCode.
+    static BybitException api(QString path, std::int64_t retCode, QString retMsg);
+    // The HTTP status was outside 200..299.
+    static BybitException http(int status, const QString& body, QString path);
+    // Connection or other HTTP-layer failure.
+    static BybitException network(QString message, QString path);
+
+    static BybitErrorKind classifyRetCode(std::int64_t code);
+    // At most 200 characters; longer texts are cut and end in "…".
+    static QString clip(const QString& text);
+
+    const QString& message() const { return message_; }
+    BybitErrorKind kind() const { return kind_; }
+    std::optional<std::int64_t> retCode() const { return retCode_; }
+    std::optional<int> httpStatus() const { return httpStatus_; }
+    const QString& path() const { return path_; }
+
+    // message, " (retCode N)" when there is a code, and the key hint for auth failures.
+    QString displayMessage() const;
+    // "BybitException: " + displayMessage + " [" + path + "]".
+    QString toString() const;
+    // The order no longer exists or is already finished.
+    bool isOrderGone() const;
+    // An order with the same client order id was already accepted.
+    bool isDuplicateOrder() const;
+
+    const char* what() const noexcept override { return what_.c_str(); }
+
+private:
+    BybitException(QString message, BybitErrorKind kind, QString path,
+                   std::optional<std::int64_t> retCode, std::optional<int> httpStatus);
+
+    QString message_;
+    BybitErrorKind kind_;
+    std::optional<std::int64_t> retCode_;
+    std::optional<int> httpStatus_;
+    QString path_;
+    std::string what_;
+};
+
+}  // namespace kestrand

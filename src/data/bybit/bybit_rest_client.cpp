@@ -1,0 +1,298 @@
+#include "data/bybit/bybit_rest_client.h"
+
+#include <limits>
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+#include "data/bybit/mapping/bybit_json.h"
+#include "domain/ports/dev_log.h"
+
+namespace kestrand {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kClosedText = QStringLiteral("транспорт закрыт");
+
+// Owns a reply for the length of one request; survives the reply's deletion by its manager.
+struct ReplyHolder {
+    QPointer<QNetworkReply> reply;
+    ~ReplyHolder() {
+        if (reply) {
+            reply->deleteLater();
+        }
+    }
+};
+
+QString redactWith(QString text, const std::optional<ExchangeCredentials>& credentials) {
+    return credentials ? redactCredentials(std::move(text), *credentials) : text;
+}
+
+// An HTTP answer arrived (as opposed to a failure below HTTP): Qt reports non-2xx statuses
+// with content, protocol and server error codes, all at 200 and above.
+bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
+    return status > 0 && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
+}
+
+}  // namespace
+
+BybitRestClient::BybitRestClient(BybitRestOptions options, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , http_(new QNetworkAccessManager(this))
+    , syncDone_(std::make_unique<AsyncEvent>()) {
+    if (!options_.sleep) {
+        options_.sleep = defaultSleep();
+    }
+    // A signed request is never re-sent to wherever a redirect points.
+    http_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+BybitRestClient::~BybitRestClient() {
+    *alive_ = false;
+    disposed_ = true;
+    abortInFlight();
+    // Waiters of a shared clock measurement resume on its destruction and leave.
+    syncDone_.reset();
+}
+
+void BybitRestClient::setCredentials(std::optional<ExchangeCredentials> credentials) {
+    const std::optional<bool> oldDemo =
+        credentials_ ? std::optional<bool>(credentials_->isDemo) : std::nullopt;
+    const std::optional<bool> newDemo =
+        credentials ? std::optional<bool>(credentials->isDemo) : std::nullopt;
+    credentials_ = std::move(credentials);
+    if (oldDemo != newDemo) {
+        // Live and demo are separate servers with their own clocks.
+        timeSynced_ = false;
+        timeOffsetMs_ = 0;
+    }
+}
+
+QString BybitRestClient::baseUrl() const {
+    return options_.endpoints.rest(!credentials_ || credentials_->isDemo);
+}
+
+std::int64_t BybitRestClient::wallClock() const {
+    return options_.wallClockMs ? options_.wallClockMs() : QDateTime::currentMSecsSinceEpoch();
+}
+
+std::int64_t BybitRestClient::nowMs() const {
+    return wallClock() + timeOffsetMs_;
+}
+
+QString BybitRestClient::redact(QString text) const {
+    return redactWith(std::move(text), credentials_);
+}
+
+void BybitRestClient::abortInFlight() {
+    const QSet<QNetworkReply*> replies = inFlight_;
+    inFlight_.clear();
+    for (QNetworkReply* reply : replies) {
+        reply->abort();
+    }
+}
+
+void BybitRestClient::dispose() {
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    abortInFlight();
+    http_->clearConnectionCache();
+}
+
+QCoro::Task<Json> BybitRestClient::get(QString path, QueryParams params, bool sign) {
+    co_return co_await withRetry(QByteArrayLiteral("GET"), std::move(path), std::move(params), sign,
+                                 std::nullopt);
+}
+
+QCoro::Task<Json> BybitRestClient::post(QString path, Json body) {
+    co_return co_await withRetry(QByteArrayLiteral("POST"), std::move(path), QueryParams{}, true,
+                                 std::move(body));
+}
+
+QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, QueryParams params,
+                                             bool sign, std::optional<Json> body) {
+    const std::shared_ptr<bool> alive = alive_;
+    for (int attempt = 1;; ++attempt) {
+        std::optional<BybitException> failure;
+        try {
+            co_return co_await send(method, path, params, sign, body);
+        } catch (const BybitException& e) {
+            failure = e;
+        }
+        const BybitErrorKind kind = failure->kind();
+        const bool retryable = kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
+        if (!*alive || disposed_ || !retryable || attempt >= maxAttempts) {
+            throw *failure;
+        }
+        if (kind == BybitErrorKind::timestamp) {
+            timeSynced_ = false;
+            co_await syncTime();
+            if (!*alive || disposed_) {
+                throw *failure;
+            }
+        }
+        co_await options_.sleep(std::chrono::milliseconds(200 * attempt * attempt));
+        if (!*alive || disposed_) {
+            throw *failure;
+        }
+    }
+}
+
+QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryParams params,
+                                        bool sign, std::optional<Json> body) {
+    const std::shared_ptr<bool> alive = alive_;
+    if (sign) {
+        co_await ensureTimeSynced();
+        if (!*alive) {
+            throw BybitException::network(kClosedText, path);
+        }
+    }
+    if (disposed_) {
+        throw BybitException::network(kClosedText, path);
+    }
+    const std::optional<ExchangeCredentials> credentials = credentials_;
+    if (sign && (!credentials || !credentials->isFilled())) {
+        throw BybitException(QStringLiteral("API-ключ не задан"), BybitErrorKind::auth, path);
+    }
+
+    const QString query = BybitSignature::buildQuery(params);
+    const QByteArray bodyText = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
+    QString target = baseUrl() + path;
+    if (!query.isEmpty()) {
+        target += QLatin1Char('?') + query;
+    }
+
+    QNetworkRequest request{QUrl(target, QUrl::StrictMode)};
+    request.setRawHeader("Content-Type", "application/json");
+    if (sign) {
+        const std::int64_t timestamp = nowMs();
+        const QString payload = body ? QString::fromUtf8(bodyText) : query;
+        request.setRawHeader("X-BAPI-API-KEY", credentials->apiKey.toUtf8());
+        request.setRawHeader("X-BAPI-TIMESTAMP", QByteArray::number(static_cast<qint64>(timestamp)));
+        request.setRawHeader("X-BAPI-RECV-WINDOW", BybitSignature::recvWindow);
+        request.setRawHeader("X-BAPI-SIGN",
+                             BybitSignature::signRest(credentials->apiKey, credentials->apiSecret,
+                                                      payload, timestamp)
+                                 .toLatin1());
+    }
+
+    ReplyHolder holder;
+    holder.reply = method == "POST" ? http_->post(request, bodyText) : http_->get(request);
+    QNetworkReply* reply = holder.reply;
+    inFlight_.insert(reply);
+    const WaitOutcome outcome =
+        reply->isFinished() ? WaitOutcome::signalled
+                            : co_await waitForSignal(reply, &QNetworkReply::finished,
+                                                     options_.requestTimeout);
+    if (!*alive) {
+        throw BybitException::network(kClosedText, path);
+    }
+    inFlight_.remove(reply);
+    if (outcome == WaitOutcome::timedOut) {
+        reply->abort();
+        throw BybitException(QStringLiteral("таймаут 10s"), BybitErrorKind::transient, path);
+    }
+    if (outcome == WaitOutcome::destroyed || !holder.reply) {
+        throw BybitException::network(kClosedText, path);
+    }
+    if (disposed_ && reply->error() == QNetworkReply::OperationCanceledError) {
+        throw BybitException::network(kClosedText, path);
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (!isHttpAnswer(error, status)) {
+        QString text = reply->errorString();
+        if (text.isEmpty()) {
+            text = QStringLiteral("нет ответа");
+        }
+        throw BybitException::network(redact(redactWith(text, credentials)), path);
+    }
+    const QByteArray bytes = reply->readAll();
+    if (status < 200 || status > 299) {
+        const QString text = redact(redactWith(QString::fromUtf8(bytes), credentials));
+        throw BybitException::http(status, text, path);
+    }
+
+    Json envelope = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (envelope.is_discarded() || !envelope.is_object()) {
+        throw BybitException(QStringLiteral("битый ответ биржи"), BybitErrorKind::transient, path);
+    }
+    const std::int64_t retCode = BybitJson::integer(envelope, "retCode", -1);
+    if (retCode != 0) {
+        const QString retMsg = QString::fromStdString(BybitJson::str(envelope, "retMsg"));
+        throw BybitException::api(path, retCode, redact(redactWith(retMsg, credentials)));
+    }
+    co_return envelope;
+}
+
+QCoro::Task<void> BybitRestClient::syncTime() {
+    const std::shared_ptr<bool> alive = alive_;
+    const std::int64_t before = wallClock();
+    Json envelope;
+    std::optional<BybitException> failure;
+    try {
+        envelope = co_await send(QByteArrayLiteral("GET"), QStringLiteral("/v5/market/time"),
+                                 QueryParams{}, false, std::nullopt);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return;
+    }
+    if (failure) {
+        devLog(QStringLiteral("time sync failed: ") + failure->displayMessage());
+        co_return;
+    }
+    const std::int64_t after = wallClock();
+
+    static const Json noMembers = Json::object();
+    const Json* result = BybitJson::member(envelope, "result");
+    const std::int64_t seconds = BybitJson::integer(result ? *result : noMembers, "timeSecond", 0);
+    std::int64_t server = 0;
+    if (seconds > 0 && seconds <= std::numeric_limits<std::int64_t>::max() / 1000) {
+        server = seconds * 1000;
+    } else {
+        server = BybitJson::integer(envelope, "time", 0);
+    }
+    if (server <= 0) {
+        co_return;
+    }
+    timeOffsetMs_ = server - (before + after) / 2;
+    timeSynced_ = true;
+}
+
+QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
+    if (timeSynced_) {
+        co_return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    if (syncPending_) {
+        co_await waitForSignal(syncDone_.get(), &AsyncEvent::fired);
+        co_return;
+    }
+    syncPending_ = true;
+    try {
+        co_await syncTime();
+    } catch (...) {
+        if (*alive) {
+            syncPending_ = false;
+            syncDone_->fire();
+        }
+        throw;
+    }
+    if (*alive) {
+        syncPending_ = false;
+        syncDone_->fire();
+    }
+}
+
+}  // namespace kestrand

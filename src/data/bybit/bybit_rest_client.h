@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QCoroTask>
+
+#include <nlohmann/json.hpp>
+
+#include "data/bybit/bybit_async.h"
+#include "data/bybit/bybit_endpoints.h"
+#include "data/bybit/bybit_error.h"
+#include "data/bybit/bybit_signature.h"
+#include "domain/ports/exchange_credentials.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kestrand {
+
+// What the transport depends on besides the network; tests replace the clock, the sleeps
+// between attempts and the request time-out. The defaults are the production values.
+struct BybitRestOptions {
+    BybitEndpoints endpoints = BybitEndpoints::configured();
+    // Local wall clock, milliseconds since the Unix epoch. Empty: the system clock.
+    std::function<std::int64_t()> wallClockMs;
+    // Waits between attempts (200 ms, then 800 ms). Empty: a real timer.
+    SleepFunction sleep;
+    // Longest wait for one complete response.
+    std::chrono::milliseconds requestTimeout{10000};
+};
+
+// The account's HTTP transport to the Bybit v5 REST API: signing, clock offset against the
+// exchange, up to 3 attempts for transient failures, and one failure type.
+//
+// Every failure of get/post is a BybitException (failures that are not the transport's
+// pass through untouched). Texts taken from exchange answers never contain the account's
+// secret, and its API key only as maskApiKey gives it. Single event-loop thread; several
+// requests may be in flight at once and share one clock measurement. One
+// QNetworkAccessManager per client. dispose() (or destruction) aborts requests in flight:
+// they fail with "транспорт закрыт".
+class BybitRestClient : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxAttempts = 3;
+
+    explicit BybitRestClient(BybitRestOptions options = {}, QObject* parent = nullptr);
+    ~BybitRestClient() override;
+
+    // Switching between the live and the demo environment (no credentials counts as its
+    // own environment) forgets the measured clock offset.
+    void setCredentials(std::optional<ExchangeCredentials> credentials);
+    const std::optional<ExchangeCredentials>& credentials() const { return credentials_; }
+
+    // The demo endpoint without credentials or for a demo account, else the live one.
+    QString baseUrl() const;
+
+    // Yields the whole decoded envelope (retCode, retMsg, result, ...) of a retCode-0 answer.
+    QCoro::Task<nlohmann::ordered_json> get(QString path, QueryParams params = {},
+                                            bool sign = true);
+    // Always signed; `body` (a JSON object) is sent compact, keys in insertion order.
+    QCoro::Task<nlohmann::ordered_json> post(QString path, nlohmann::ordered_json body);
+
+    // Measures the clock offset once against /v5/market/time. A failure of the exchange or
+    // the network is only logged ("time sync failed: ...").
+    QCoro::Task<void> syncTime();
+    // Completes at once when synced; otherwise joins the measurement in progress or starts one.
+    QCoro::Task<void> ensureTimeSynced();
+
+    // Exchange time: the local wall clock plus the measured offset, in milliseconds.
+    std::int64_t nowMs() const;
+    std::int64_t timeOffsetMs() const { return timeOffsetMs_; }
+    bool timeSynced() const { return timeSynced_; }
+
+    void dispose();
+    bool isDisposed() const { return disposed_; }
+
+    // `text` with the secret and the API key of the current credentials replaced ("****"
+    // and maskApiKey). Applied to every text taken from an exchange answer.
+    QString redact(QString text) const;
+
+private:
+    QCoro::Task<nlohmann::ordered_json> withRetry(QByteArray method, QString path,
+                                                  QueryParams params, bool sign,
+                                                  std::optional<nlohmann::ordered_json> body);
+    QCoro::Task<nlohmann::ordered_json> send(QByteArray method, QString path, QueryParams params,
+                                             bool sign, std::optional<nlohmann::ordered_json> body);
+    std::int64_t wallClock() const;
+    void abortInFlight();
+
+    BybitRestOptions options_;
+    QNetworkAccessManager* http_;  // child of this
+    std::optional<ExchangeCredentials> credentials_;
+    std::int64_t timeOffsetMs_ = 0;
+    bool timeSynced_ = false;
+    bool syncPending_ = false;
+    std::unique_ptr<AsyncEvent> syncDone_;
+    QSet<QNetworkReply*> inFlight_;
+    bool disposed_ = false;
+    // Cleared first thing in the destructor; coroutines resumed after that see it and
+    // leave without touching the object.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace kestrand

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QCoroTask>
+
+#include <nlohmann/json.hpp>
+
+#include "data/bybit/bybit_async.h"
+#include "data/bybit/bybit_endpoints.h"
+#include "data/bybit/bybit_error.h"
+#include "data/bybit/bybit_socket.h"
+#include "domain/ports/connection_state.h"
+#include "domain/ports/exchange_credentials.h"
+
+namespace kestrand {
+
+// The stream's timing. The defaults are the production values; tests shorten the periods
+// or record the reconnect waits through BybitWsOptions::sleep.
+struct BybitWsTiming {
+    std::chrono::milliseconds pingPeriod{20000};
+    std::int64_t silenceLimitMs = 60000;
+    std::chrono::milliseconds connectTimeout{15000};
+    std::chrono::milliseconds teardownWait{5000};
+    // The wait before reopening is entry `reconnectAttempt`; the last entry repeats.
+    std::vector<std::chrono::milliseconds> reconnectDelays{
+        std::chrono::seconds(1), std::chrono::seconds(2),  std::chrono::seconds(5),
+        std::chrono::seconds(10), std::chrono::seconds(30), std::chrono::seconds(60)};
+};
+
+struct BybitWsOptions {
+    BybitEndpoints endpoints = BybitEndpoints::configured();
+    // Empty: defaultBybitSocketFactory.
+    BybitSocketFactory socketFactory;
+    // Reconnect waits. Empty: a real timer.
+    SleepFunction sleep;
+    BybitWsTiming timing;
+};
+
+// The owner's handlers. Each list holds the JSON objects of one topic message.
+struct BybitWsCallbacks {
+    std::function<void(std::vector<nlohmann::ordered_json>)> onPositionData;
+    std::function<void(std::vector<nlohmann::ordered_json>)> onOrderData;
+    std::function<void(ConnectionState)> onState;
+    std::function<void(const BybitException&)> onError;
+    std::function<void()> onSubscribed;
+};
+
+// One account's authenticated private stream: login, subscription to "position" and
+// "order", pings every 20 s, a 60 s silence limit, and reconnection after 1, 2, 5, 10, 30,
+// then 60 s. A refused login does not reconnect; every other failure does.
+//
+// Every state change goes to onState, every failure to onError before the state becomes
+// error. Nothing is reported after dispose(). Event-loop thread only. The client may be
+// destroyed at any time; pending waits then end without touching it.
+class BybitPrivateWsClient {
+public:
+    // `clock`: the current exchange time in milliseconds (the transport's nowMs).
+    BybitPrivateWsClient(std::function<std::int64_t()> clock, BybitWsCallbacks callbacks,
+                         BybitWsOptions options = {});
+    ~BybitPrivateWsClient();
+    BybitPrivateWsClient(const BybitPrivateWsClient&) = delete;
+    BybitPrivateWsClient& operator=(const BybitPrivateWsClient&) = delete;
+
+    // Opens the stream and waits until the socket has opened and the login was sent (at
+    // most the connect time-out). Never fails: failures are reported and reconnected.
+    // Does nothing after dispose().
+    QCoro::Task<void> connect(ExchangeCredentials credentials);
+    // Stops the stream: no reconnect waits on, the socket is closed, state disconnected.
+    QCoro::Task<void> disconnect();
+    // Stops everything without waiting and without callbacks.
+    void dispose();
+
+    ConnectionState state() const { return state_; }
+    int reconnectAttempt() const { return reconnectAttempt_; }
+    bool reconnectScheduled() const { return reconnectScheduled_; }
+    std::int64_t lastMessageAtMs() const { return lastMessageAtMs_; }
+    bool hasSocket() const { return socket_ != nullptr; }
+
+    // The stream's URL for the credentials' environment.
+    QString urlFor(bool demo) const { return options_.endpoints.ws(demo); }
+
+private:
+    QCoro::Task<void> openSocket();
+    QCoro::Task<void> scheduleReconnect();
+    QCoro::Task<void> teardown();
+    void listen();
+    void sendAuth(const ExchangeCredentials& credentials);
+    void subscribe();
+    void sendJson(const nlohmann::ordered_json& object);
+    void startPing();
+    void onPingTick();
+    void onFrame();
+    void onText(const QString& text);
+    void onSocketFailure(const QString& reason);
+    void fail(const BybitException& exception, bool reconnect = true);
+    void setState(ConnectionState state);
+    std::chrono::milliseconds reconnectDelay(int attempt) const;
+    QString redact(QString text) const;
+
+    std::function<std::int64_t()> clock_;
+    BybitWsCallbacks callbacks_;
+    BybitWsOptions options_;
+    std::optional<ExchangeCredentials> credentials_;
+    BybitSocketPtr socket_;
+    std::unique_ptr<QObject, DeleteLater> listener_;  // context of the socket connections
+    std::unique_ptr<QTimer, DeleteLater> pingTimer_;
+    std::int64_t lastMessageAtMs_ = 0;
+    ConnectionState state_ = ConnectionState::disconnected;
+    bool disposed_ = false;
+    bool stopped_ = false;
+    bool reconnectScheduled_ = false;
+    int reconnectAttempt_ = 0;
+    // Bumped by connect, disconnect and dispose: a reconnect wait from before ends quietly.
+    std::uint64_t reconnectEpoch_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace kestrand
