@@ -1,0 +1,140 @@
+#include "runtime/journal/event_journal.h"
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/journal/iso_time.h"
+
+namespace kestrand {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString clipMessage(const QString& message, int limit) {
+    if (message.size() <= limit) {
+        return message;
+    }
+    qsizetype cut = limit;
+    // Never split a surrogate pair: half a character would be written as U+FFFD.
+    if (cut > 0 && message.at(cut - 1).isHighSurrogate()) {
+        --cut;
+    }
+    return message.left(cut) + QChar(0x2026);
+}
+
+// A member that must be a string when present.
+bool optionalString(const Json& object, const char* name, std::optional<QString>& out) {
+    const auto it = object.find(name);
+    if (it == object.end()) {
+        return true;
+    }
+    if (!it->is_string()) {
+        return false;
+    }
+    out = QString::fromStdString(it->get<std::string>());
+    return true;
+}
+
+}  // namespace
+
+QString encodeEvent(const EnforcementEvent& event, int messageLength) {
+    Json line = Json::object();
+    line["at"] = formatIsoUtc(event.at).toStdString();
+    line["accountId"] = event.accountId.toStdString();
+    line["symbol"] = event.symbol.toStdString();
+    line["kind"] = std::string(nameOf(event.kind));
+    line["message"] = clipMessage(event.message, messageLength).toStdString();
+    line["success"] = event.success;
+    return QString::fromStdString(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::optional<EnforcementEvent> decodeEvent(const QString& line) {
+    const QByteArray bytes = line.trimmed().toUtf8();
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    const Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        return std::nullopt;
+    }
+    std::optional<QString> at, accountId, symbol, kind, message;
+    if (!optionalString(parsed, "at", at) || !optionalString(parsed, "accountId", accountId) ||
+        !optionalString(parsed, "symbol", symbol) || !optionalString(parsed, "kind", kind) ||
+        !optionalString(parsed, "message", message)) {
+        return std::nullopt;
+    }
+    bool success = true;
+    if (const auto it = parsed.find("success"); it != parsed.end()) {
+        if (!it->is_boolean()) {
+            return std::nullopt;
+        }
+        success = it->get<bool>();
+    }
+    const std::optional<Timestamp> when = parseIsoDateTime(at.value_or(QString()));
+    if (!when || !accountId) {
+        return std::nullopt;
+    }
+    const std::optional<EnforcementKind> knownKind =
+        kind ? enforcementKindByName(kind->toStdString()) : std::optional<EnforcementKind>();
+    return EnforcementEvent{
+        .at = *when,
+        .accountId = *accountId,
+        .symbol = symbol.value_or(QString()),
+        .kind = knownKind.value_or(EnforcementKind::error),
+        .message = message.value_or(QString()),
+        .success = success,
+    };
+}
+
+EventJournal::EventJournal(AppendOnlyLog& log, EventJournalConfig config) : _log(log), _config(config) {}
+
+QCoro::Task<void> EventJournal::append(EnforcementEvent event) {
+    try {
+        co_await _log.append(encodeEvent(event, _config.messageLength));
+        if (++_appendsSinceTrim >= _config.journalTrimEvery) {
+            _appendsSinceTrim = 0;
+            co_await _log.trim(_config.journalMaxLines);
+        }
+    } catch (...) {
+        // Journalling is best effort; the event is still on screen.
+    }
+}
+
+QCoro::Task<EventJournal::RecentEvents> EventJournal::loadRecent() {
+    QStringList lines;
+    try {
+        lines = co_await _log.readRecent(_config.journalReadLines);
+    } catch (...) {
+        co_return RecentEvents();
+    }
+    RecentEvents recent;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        std::optional<EnforcementEvent> event = decodeEvent(lines[i]);
+        if (!event) {
+            continue;
+        }
+        QList<EnforcementEvent>& events = recent[event->accountId];
+        if (events.size() < _config.eventsPerAccount) {
+            events.append(std::move(*event));
+        }
+    }
+    co_return recent;
+}
+
+QCoro::Task<void> EventJournal::purgeAccount(QString accountId) {
+    try {
+        co_await _log.removeWhere([accountId](const QString& line) {
+            const auto event = decodeEvent(line);
+            return event && event->accountId == accountId;
+        });
+    } catch (...) {
+    }
+}
+
+QCoro::Task<void> EventJournal::rotate() {
+    try {
+        co_await _log.trim(_config.journalMaxLines);
+    } catch (...) {
+    }
+}
+
+}  // namespace kestrand
