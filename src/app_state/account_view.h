@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QList>
+#include <QString>
+
+#include "domain/decimal/decimal.h"
+#include "domain/models/limits.h"
+#include "domain/models/open_order.h"
+#include "domain/models/position.h"
+#include "domain/models/timestamp.h"
+#include "domain/ports/connection_state.h"
+#include "domain/ports/enforcement_event.h"
+#include "domain/streak/streak.h"
+
+namespace kestrand {
+
+// Why protection is paused for an account.
+enum class AccountPauseReason { noCredentials };
+
+std::string_view nameOf(AccountPauseReason reason);
+
+// Everything the rest of the program may know about one account at one moment. A value:
+// the runtime derives a new one for every change and nothing else modifies it.
+struct AccountView {
+    QString id;        // never changes
+    QString exchange;  // never changes
+    QString label;
+    ConnectionState connection = ConnectionState::disconnected;
+    bool isDemo = false;
+    bool hasCredentials = false;
+    RiskLimits limits;
+    // "demo" or "real", ":", the exchange's user id; none until the keys were verified.
+    std::optional<QString> accountIdentity;
+    std::optional<Decimal> equity;
+    std::vector<Position> positions;
+    std::vector<OpenOrder> openOrders;
+    QList<EnforcementEvent> events;      // newest first, at most 200
+    std::optional<StreakBanner> streak;    // filled in by the accounts store, never the runtime
+    std::optional<AccountPauseReason> pausedBy;
+    std::optional<QString> lastError;
+    std::optional<Timestamp> lastSyncAt;
+
+    struct Changes {
+        std::optional<QString> label;
+        std::optional<ConnectionState> connection;
+        std::optional<bool> isDemo;
+        std::optional<bool> hasCredentials;
+        std::optional<RiskLimits> limits;
+        std::optional<QString> accountIdentity;
+        std::optional<Decimal> equity;
+        std::optional<std::vector<Position>> positions;
+        std::optional<std::vector<OpenOrder>> openOrders;
+        std::optional<QList<EnforcementEvent>> events;
+        std::optional<StreakBanner> streak;
+        std::optional<AccountPauseReason> pausedBy;
+        std::optional<QString> lastError;
+        std::optional<Timestamp> lastSyncAt;
+        bool clearPausedBy = false;
+        bool clearError = false;
+    };
+    // Absent fields keep their value, so accountIdentity, equity, streak and lastSyncAt can
+    // be set but never cleared here. A clear flag wins over a value passed beside it.
+    AccountView copyWith(const Changes& changes) const;
+
+    // The same account with nothing learnt from the exchange: for keys that turned out to
+    // belong to another exchange account. Keeps settings, connection and pause reason.
+    AccountView withoutAccountData(std::optional<QString> newAccountIdentity) const;
+
+    // Connected with usable, enabled limits.
+    bool isProtecting() const;
+    // Largest position value as a share of the position ceiling (1.0 = at the ceiling); none
+    // without a ceiling or positions. For display only.
+    std::optional<double> worstPositionUsage() const;
+    Decimal valueOf(const Position& position) const;
+    // qty x (price, else trigger price, else the mark price of its position); 0 without a
+    // usable price. The full qty counts, filled part included.
+    Decimal orderValueOf(const OpenOrder& order) const;
+
+    friend bool operator==(const AccountView&, const AccountView&) = default;
+
+private:
+    // The position an order belongs to, for its mark price. Unlike the engine's lookup, a
+    // hedge-mode order without a position of its index falls back to the symbol's first one.
+    const Position* _positionFor(const OpenOrder& order) const;
+};
+
+}  // namespace kestrand
