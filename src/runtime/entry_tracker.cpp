@@ -1,0 +1,94 @@
+#include "runtime/entry_tracker.h"
+
+#include <set>
+#include <utility>
+
+namespace kestrand {
+
+EntryTracker::EntryTracker(Clock clock) : _clock(clock ? std::move(clock) : Clock(nowTimestamp)) {}
+
+void EntryTracker::LegState::add(const Decimal& delta, Timestamp now) {
+    // A burst is measured from its first increase, not from its latest one.
+    if (!since || now - *since > kWindow) {
+        since = now;
+        qty = delta;
+    } else {
+        qty += delta;
+    }
+}
+
+bool EntryTracker::LegState::isAlive(Timestamp now) const {
+    return since && qty.isPositive() && now - *since <= kWindow;
+}
+
+void EntryTracker::LegState::reduce(const Decimal& q) {
+    qty -= q;
+    if (!qty.isPositive()) {
+        qty = Decimal();
+        since.reset();
+    }
+}
+
+void EntryTracker::observe(const std::vector<Position>& positions) {
+    const Timestamp now = _clock();
+    std::set<std::string> seen;
+    for (const Position& p : positions) {
+        if (!p.size.isPositive()) {
+            continue;
+        }
+        std::string key = legKey(p.symbol, p.positionIdx);
+        const Decimal& price = p.markPrice.isPositive() ? p.markPrice : p.avgPrice;
+        auto it = _legs.find(key);
+        if (it == _legs.end()) {
+            LegState state{.symbol = p.symbol, .positionIdx = p.positionIdx, .lastSize = p.size,
+                           .price = price};
+            // A leg that appears after the first observation is a fresh entry of its size.
+            if (_primed) {
+                state.add(p.size, now);
+            }
+            _legs.emplace(key, std::move(state));
+        } else {
+            LegState& state = it->second;
+            state.price = price;
+            const Decimal delta = p.size - state.lastSize;
+            state.lastSize = p.size;
+            if (delta.isPositive()) {
+                state.add(delta, now);
+            }
+        }
+        seen.insert(std::move(key));
+    }
+    std::erase_if(_legs, [&seen](const auto& entry) { return !seen.contains(entry.first); });
+    _primed = true;
+}
+
+void EntryTracker::noteReduction(std::string_view symbol, int positionIdx, const Decimal& qty) {
+    if (!qty.isPositive()) {
+        return;
+    }
+    const auto it = _legs.find(legKey(symbol, positionIdx));
+    if (it != _legs.end()) {
+        it->second.reduce(qty);
+    }
+}
+
+LegIncreaseMap EntryTracker::increasesAt() const {
+    const Timestamp now = _clock();
+    LegIncreaseMap out;
+    for (const auto& [key, state] : _legs) {
+        if (!state.isAlive(now)) {
+            continue;
+        }
+        out.emplace(key, port::LegIncrease{.symbol = state.symbol, .positionIdx = state.positionIdx,
+                                           .qty = state.qty, .price = state.price,
+                                           .since = *state.since});
+    }
+    return out;
+}
+
+void EntryTracker::reset() {
+    _legs.clear();
+    _primed = false;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/decimal/decimal.h"
+#include "domain/models/position.h"
+#include "domain/models/timestamp.h"
+#include "runtime/limit_engine_port.h"
+
+namespace kestrand {
+
+// Remembers, per position leg, how much the leg grew in its latest burst of fills, so
+// that the engine can tell a too large entry that filled before it could be intercepted.
+//
+// The exchange only reports current sizes: the tracker compares successive position lists.
+// A burst starts with the first increase and collects further increases for `window`
+// (3 s); it stays visible until `window` after its start. The first observation after
+// creation or reset() only records sizes, so positions that existed before the program
+// connected are never taken for fresh entries.
+//
+// Synchronous and unlocked: one tracker belongs to one runtime's event-loop flow.
+class EntryTracker {
+public:
+    using Clock = std::function<Timestamp()>;
+    static constexpr std::chrono::seconds kWindow{3};
+
+    explicit EntryTracker(Clock clock = nowTimestamp);
+
+    // Records a new list of positions (after every poll and position update).
+    void observe(const std::vector<Position>& positions);
+    // The program itself reduced that leg by `qty`: take it off the current burst so the
+    // same entry is not cut twice. Unknown legs and non-positive quantities are ignored.
+    void noteReduction(std::string_view symbol, int positionIdx, const Decimal& qty);
+    // The bursts alive now, by leg key.
+    LegIncreaseMap increasesAt() const;
+    // Forget everything; the next observation only records sizes.
+    void reset();
+
+    std::chrono::seconds window() const { return kWindow; }
+    bool primed() const { return _primed; }
+
+private:
+    struct LegState {
+        std::string symbol;
+        int positionIdx = 0;
+        Decimal lastSize;
+        Decimal price;
+        Decimal qty;
+        std::optional<Timestamp> since;
+
+        void add(const Decimal& delta, Timestamp now);
+        bool isAlive(Timestamp now) const;
+        void reduce(const Decimal& q);
+    };
+
+    Clock _clock;
+    std::map<std::string, LegState> _legs;
+    bool _primed = false;
+};
+
+}  // namespace kestrand
