@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Kontoaktionen</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Karte umbenennen</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Name der Karte</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Konto entfernen</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>„%1“ entfernen?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Die gespeicherten API-Schlüssel und Limits werden mit der Karte entfernt, und der Schutz für dieses Konto funktioniert nicht mehr. Offene Positionen an der Börse bleiben unberührt.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Zurück zu den Konten</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Noch keine Konten</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Fügen Sie eine Börse hinzu, um den Schutz einzuschalten</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Eigenkapital</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Schutz ist aktiv</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Keine API-Schlüssel</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Keine Limits gesetzt</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Verbinde…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Nicht mit der Börse verbunden</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Schutzschalter ist aus</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>Auf Kurs</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n Tag ohne Verstoß</numerusform>
+            <numerusform>%n Tage ohne Verstoß</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Die Serie ist heute gerissen</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Beste Serie — %n Tag</numerusform>
+            <numerusform>Beste Serie — %n Tage</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Serie pausiert</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Der Schutz läuft gerade nicht, deshalb werden keine Tage gezählt. Was Sie erreicht haben, bleibt erhalten und zählt weiter, sobald der Schutz wieder läuft.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Daten veraltet — seit %1 keine Aktualisierung</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Letzte Aktualisierung: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>über einer Stunde</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Eingerichtet ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Fehlgeschlagen ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API-Secret</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Demokonto</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Schlüssel entfernen</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Die Schlüssel liegen im Tresor des Systems (Schlüsselbund / Anmeldeinformationsverwaltung) und gelangen nie in Einstellungsdateien oder Protokolle.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Der Schutz braucht API-Schlüssel, um zu arbeiten</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Limits werden nicht geprüft und Positionen nicht reduziert.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>API-Schlüssel eingeben</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Max. Positionswert</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Obergrenze für den gesamten Positionswert je Symbol</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Max. Einstiegswert</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Obergrenze für den Wert eines einzelnen Einstiegs (Order)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limit aktiv</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Leer — Limit ist aus</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Nicht übernommen</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Änderungen sind nicht übernommen</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>Der Schutz arbeitet noch mit den bisherigen Werten. Drücken Sie „Übernehmen“.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Das neue Limit verkleinert offene Positionen</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Es wird %n Position zum Marktpreis um etwa %1 USDT verkleinert.</numerusform>
+            <numerusform>Es werden %n Positionen zum Marktpreis um etwa %1 USDT verkleinert.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Ein Teil des Volumens wird zum Marktpreis geschlossen — der Verlust wird realisiert. Die Zahlen sind Näherungswerte: Die genaue Größe berechnet die Engine mit Rundung auf die Lot-Schrittweite.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Aktive Orders werden ebenfalls verkleinert oder storniert.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>Das Limit begrenzt den gesamten Positionswert einschließlich Hebel — dieselbe Zahl wie in der Spalte „Wert“ an der Börse. Ein Limit von %1 bei 20x entspricht %2 eigenem Geld.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Gilt nur für USDT-Perpetuals. Spot, inverse Kontrakte und Optionen sieht die App nicht und begrenzt sie nicht.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Position am nächsten am Limit</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Offene Positionen</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Keine offenen Positionen</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Positionen erscheinen hier, sobald Sie in den Markt einsteigen</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Aktive Orders</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Keine aktiven Orders</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Noch nicht ausgeführte Orders erscheinen hier</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Was der Schutz getan hat</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Noch keine Ereignisse</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Jede Aktion erscheint hier: Position reduziert, Order verkleinert oder storniert</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>des Limits</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Über dem Einstiegslimit</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>von %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>der Schutz rührt diese Orders nie an, sie verringern nur das Risiko</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>ausgeführt</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>Markt</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Die API-Schlüssel gehören jetzt zu einem anderen Konto — der bisherige Verlauf wurde gelöscht</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Keine Konten</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Schutz funktioniert nicht — Fehler</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Schutz teilweise aktiv · %1 von %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Schutz ist an</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n Konto</numerusform>
+            <numerusform>%n Konten</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Version %1 ist verfügbar</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Diese Version schützt Sie möglicherweise nicht</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Version %1 hat einen bekannten Fehler: Limits greifen womöglich nicht, obwohl die App fehlerfrei aussieht. Aktualisieren Sie, bevor Sie neue Positionen eröffnen.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Die App wird während des Updates geschlossen</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Während Sie die neue Version installieren, läuft die App nicht: Limits werden nicht geprüft und Positionen nicht reduziert. Wählen Sie einen Moment, in dem das vertretbar ist.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Sie haben gerade %n offene Position.</numerusform>
+            <numerusform>Sie haben gerade %n offene Positionen.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>maschinell</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Maschinell übersetzt, nicht von Muttersprachlern geprüft. Englisch und Russisch sind von Hand geschrieben.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Schließen blendet das Fenster nur aus — der Schutz läuft weiter</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Der Schutz ist aktiv, bevor Sie das Terminal öffnen</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Auf diesem System nicht verfügbar — fehlende Berechtigungen. Fügen Sie die App manuell zum Autostart hinzu.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Erster Tag unter Schutz. Das Limit steht, die Obergrenze greift.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Ein halbes Jahr ohne Verstoß. Der Markt hat mehrmals seine Laune gewechselt, Sie nicht.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Hundert Tage. Das ist länger, als die meisten Handelssysteme durchhalten.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Ein Monat ohne Verstoß. Schauen Sie auf Ihr Limit — vielleicht ist es Zeit, es in Ruhe zu lassen, statt es anzuheben.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Drei Tage in Folge ohne Verstoß. Das ist kein Zufall mehr.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Drei Wochen am Stück. Ungefähr so lange dauert es, bis eine Gewohnheit keine Mühe mehr kostet.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Zwei Monate. Der Begrenzer greift kaum noch ein — die Arbeit leisten Sie, nicht er.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Zwei Wochen. Die Einstiegsgröße ist keine Frage der Laune mehr.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Eine ganze Woche ohne einen einzigen Verstoß. Die Gewohnheit hat begonnen.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Ein Jahr ohne Verstoß. Über solche Serien erzählt niemand Geschichten, weil es nichts zu erzählen gibt.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Sie sind mit einem Limit an den Schreibtisch zurückgekehrt. Das ist der Unterschied zwischen einem Ausrutscher und einem Totalverlust.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Gestern gab es einen Verstoß, heute ist alles sauber. Die Zählung beginnt von vorn.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Gestern ist schon gezählt. Heute zählt für sich.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Der erste Tag nach einem Verstoß ist der teure. Ab jetzt wird es billiger.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Die Serie wurde zurückgesetzt, die Gewohnheit nicht. Gewohnheiten zählt man in Rückkehren, nicht in Tagen.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Ein Tag ohne Verstoß. Das ist die ganze Arbeit — machen Sie es morgen genauso.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Disziplin sieht langweilig aus. Langweilig ist gut.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Ein ruhiger Tag ist mehr wert als ein glücklicher. Glück lässt sich nicht absichtlich wiederholen.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Wieder ein Tag, an dem die Obergrenze nicht auf die Probe gestellt werden musste.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Die Serie wächst genau so lange, wie Sie nichts Überflüssiges tun.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Das Limit hält. Nichts zu tun — das ist das Ergebnis.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Kein einziger Eingriff. Sie sind mit der Größe eingestiegen, die Sie vorher gewählt hatten.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Der Begrenzer wurde heute nicht gebraucht. So sollte es meistens sein.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Nichts ist passiert. Die beste Nachricht, die ein Handelstag bringen kann.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Die Einstiegsgröße ist unter Kontrolle. Sie ist das Einzige, was es je ist.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Sie handeln nach Ihren eigenen Regeln, nicht nach der Laune des Marktes.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Schauen Sie auf die Einstiegsgröße, die Sie vor einer Woche festgelegt haben. Diese Zahl hat ein ruhiger Mensch gewählt.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Ein Verstoß ist eine Information, kein Urteil. Der Begrenzer ist dazu da, dass ein Ausrutscher weniger kostet.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Heben Sie das Limit heute nicht an. Direkt nach einem Verstoß ist es nicht die Urteilskraft, die eine höhere Obergrenze will.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Versuchen Sie heute nicht, es zurückzuholen. Rache-Trading ist derselbe Einstieg, nur größer.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Bringen Sie Ihr Telefon für eine Stunde in einen anderen Raum. Nicht ausschalten — wegbringen.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Sagen Sie laut, wie viel Sie heute zu verlieren bereit sind. Laut — nur gedacht, verschiebt sich die Zahl.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Zählen Sie, wie viele Stunden Sie geschlafen haben. Unter sechs — und der Handelstag ist vorbei.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Schließen Sie das Terminal für fünfzehn Minuten. Keine Nachbetrachtung, keine Analyse — gehen Sie einfach vom Bildschirm weg.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Wenn das der dritte Verstoß diese Woche ist, liegt das Problem nicht am Markt. Senken Sie das Limit auf eine Größe, die Sie nicht vermissen werden.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Gehen Sie ohne Telefon spazieren. Zwanzig Minuten zu Fuß bringen Ihr Rechenvermögen zurück.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Trinken Sie Wasser und essen Sie etwas. Hunger und Flüssigkeitsmangel schrumpfen Ihren Horizont auf eine einzige Kerze.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Schreiben Sie auf, was in der Minute vor Ihrem Einstieg geschah. Nicht im Chart — in Ihnen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Actions du compte</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Renommer la carte</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nom de la carte</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Les clés API et les limites enregistrées sont supprimées avec la carte, et la protection de ce compte cesse de fonctionner. Les positions ouvertes sur la plateforme ne sont pas touchées.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Retour aux comptes</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Aucun compte pour l’instant</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Ajoutez une plateforme d’échange pour activer la protection</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Capital</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>La protection fonctionne</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Pas de clés API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Aucune limite définie</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Non connecté à la plateforme</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>L’interrupteur de protection est désactivé</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>En bonne voie</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n jour sans dépassement</numerusform>
+            <numerusform>%n jours sans dépassement</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>La série s’est interrompue aujourd’hui</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Meilleure série — %n jour</numerusform>
+            <numerusform>Meilleure série — %n jours</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Série en pause</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>La protection ne fonctionne pas en ce moment, les jours ne sont donc pas comptés. Ce que vous avez acquis est conservé et reprend dès que la protection revient.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Données obsolètes — aucune mise à jour depuis %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Dernière mise à jour : %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>plus d’une heure</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Clés API</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Configurées ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Échec ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Non configurées</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Clé API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Secret API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Compte démo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Supprimer les clés</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Les clés sont conservées dans le coffre du système (Trousseau / Gestionnaire d’identification) et n’apparaissent jamais dans les fichiers de paramètres ni dans les journaux.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>La protection a besoin de clés API pour fonctionner</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Les limites ne sont pas vérifiées et les positions ne sont pas réduites.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Saisir les clés API</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Valeur max. de position</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Plafond de la valeur totale de la position par symbole</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Valeur max. d’entrée</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Plafond de la valeur d’une seule entrée (ordre)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limite active</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Vide — la limite est désactivée</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Non appliqué</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Les modifications ne sont pas appliquées</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>La protection fonctionne encore avec les anciennes valeurs. Appuyez sur « Appliquer ».</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>La nouvelle limite va réduire des positions ouvertes</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Elle réduira %n position au marché d’environ %1 USDT.</numerusform>
+            <numerusform>Elle réduira %n positions au marché d’environ %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Une partie du volume est clôturée au marché — la perte est réalisée. Les chiffres sont approximatifs : le moteur calcule la taille exacte en arrondissant au pas du lot.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Les ordres actifs seront aussi réduits ou annulés.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>La limite plafonne la valeur totale de la position, effet de levier compris — le même chiffre que la colonne « Valeur » sur la plateforme. Une limite de %1 à 20x correspond à %2 de votre propre argent.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>S’applique uniquement aux perpétuels USDT. Le spot, les contrats inverses et les options sont invisibles pour l’application et ne sont pas limités.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Position la plus proche de la limite</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Positions ouvertes</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Aucune position ouverte</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Les positions apparaissent ici dès que vous entrez sur le marché</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Ordres actifs</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Aucun ordre actif</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Les ordres qui ne sont pas encore exécutés apparaissent ici</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Ce qu’a fait la protection</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Aucun événement pour l’instant</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Chaque action apparaît ici : position réduite, ordre réduit ou annulé</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>de la limite</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Au-dessus de la limite d’entrée</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>sur %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>la protection ne touche jamais ces ordres, ils ne font que réduire le risque</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>exécuté</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>marché</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Les clés API pointent désormais vers un autre compte — l’historique précédent a été effacé</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Aucun compte</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>La protection ne fonctionne pas — erreur</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Protection partielle · %1 sur %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>La protection est active</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n compte</numerusform>
+            <numerusform>%n comptes</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>La version %1 est disponible</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Cette version risque de ne pas vous protéger</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>La version %1 a un défaut connu : les limites peuvent ne pas se déclencher alors que l’application semble fonctionner normalement. Mettez à jour avant d’ouvrir de nouvelles positions.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>L’application se fermera pendant la mise à jour</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Pendant que vous installez la nouvelle version, l’application ne tourne pas : les limites ne sont pas vérifiées et les positions ne sont pas réduites. Choisissez un moment où c’est acceptable.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Vous avez actuellement %n position ouverte.</numerusform>
+            <numerusform>Vous avez actuellement %n positions ouvertes.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Ouvrir la page de téléchargement</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Langue de l’interface</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>automatique</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Traduction automatique, non relue par un locuteur natif. L’anglais et le russe sont rédigés à la main.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>La fermeture masque la fenêtre — la protection continue de fonctionner</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>La protection est active avant même que vous ouvriez le terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Indisponible sur ce système — autorisations manquantes. Ajoutez l’application au démarrage manuellement.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Premier jour sous protection. La limite est fixée et le plafond fonctionne.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Six mois sans dépassement. Le marché a changé d’humeur plusieurs fois ; vous, non.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Cent jours. C’est plus longtemps que ne dure la plupart des systèmes de trading.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Un mois sans dépassement. Regardez votre limite — il est peut-être temps de la laisser tranquille plutôt que de la relever.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Trois jours d’affilée sans dépassement. Ce n’est plus un hasard.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Trois semaines d’affilée. C’est à peu près le temps qu’il faut pour qu’une habitude ne demande plus d’effort.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Deux mois. Le limiteur n’intervient presque plus — le travail est le vôtre, pas le sien.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Deux semaines. La taille d’entrée n’est plus une question d’humeur.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Une semaine entière sans le moindre dépassement. L’habitude s’installe.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Un an sans dépassement. Personne ne raconte d’histoires sur de telles séries, car il n’y a rien à raconter.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Vous voilà de retour au bureau avec une limite en place. C’est la différence entre un faux pas et la ruine.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Hier, il y a eu un dépassement ; aujourd’hui, c’est propre. Le compte repart de zéro.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Hier est déjà compté. Aujourd’hui compte à part.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Le premier jour après un dépassement est le plus coûteux. Ensuite, cela coûte moins cher.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>La série est remise à zéro, l’habitude non. Les habitudes se comptent en retours, pas en jours.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Un jour sans dépassement. C’est tout le travail — refaites pareil demain.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>La discipline a l’air ennuyeuse. L’ennui, c’est bien.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Une journée calme vaut mieux qu’une journée chanceuse. La chance ne se répète pas exprès.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Encore une journée où le plafond n’a pas eu à être mis à l’épreuve.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>La série grandit exactement aussi longtemps que vous ne faites rien de plus.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>La limite tient. Rien à faire — c’est ça, le résultat.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Pas une seule intervention. Vos entrées ont eu la taille choisie à l’avance.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Le limiteur n’a pas servi aujourd’hui. C’est ainsi que cela devrait être la plupart du temps.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Il ne s’est rien passé. La meilleure nouvelle qu’une journée de trading puisse apporter.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>La taille d’entrée est sous contrôle. C’est la seule chose qui le soit jamais.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Vous tradez selon vos propres règles, pas selon l’humeur du marché.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Regardez la taille d’entrée que vous avez fixée il y a une semaine. C’est une personne calme qui a choisi ce chiffre.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Un dépassement est une donnée, pas un verdict. Le limiteur existe pour qu’un dérapage vous coûte moins cher.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Ne relevez pas la limite aujourd’hui. Juste après un dépassement, ce n’est pas le bon sens qui réclame un plafond plus haut.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>N’essayez pas de vous refaire aujourd’hui. Le trading de revanche, c’est la même entrée, en plus gros.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Emportez votre téléphone dans une autre pièce pendant une heure. Ne l’éteignez pas — éloignez-le.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Dites à voix haute combien vous acceptez de perdre aujourd’hui. À voix haute — dit en silence, le chiffre dérive.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Comptez vos heures de sommeil. Moins de six, et la journée de trading est terminée.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Fermez le terminal pendant quinze minutes. Pas de post-mortem, pas d’analyse — éloignez-vous simplement de l’écran.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Si c’est le troisième dépassement de la semaine, le problème n’est pas le marché. Réduisez la limite à une taille qui ne vous manquera pas.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Allez marcher sans votre téléphone. Vingt minutes à pied vous rendent votre arithmétique.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Buvez de l’eau et mangez quelque chose. La faim et la déshydratation réduisent votre horizon à une seule bougie.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Notez ce qui s’est passé dans la minute avant votre entrée. Pas sur le graphique — en vous.</translation>
+    </message>
+</context>
+</TS>

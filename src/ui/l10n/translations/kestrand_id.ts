@@ -1,0 +1,713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Tambah akun</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Tindakan akun</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Ganti nama kartu</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nama kartu</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Hapus akun</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>Hapus “%1”?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Kunci API dan batas yang tersimpan dihapus bersama kartu, dan perlindungan untuk akun ini berhenti bekerja. Posisi terbuka di bursa tidak disentuh.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Kembali ke akun</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Belum ada akun</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Tambahkan bursa untuk menyalakan perlindungan</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Ekuitas</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Perlindungan berjalan</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Kesalahan koneksi</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Kesalahan: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Tidak ada kunci API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Batas belum diatur</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Menghubungkan…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Tidak terhubung ke bursa</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Sakelar perlindungan mati</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>Sesuai jalur</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n hari</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n hari tanpa pelanggaran</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Rentetan terputus hari ini</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Rentetan terbaik — %n hari</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Rentetan ditangguhkan</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Perlindungan sedang tidak berjalan, jadi hari-hari tidak dihitung. Apa yang sudah Anda raih tetap tersimpan dan berlanjut begitu perlindungan kembali.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Data usang — tidak ada pembaruan selama %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Pembaruan terakhir: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n dtk</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n mnt</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>lebih dari satu jam</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Kunci API</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Terkonfigurasi ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Gagal ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Belum dikonfigurasi</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Kunci API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Rahasia API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Akun demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Uji koneksi</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Hapus kunci</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Kunci disimpan di brankas sistem (Rantai Kunci / Pengelola Kredensial) dan tidak pernah masuk ke file pengaturan atau log.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Perlindungan</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Perlindungan memerlukan kunci API agar bisa bekerja</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Batas tidak diperiksa dan posisi tidak dikurangi.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Masukkan kunci API</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Nilai posisi maks.</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Batas atas total nilai posisi per simbol</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Nilai entri maks.</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Batas atas nilai satu entri (order)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Batas aktif</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Kosong — batas mati</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Belum diterapkan</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Perubahan belum diterapkan</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>Perlindungan masih berjalan dengan nilai sebelumnya. Tekan “Terapkan”.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Terapkan</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Batas baru akan memangkas posisi terbuka</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Akan memangkas %n posisi pada harga pasar sekitar %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Sebagian volume ditutup pada harga pasar — kerugian menjadi terealisasi. Angkanya perkiraan: mesin menghitung ukuran pastinya dengan pembulatan ke kelipatan lot.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Order aktif juga akan diperkecil atau dibatalkan.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>Batas ini membatasi seluruh nilai posisi, termasuk leverage — angka yang sama dengan kolom “Nilai” di bursa. Batas %1 pada 20x berarti %2 uang Anda sendiri.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Hanya berlaku untuk perpetual USDT. Spot, kontrak inverse, dan opsi tidak terlihat oleh aplikasi dan tidak dibatasi.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Posisi terdekat dengan batas</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Posisi terbuka</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Tidak ada posisi terbuka</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Posisi muncul di sini begitu Anda masuk ke pasar</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Order aktif</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Tidak ada order aktif</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Order yang belum terisi muncul di sini</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Yang dilakukan perlindungan</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Belum ada peristiwa</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Setiap tindakan muncul di sini: posisi dikurangi, order diperkecil atau dibatalkan</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Simbol</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>dari batas</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Melebihi batas entri</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>dari %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>perlindungan tidak pernah menyentuh order ini, order ini hanya mengurangi risiko</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>terisi</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>pasar</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Kunci API kini mengarah ke akun lain — riwayat sebelumnya telah dihapus</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Tidak ada akun</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Perlindungan tidak berjalan — kesalahan</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Perlindungan sebagian · %1 dari %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Perlindungan aktif</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n akun</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Versi %1 tersedia</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Versi ini mungkin tidak melindungi Anda</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Versi %1 memiliki cacat yang diketahui: batas mungkin tidak terpicu meskipun aplikasi tampak sehat. Perbarui sebelum Anda membuka posisi baru.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Aplikasi akan ditutup selama pembaruan</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Selama Anda memasang versi baru, aplikasi tidak berjalan: batas tidak diperiksa dan posisi tidak dikurangi. Pilih saat ketika hal itu dapat diterima.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Saat ini Anda memiliki %n posisi terbuka.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Yang baru</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Buka halaman unduhan</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Bahasa antarmuka</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Sama dengan sistem</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>mesin</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Terjemahan mesin, belum ditinjau oleh penutur asli. Bahasa Inggris dan Rusia ditulis secara manual.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Minimalkan ke baki</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Menutup hanya menyembunyikan jendela — perlindungan tetap berjalan</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Jalankan saat masuk</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Perlindungan sudah aktif sebelum Anda membuka terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Tidak tersedia di sistem ini — izin kurang. Tambahkan aplikasi ke startup secara manual.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Hari pertama di bawah perlindungan. Batas sudah diatur dan plafonnya bekerja.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Setengah tahun tanpa pelanggaran. Pasar beberapa kali berganti suasana hati; Anda tidak.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Seratus hari. Itu lebih lama daripada umur kebanyakan sistem trading.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Sebulan tanpa pelanggaran. Lihat batas Anda — mungkin sudah waktunya membiarkannya, bukan menaikkannya.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Tiga hari berturut-turut tanpa pelanggaran. Itu bukan lagi kebetulan.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Tiga minggu berturut-turut. Kira-kira selama itulah sampai kebiasaan tidak lagi butuh usaha.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Dua bulan. Pembatas hampir tidak lagi turun tangan — itu hasil kerja Anda, bukan kerjanya.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Dua minggu. Ukuran entri tidak lagi bergantung pada suasana hati.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Seminggu penuh tanpa satu pun pelanggaran. Kebiasaan sudah dimulai.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Setahun tanpa pelanggaran. Tak ada yang bercerita tentang rentetan seperti ini, karena memang tak ada yang bisa diceritakan.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Anda kembali ke meja dengan batas terpasang. Itulah bedanya tergelincir dengan kehilangan segalanya.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Kemarin ada pelanggaran, hari ini bersih. Hitungan dimulai lagi.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Kemarin sudah dihitung. Hari ini dihitung tersendiri.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Hari pertama setelah pelanggaran adalah yang paling mahal. Mulai dari sini makin murah.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Rentetan kembali ke nol, kebiasaan tidak. Kebiasaan dihitung dari berapa kali Anda kembali, bukan dari jumlah hari.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Satu hari tanpa pelanggaran. Itulah seluruh pekerjaannya — lakukan hal yang sama besok.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Disiplin terlihat membosankan. Membosankan itu bagus.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Hari yang tenang lebih berharga daripada hari yang beruntung. Keberuntungan tidak bisa diulang dengan sengaja.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Satu hari lagi tanpa perlu menguji plafon.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Rentetan terus bertambah selama Anda tidak melakukan hal yang berlebihan.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Batas bertahan. Tidak ada yang perlu dilakukan — itulah hasilnya.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Tidak ada satu pun intervensi. Anda masuk dengan ukuran yang sudah dipilih sebelumnya.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Pembatas tidak diperlukan hari ini. Memang begitulah seharusnya hampir sepanjang waktu.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Tidak terjadi apa-apa. Kabar terbaik yang bisa dibawa sebuah hari trading.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Ukuran entri terkendali. Itulah satu-satunya hal yang benar-benar bisa dikendalikan.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Anda trading dengan aturan Anda sendiri, bukan menurut suasana hati pasar.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Lihat ukuran entri yang Anda tetapkan seminggu lalu. Angka itu dipilih oleh orang yang tenang.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Pelanggaran adalah data, bukan vonis. Pembatas ada agar kehilangan kendali lebih murah bagi Anda.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Jangan naikkan batas hari ini. Tepat setelah pelanggaran, yang menginginkan plafon lebih tinggi bukanlah akal sehat.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Jangan coba membalas kerugian hari ini. Trading balas dendam adalah entri yang sama, hanya lebih besar.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Bawa ponsel Anda ke ruangan lain selama satu jam. Jangan dimatikan — bawa menjauh.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Ucapkan dengan lantang berapa kerugian yang Anda terima hari ini. Dengan lantang — angka yang diucapkan dalam hati akan bergeser.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Hitung berapa jam Anda tidur. Kurang dari enam, dan hari trading sudah selesai.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Tutup terminal selama lima belas menit. Tanpa evaluasi, tanpa analisis — menjauhlah saja dari layar.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Jika ini pelanggaran ketiga minggu ini, masalahnya bukan pasar. Turunkan batas ke ukuran yang tidak akan Anda sesali jika hilang.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Berjalan-jalanlah tanpa ponsel. Dua puluh menit berjalan kaki mengembalikan kemampuan berhitung Anda.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Minum air dan makan sesuatu. Lapar dan dehidrasi menyempitkan cakrawala Anda menjadi satu lilin saja.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Tuliskan apa yang terjadi satu menit sebelum Anda masuk. Bukan di grafik — di dalam diri Anda.</translation>
+    </message>
+</context>
+</TS>

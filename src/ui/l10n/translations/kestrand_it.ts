@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Aggiungi account</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Azioni dell’account</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Rinomina la scheda</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nome della scheda</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Rimuovi account</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>Rimuovere «%1»?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Le chiavi API e i limiti salvati vengono rimossi insieme alla scheda, e la protezione di questo account smette di funzionare. Le posizioni aperte sull’exchange restano intatte.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Torna agli account</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Nessun account per ora</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Aggiungi un exchange per attivare la protezione</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Patrimonio</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>La protezione è attiva</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Errore: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Nessuna chiave API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Nessun limite impostato</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Connessione in corso…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Non connesso all’exchange</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>L’interruttore della protezione è spento</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>In linea</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n giorno senza violazioni</numerusform>
+            <numerusform>%n giorni senza violazioni</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>La serie si è interrotta oggi</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Serie migliore — %n giorno</numerusform>
+            <numerusform>Serie migliore — %n giorni</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Serie in pausa</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>La protezione non è attiva in questo momento, quindi i giorni non vengono contati. Quello che hai guadagnato resta e riprende appena la protezione torna attiva.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Dati non aggiornati — nessun aggiornamento da %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Ultimo aggiornamento: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>oltre un’ora</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Chiavi API</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Configurate ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Errore ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Non configurate</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Chiave API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Segreto API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Account demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Prova connessione</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Rimuovi chiavi</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Le chiavi sono conservate nel deposito di sistema (Portachiavi / Gestione credenziali) e non finiscono mai nei file delle impostazioni o nei log.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Protezione</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>La protezione ha bisogno delle chiavi API per funzionare</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>I limiti non vengono controllati e le posizioni non vengono ridotte.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Inserisci le chiavi API</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Valore massimo della posizione</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Tetto al valore totale della posizione per simbolo</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Valore massimo d’ingresso</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Tetto al valore di un singolo ingresso (ordine)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limite attivo</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Vuoto — limite disattivato</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Non applicato</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Le modifiche non sono applicate</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>La protezione funziona ancora con i valori precedenti. Premi «Applica».</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Il nuovo limite taglierà posizioni aperte</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Taglierà %n posizione a mercato di circa %1 USDT.</numerusform>
+            <numerusform>Taglierà %n posizioni a mercato di circa %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Parte del volume viene chiusa a mercato — la perdita viene realizzata. I numeri sono approssimativi: il motore calcola la dimensione esatta arrotondando al passo del lotto.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Anche gli ordini attivi verranno ridotti o annullati.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>Il limite pone un tetto all’intero valore della posizione, leva inclusa — lo stesso numero della colonna «Valore» sull’exchange. Un limite di %1 a 20x equivale a %2 del tuo denaro.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Vale solo per i perpetual in USDT. Spot, contratti inversi e opzioni sono invisibili all’app e non vengono limitati.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Posizione più vicina al limite</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Posizioni aperte</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Nessuna posizione aperta</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Le posizioni compaiono qui non appena entri nel mercato</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Ordini attivi</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Nessun ordine attivo</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Qui compaiono gli ordini non ancora eseguiti</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Cosa ha fatto la protezione</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Nessun evento per ora</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Qui compare ogni azione: posizione ridotta, ordine ridotto o annullato</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>del limite</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Oltre il limite d’ingresso</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>su %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>la protezione non tocca mai questi ordini, riducono solo il rischio</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>eseguito</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>mercato</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Le chiavi API ora puntano a un altro account — la cronologia precedente è stata cancellata</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Nessun account</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>La protezione non funziona — errore</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Protezione parziale · %1 su %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>La protezione è attiva</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n account</numerusform>
+            <numerusform>%n account</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>È disponibile la versione %1</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Questa versione potrebbe non proteggerti</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>La versione %1 ha un difetto noto: i limiti potrebbero non scattare mentre l’app sembra funzionare normalmente. Aggiorna prima di aprire nuove posizioni.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>L’app si chiuderà durante l’aggiornamento</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Mentre installi la nuova versione l’app non è in esecuzione: i limiti non vengono controllati e le posizioni non vengono ridotte. Scegli un momento in cui è accettabile.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>In questo momento hai %n posizione aperta.</numerusform>
+            <numerusform>In questo momento hai %n posizioni aperte.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Novità</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Apri la pagina di download</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Lingua dell’interfaccia</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Come il sistema</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>automatica</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Traduzione automatica, non revisionata da un madrelingua. Inglese e russo sono scritti a mano.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Riduci nell’area di notifica</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Chiudere nasconde la finestra — la protezione continua a funzionare</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>La protezione è attiva prima che tu apra il terminale</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Non disponibile su questo sistema — mancano i permessi. Aggiungi l’app all’avvio manualmente.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Primo giorno sotto protezione. Il limite è impostato e il tetto funziona.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Sei mesi senza violazioni. Il mercato ha cambiato umore più volte; tu no.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Cento giorni. È più di quanto duri la maggior parte dei sistemi di trading.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Un mese senza violazioni. Guarda il tuo limite — forse è il momento di lasciarlo com’è invece di alzarlo.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Tre giorni di fila senza violazioni. Non è più un caso.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Tre settimane di fila. È più o meno il tempo che serve perché un’abitudine smetta di costare fatica.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Due mesi. Il limitatore non interviene quasi più — il lavoro è tuo, non suo.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Due settimane. La dimensione d’ingresso non è più una questione d’umore.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Un’intera settimana senza una sola violazione. L’abitudine è cominciata.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Un anno senza violazioni. Nessuno racconta storie su serie così, perché non c’è niente da raccontare.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Sei di nuovo alla scrivania con un limite impostato. È la differenza tra uno scivolone e la rovina.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Ieri c’è stata una violazione, oggi è tutto pulito. Il conteggio riparte.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Ieri è già contato. Oggi conta per conto suo.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Il primo giorno dopo una violazione è quello che costa caro. Da qui in poi costa meno.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>La serie si è azzerata, l’abitudine no. Le abitudini si contano in ritorni, non in giorni.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Un giorno senza violazioni. Questo è tutto il lavoro — domani fai lo stesso.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>La disciplina sembra noiosa. Noioso è buono.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Una giornata tranquilla vale più di una fortunata. La fortuna non si ripete apposta.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Un altro giorno in cui il tetto non ha dovuto essere messo alla prova.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>La serie cresce esattamente finché non fai niente di più.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Il limite tiene. Niente da fare — è questo il risultato.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Nemmeno un intervento. Gli ingressi avevano la dimensione scelta in anticipo.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Oggi il limitatore non è servito. Così dovrebbe essere quasi sempre.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Non è successo niente. La notizia migliore che una giornata di trading possa portare.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>La dimensione d’ingresso è sotto controllo. È l’unica cosa che lo sia mai.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Fai trading con le tue regole, non secondo l’umore del mercato.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Guarda la dimensione d’ingresso che hai fissato una settimana fa. Quel numero l’ha scelto una persona calma.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Una violazione è un dato, non un verdetto. Il limitatore esiste perché perdere il controllo ti costi meno.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Non alzare il limite oggi. Subito dopo una violazione non è il buon senso a volere un tetto più alto.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Non cercare di rifarti oggi. Il revenge trading è lo stesso ingresso, solo più grande.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Porta il telefono in un’altra stanza per un’ora. Non spegnerlo — portalo via.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Di’ ad alta voce quanto accetti di perdere oggi. Ad alta voce — detto in silenzio, il numero slitta.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Conta le ore che hai dormito. Meno di sei, e la giornata di trading è finita.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Chiudi il terminale per quindici minuti. Niente autopsie, niente analisi — allontanati dallo schermo e basta.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Se è la terza violazione della settimana, il problema non è il mercato. Riduci il limite a una dimensione di cui non sentirai la mancanza.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Fai una passeggiata senza telefono. Venti minuti a piedi ti restituiscono l’aritmetica.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Bevi dell’acqua e mangia qualcosa. Fame e disidratazione riducono il tuo orizzonte a una sola candela.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Scrivi cosa è successo nel minuto prima di entrare. Non sul grafico — dentro di te.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,713 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>계정 추가</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>계정 작업</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>카드 이름 바꾸기</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>카드 이름</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>계정 삭제</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>“%1”을(를) 삭제할까요?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>저장된 API 키와 한도가 카드와 함께 삭제되며, 이 계정의 보호 기능이 작동을 멈춥니다. 거래소의 열린 포지션은 그대로 유지됩니다.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>계정으로 돌아가기</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>설정</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>아직 계정이 없습니다</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>거래소를 추가해 보호 기능을 켜세요</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>자산</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>보호 기능이 작동 중입니다</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>연결 오류</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>오류: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>API 키 없음</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>설정된 한도 없음</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>연결 중…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>거래소에 연결되지 않음</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>보호 스위치가 꺼져 있습니다</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>순항 중</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>위반 없이 %n일</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>오늘 연속 기록이 끊겼습니다</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>최고 기록 — %n일</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>연속 기록 일시 중지</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>지금은 보호 기능이 작동하지 않아 날짜가 집계되지 않습니다. 쌓아 온 기록은 유지되며 보호가 다시 시작되면 이어집니다.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>데이터가 오래됨 — %1 동안 업데이트 없음</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>마지막 업데이트: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>1시간 이상</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API 키</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>설정됨 ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>실패 ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API 키</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API 시크릿</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>데모 계정</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>연결 테스트</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>키 삭제</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>키는 시스템 보관소(키체인 / 자격 증명 관리자)에 저장되며 설정 파일이나 로그에는 절대 기록되지 않습니다.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>보호</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>보호 기능을 사용하려면 API 키가 필요합니다</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>한도를 확인하지 않으며 포지션도 축소하지 않습니다.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>API 키 입력</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>최대 포지션 가치</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>심볼별 전체 포지션 가치의 상한</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>최대 진입 가치</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>단일 진입(주문) 가치의 상한</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>한도 적용 중</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>비어 있음 — 한도 꺼짐</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>적용 안 됨</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>변경 사항이 적용되지 않았습니다</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>보호 기능은 아직 이전 값으로 작동합니다. “적용”을 누르세요.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>새 한도로 인해 열린 포지션이 축소됩니다</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>포지션 %n개가 시장가로 약 %1 USDT 축소됩니다.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>물량의 일부가 시장가로 청산됩니다 — 손실이 확정됩니다. 수치는 대략적인 값입니다. 정확한 수량은 엔진이 로트 단위로 반올림해 계산합니다.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>활성 주문도 축소되거나 취소됩니다.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>한도는 레버리지를 포함한 전체 포지션 가치를 제한합니다 — 거래소의 “가치” 열과 같은 숫자입니다. 20배에서 %1 한도는 자기 자금 %2에 해당합니다.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>USDT 무기한 계약에만 적용됩니다. 현물, 인버스 계약, 옵션은 앱에 보이지 않으며 제한되지 않습니다.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>한도에 가장 가까운 포지션</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>열린 포지션</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>열린 포지션 없음</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>시장에 진입하는 즉시 포지션이 여기에 표시됩니다</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>활성 주문</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>활성 주문 없음</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>아직 체결되지 않은 주문이 여기에 표시됩니다</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>보호 기능이 한 일</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>아직 이벤트가 없습니다</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>포지션 축소, 주문 축소 또는 취소 등 모든 조치가 여기에 표시됩니다</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>심볼</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>수량</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>가격</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>가치</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>손익</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>롱</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>숏</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>/ 한도</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>진입 한도 초과</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>한도 %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>보호 기능은 이 주문을 건드리지 않습니다. 위험을 줄이기만 하는 주문입니다</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>체결됨</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>시장가</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API 키가 이제 다른 계정을 가리킵니다 — 이전 기록이 삭제되었습니다</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>계정 없음</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>보호 기능이 작동하지 않음 — 오류</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>부분 보호 · %2개 중 %1개</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>보호 기능 켜짐</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>계정 %n개</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>버전 %1을(를) 사용할 수 있습니다</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>이 버전은 당신을 보호하지 못할 수 있습니다</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>버전 %1에는 알려진 결함이 있습니다. 앱이 정상으로 보여도 한도가 작동하지 않을 수 있습니다. 새 포지션을 열기 전에 업데이트하세요.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>업데이트하는 동안 앱이 종료됩니다</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>새 버전을 설치하는 동안에는 앱이 실행되지 않습니다. 한도를 확인하지 않으며 포지션도 축소하지 않습니다. 이를 감수할 수 있는 때를 고르세요.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>현재 열린 포지션이 %n개 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>새로운 기능</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>다운로드 페이지 열기</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>화면</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>인터페이스 언어</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>시스템 설정과 동일</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>기계 번역</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>기계 번역이며 원어민의 검토를 거치지 않았습니다. 영어와 러시아어는 사람이 직접 작성했습니다.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>트레이로 최소화</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>닫으면 창만 숨겨집니다 — 보호 기능은 계속 작동합니다</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>로그인 시 실행</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>터미널을 열기 전부터 보호 기능이 켜져 있습니다</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>이 시스템에서는 사용할 수 없습니다 — 권한이 없습니다. 앱을 시작 프로그램에 직접 추가하세요.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>보호를 받는 첫날입니다. 한도가 설정되었고 상한선이 작동합니다.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>반년 동안 위반 없음. 시장은 여러 번 기분을 바꿨지만 당신은 그러지 않았습니다.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>100일. 대부분의 트레이딩 시스템이 버티는 기간보다 깁니다.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>한 달 동안 위반 없음. 한도를 보세요 — 올리기보다는 그대로 둘 때일지도 모릅니다.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>3일 연속 위반 없음. 이제 우연이 아닙니다.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>3주 연속. 습관이 더 이상 노력을 요구하지 않게 되기까지 대략 이 정도 걸립니다.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>두 달. 리미터가 이제 거의 개입하지 않습니다 — 그건 리미터가 아니라 당신이 한 일입니다.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>2주. 진입 규모가 더 이상 기분에 좌우되지 않습니다.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>단 한 번의 위반도 없는 일주일. 습관이 시작되었습니다.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>1년 동안 위반 없음. 이런 기록에 대해서는 아무도 이야기하지 않습니다. 이야기할 거리가 없으니까요.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>한도를 걸어 둔 채로 책상에 돌아왔습니다. 그것이 실수와 깡통의 차이입니다.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>어제는 위반이 있었고, 오늘은 깨끗합니다. 집계가 다시 시작됩니다.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>어제는 이미 집계되었습니다. 오늘은 오늘대로 셉니다.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>위반 후 첫날이 가장 비쌉니다. 여기서부터는 점점 싸집니다.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>연속 기록은 초기화되었지만 습관은 그대로입니다. 습관은 날수가 아니라 돌아온 횟수로 셉니다.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>위반 없는 하루. 할 일은 그게 전부입니다 — 내일도 똑같이 하세요.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>규율은 지루해 보입니다. 지루한 게 좋은 겁니다.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>차분한 하루가 운 좋은 하루보다 낫습니다. 운은 일부러 반복할 수 없습니다.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>상한선을 시험할 필요가 없었던 또 하루.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>쓸데없는 일을 하지 않는 동안에만 연속 기록이 늘어납니다.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>한도가 지켜지고 있습니다. 할 일이 없다는 것 — 그게 결과입니다.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>개입이 한 번도 없었습니다. 미리 정한 규모로 진입했습니다.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>오늘은 리미터가 필요 없었습니다. 대부분의 날이 그래야 합니다.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>아무 일도 없었습니다. 거래일이 가져올 수 있는 최고의 소식입니다.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>진입 규모가 통제되고 있습니다. 통제할 수 있는 건 그것뿐입니다.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>시장의 기분이 아니라 자신의 규칙대로 거래하고 있습니다.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>일주일 전에 정한 진입 규모를 보세요. 그 숫자는 차분한 사람이 고른 것입니다.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>위반은 판결이 아니라 데이터입니다. 리미터는 무너졌을 때의 대가를 줄이기 위해 있습니다.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>오늘은 한도를 올리지 마세요. 위반 직후에 더 높은 상한선을 원하는 것은 판단력이 아닙니다.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>오늘 만회하려 하지 마세요. 복수 매매는 같은 진입을 더 크게 할 뿐입니다.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>휴대폰을 한 시간 동안 다른 방에 두세요. 끄지 말고 — 멀리 두세요.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>오늘 얼마까지 잃을 각오가 되어 있는지 소리 내어 말하세요. 소리 내어 — 속으로 말한 숫자는 흔들립니다.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>몇 시간 잤는지 세어 보세요. 여섯 시간 미만이면 오늘 거래는 끝입니다.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>15분 동안 터미널을 닫으세요. 복기도 분석도 없이 — 그냥 화면에서 떨어지세요.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>이번 주에 세 번째 위반이라면 문제는 시장이 아닙니다. 잃어도 아깝지 않은 규모로 한도를 낮추세요.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>휴대폰 없이 산책하세요. 20분 걸으면 계산 능력이 돌아옵니다.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>물을 마시고 뭔가를 드세요. 배고픔과 탈수는 시야를 캔들 하나로 좁힙니다.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>진입하기 직전 1분 동안 무슨 일이 있었는지 적어 보세요. 차트 위가 아니라 — 당신 안에서요.</translation>
+    </message>
+</context>
+</TS>

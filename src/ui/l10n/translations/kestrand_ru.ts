@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Добавить аккаунт</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Действия с аккаунтом</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Переименовать карточку</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Название карточки</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Удалить аккаунт</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>Удалить «%1»?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Сохранённые API-ключи и лимиты удаляются вместе с карточкой, и защита этого аккаунта перестаёт работать. Открытые позиции на бирже остаются нетронутыми.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Назад к аккаунтам</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Настройки</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Аккаунтов пока нет</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Добавьте биржу, чтобы включить защиту</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Капитал</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Защита работает</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Нет API-ключей</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Лимиты не заданы</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Нет подключения к бирже</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Защита выключена переключателем</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>Серия</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n день без нарушений</numerusform>
+            <numerusform>%n дня без нарушений</numerusform>
+            <numerusform>%n дней без нарушений</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Серия прервалась сегодня</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Лучшая серия — %n день</numerusform>
+            <numerusform>Лучшая серия — %n дня</numerusform>
+            <numerusform>Лучшая серия — %n дней</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Серия на паузе</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Защита сейчас не работает, поэтому дни не засчитываются. Заработанное сохраняется и продолжится, когда защита снова заработает.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Данные устарели — нет обновлений %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Последнее обновление: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>больше часа</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API-ключи</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Настроены ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Ошибка ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Не настроены</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API-ключ</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API-секрет</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Демо-аккаунт</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Проверить подключение</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Удалить ключи</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Ключи хранятся в системном хранилище (Связка ключей / Диспетчер учётных данных) и никогда не попадают в файлы настроек или журналы.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Защита</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Для работы защиты нужны API-ключи</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Лимиты не проверяются, позиции не сокращаются.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Ввести API-ключи</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Макс. стоимость позиции</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Предел общей стоимости позиции по одному символу</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Макс. стоимость входа</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Предел стоимости одного входа (ордера)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Лимит действует</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Пусто — лимит выключен</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Не применено</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Изменения не применены</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>Защита пока работает по прежним значениям. Нажмите «Применить».</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Новый лимит сократит открытые позиции</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Будет сокращена %n позиция по рынку примерно на %1 USDT.</numerusform>
+            <numerusform>Будут сокращены %n позиции по рынку примерно на %1 USDT.</numerusform>
+            <numerusform>Будут сокращены %n позиций по рынку примерно на %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Часть объёма закроется по рынку — убыток будет зафиксирован. Цифры приблизительные: точный размер движок рассчитает с округлением до шага лота.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Активные ордера тоже будут уменьшены или отменены.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>Лимит ограничивает всю стоимость позиции с учётом плеча — то же число, что в колонке «Стоимость» на бирже. Лимит %1 при плече 20x — это %2 ваших собственных денег.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Действует только для бессрочных контрактов в USDT. Спот, инверсные контракты и опционы приложению не видны и не ограничиваются.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Ближе всего к лимиту</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Открытые позиции</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Нет открытых позиций</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Позиции появятся здесь, как только вы войдёте в рынок</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Активные ордера</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Нет активных ордеров</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Здесь появляются ордера, которые ещё не исполнены</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Что сделала защита</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Событий пока нет</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Здесь появляется каждое действие: позиция сокращена, ордер уменьшен или отменён</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Стоимость</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Лонг</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Шорт</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>от лимита</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Превышает лимит на вход</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>при лимите %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>защита не трогает такие ордера, они только снижают риск</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>исполнено</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>по рынку</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API-ключи теперь указывают на другой аккаунт — прежняя история очищена</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Нет аккаунтов</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Защита не работает — ошибка</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Защита частичная · %1 из %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Защита включена</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n аккаунт</numerusform>
+            <numerusform>%n аккаунта</numerusform>
+            <numerusform>%n аккаунтов</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Доступна версия %1</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Эта версия может вас не защитить</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>В версии %1 есть известный дефект: лимиты могут не срабатывать, хотя приложение выглядит исправным. Обновитесь, прежде чем открывать новые позиции.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Во время обновления приложение закроется</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Пока вы устанавливаете новую версию, приложение не работает: лимиты не проверяются, позиции не сокращаются. Выберите момент, когда это допустимо.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Сейчас у вас %n открытая позиция.</numerusform>
+            <numerusform>Сейчас у вас %n открытые позиции.</numerusform>
+            <numerusform>Сейчас у вас %n открытых позиций.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Открыть страницу загрузки</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>машинный</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Машинный перевод, не проверен носителем языка. Английская и русская версии написаны вручную.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Системная</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Сворачивать в трей</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Закрытие прячет окно — защита продолжает работать</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Защита включается ещё до того, как вы откроете терминал</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Недоступно в этой системе — не хватает прав. Добавьте приложение в автозагрузку вручную.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Первый день под защитой. Лимит задан, потолок работает.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Полгода без нарушений. Рынок несколько раз менял настроение, а вы — нет.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Сто дней. Это дольше, чем живёт большинство торговых систем.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Месяц без нарушений. Посмотрите на свой лимит — возможно, пора оставить его в покое, а не поднимать.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Три дня подряд без нарушений. Это уже не случайность.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Три недели подряд. Примерно столько нужно, чтобы привычка перестала требовать усилий.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Два месяца. Ограничитель почти не вмешивается — это ваша работа, а не его.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Две недели. Размер входа перестал быть делом настроения.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Целая неделя без единого нарушения. Привычка начала складываться.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Год без нарушений. О таких сериях не рассказывают историй, потому что рассказывать нечего.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Вы вернулись к торговле с лимитом. В этом и разница между промахом и сливом депозита.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Вчера было нарушение, сегодня чисто. Отсчёт начинается заново.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Вчерашний день уже учтён. Сегодняшний считается сам по себе.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Первый день после нарушения — самый дорогой. Дальше будет дешевле.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Серия обнулилась, привычка — нет. Привычки измеряются возвращениями, а не днями.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Один день без нарушений. В этом вся работа — завтра сделайте так же.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Дисциплина выглядит скучно. Скучно — это хорошо.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Спокойный день ценнее удачного. Удачу не повторишь специально.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Ещё один день, когда потолок не пришлось проверять на прочность.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Серия растёт ровно до тех пор, пока вы не делаете ничего лишнего.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Лимит держится. Делать ничего не нужно — в этом и результат.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Ни одного вмешательства. Вы входили тем размером, который выбрали заранее.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Сегодня ограничитель не понадобился. Так и должно быть большую часть времени.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Ничего не произошло. Лучшая новость, которую может принести торговый день.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Размер входа под контролем. Это единственное, что вообще бывает под контролем.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Вы торгуете по своим правилам, а не по настроению рынка.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Посмотрите на размер входа, который вы задали неделю назад. Это число выбирал спокойный человек.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Нарушение — это данные, а не приговор. Ограничитель нужен, чтобы срыв обходился дешевле.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Не поднимайте лимит сегодня. Сразу после нарушения более высокого потолка хочет не здравый смысл.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Не пытайтесь отыграться сегодня. Торговля из мести — это тот же вход, только крупнее.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Унесите телефон в другую комнату на час. Не выключайте — именно унесите.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Скажите вслух, сколько вы готовы сегодня потерять. Именно вслух — число, сказанное про себя, уплывает.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Посчитайте, сколько часов вы спали. Меньше шести — и торговый день окончен.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Закройте терминал на пятнадцать минут. Без разбора полётов и анализа — просто отойдите от экрана.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Если это третье нарушение за неделю, дело не в рынке. Урежьте лимит до размера, которого не будет жалко.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Прогуляйтесь без телефона. Двадцать минут пешком возвращают способность считать.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Выпейте воды и поешьте. Голод и обезвоживание сужают горизонт до одной свечи.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Запишите, что происходило за минуту до входа. Не на графике — внутри вас.</translation>
+    </message>
+</context>
+</TS>

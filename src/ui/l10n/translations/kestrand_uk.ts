@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Додати акаунт</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Дії з акаунтом</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Перейменувати картку</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Назва картки</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Видалити акаунт</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the dialog that confirms removing an account card. Parameters: %1 = label.</extracomment>
+        <translation>Видалити «%1»?</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Збережені API-ключі та ліміти видаляються разом із карткою, і захист цього акаунта перестає працювати. Відкриті позиції на біржі залишаються недоторканими.</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Назад до акаунтів</translation>
+    </message>
+    <message id="navSettings">
+        <source>Settings</source>
+        <extracomment>Same text as settingsTitle.</extracomment>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Акаунтів ще немає</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Додайте біржу, щоб увімкнути захист</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <translation>Капітал</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>USDT</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>REAL</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Захист працює</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Помилка з’єднання</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>The error text comes from the program itself and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Немає API-ключів</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Ліміти не задано</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Підключення…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Немає з’єднання з біржею</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Захист вимкнено перемикачем</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <extracomment>Label above the short streak count in the sidebar.</extracomment>
+        <translation>Серія</translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>Clean days of the streak, in the narrow sidebar column. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дні</numerusform>
+            <numerusform>%n днів</numerusform>
+        </translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>Clean days of the streak. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n день без порушень</numerusform>
+            <numerusform>%n дні без порушень</numerusform>
+            <numerusform>%n днів без порушень</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Серія перервалася сьогодні</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>The longest streak so far. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Найкраща серія — %n день</numerusform>
+            <numerusform>Найкраща серія — %n дні</numerusform>
+            <numerusform>Найкраща серія — %n днів</numerusform>
+        </translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Серія на паузі</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Захист зараз не працює, тому дні не зараховуються. Зароблене зберігається і продовжиться, щойно захист запрацює знову.</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
+        <translation>Дані застаріли — немає оновлень %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>The time is a date and time such as 05.03.2026 14:05:09. Parameters: %1 = time.</extracomment>
+        <translation>Останнє оновлення: %1</translation>
+    </message>
+    <message id="secondsShort" numerus="yes">
+        <source>%n s</source>
+        <extracomment>Abbreviated seconds, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+            <numerusform>%n с</numerusform>
+        </translation>
+    </message>
+    <message id="minutesShort" numerus="yes">
+        <source>%n min</source>
+        <extracomment>Abbreviated minutes, used as the age in staleFor. Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+            <numerusform>%n хв</numerusform>
+        </translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <extracomment>Used as the age in staleFor.</extracomment>
+        <translation>понад годину</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Повторити</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API-ключі</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Налаштовано ✓</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Помилка ✗</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Не налаштовано</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API-ключ</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API-секрет</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Демо-акаунт</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <extracomment>The host name of the exchange&apos;s demo REST endpoint. Keep exactly as in English.</extracomment>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Перевірити з’єднання</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Видалити ключі</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Ключі зберігаються в системному сховищі (В’язка ключів / Диспетчер облікових даних) і ніколи не потрапляють у файли налаштувань чи журнали.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Захист</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Для роботи захисту потрібні API-ключі</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Ліміти не перевіряються, позиції не скорочуються.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Ввести API-ключі</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Макс. вартість позиції</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Обмеження загальної вартості позиції за одним символом</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Макс. вартість входу</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Обмеження вартості одного входу (ордера)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Ліміт діє</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Порожньо — ліміт вимкнено</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Не застосовано</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Зміни не застосовано</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
+        <translation>Захист поки працює за попередніми значеннями. Натисніть «Застосувати».</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Скинути</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Новий ліміт скоротить відкриті позиції</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>The amount is a number such as 1 234.50. Parameters: %n = count, %1 = amount.</extracomment>
+        <translation>
+            <numerusform>Буде скорочено %n позицію за ринком приблизно на %1 USDT.</numerusform>
+            <numerusform>Буде скорочено %n позиції за ринком приблизно на %1 USDT.</numerusform>
+            <numerusform>Буде скорочено %n позицій за ринком приблизно на %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Частина обсягу закриється за ринком — збиток буде зафіксовано. Цифри приблизні: точний розмір рушій обчислить з округленням до кроку лота.</translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Активні ордери також буде зменшено або скасовано.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>Both amounts include the unit, such as 1 000.00 USDT. Parameters: %1 = limit, %2 = own.</extracomment>
+        <translation>Ліміт обмежує всю вартість позиції з урахуванням плеча — те саме число, що в стовпці «Вартість» на біржі. Ліміт %1 при плечі 20x — це %2 ваших власних коштів.</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Діє лише для безстрокових контрактів у USDT. Спот, інверсні контракти та опціони застосунок не бачить і не обмежує.</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Найближче до ліміту</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Відкриті позиції</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Немає відкритих позицій</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Позиції з’являться тут, щойно ви увійдете в ринок</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Активні ордери</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Немає активних ордерів</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Тут з’являються ордери, які ще не виконано</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Що зробив захист</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Подій ще немає</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Тут з’являється кожна дія: позицію скорочено, ордер зменшено або скасовано</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Символ</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Ціна</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Вартість</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Лонг</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Шорт</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
+        <translation>від ліміту</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Перевищує ліміт на вхід</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>за ліміту %1</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <extracomment>Keep exactly as in English.</extracomment>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <extracomment>Shown after reduceOnly and a dash.</extracomment>
+        <translation>захист не чіпає такі ордери, вони лише знижують ризик</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <extracomment>Followed by the filled quantity.</extracomment>
+        <translation>виконано</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>за ринком</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API-ключі тепер вказують на інший акаунт — попередню історію очищено</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Немає акаунтів</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Захист не працює — помилка</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>Counts of protected accounts and of all accounts. Parameters: %1 = protecting, %2 = total.</extracomment>
+        <translation>Захист частковий · %1 з %2</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Захист увімкнено</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>%n акаунт</numerusform>
+            <numerusform>%n акаунти</numerusform>
+            <numerusform>%n акаунтів</numerusform>
+        </translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>Доступна версія %1</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Оновити</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Ця версія може вас не захистити</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>The version is a number such as 1.4.2. Parameters: %1 = version.</extracomment>
+        <translation>У версії %1 є відомий дефект: ліміти можуть не спрацьовувати, хоча застосунок виглядає справним. Оновіться, перш ніж відкривати нові позиції.</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Під час оновлення застосунок закриється</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Поки ви встановлюєте нову версію, застосунок не працює: ліміти не перевіряються, позиції не скорочуються. Оберіть момент, коли це прийнятно.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>Parameters: %n = count.</extracomment>
+        <translation>
+            <numerusform>Зараз у вас %n відкрита позиція.</numerusform>
+            <numerusform>Зараз у вас %n відкриті позиції.</numerusform>
+            <numerusform>Зараз у вас %n відкритих позицій.</numerusform>
+        </translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Що нового</translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Відкрити сторінку завантаження</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Як у системі</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <extracomment>A small tag after a language name in the language list.</extracomment>
+        <translation>машинний</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Машинний переклад, не перевірений носієм мови. Англійську та російську версії написано вручну.</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Системна</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Темна</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Світла</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Згортати в трей</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Закриття ховає вікно — захист продовжує працювати</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Запускати під час входу в систему</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Захист увімкнено ще до того, як ви відкриєте термінал</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Недоступно в цій системі — бракує дозволів. Додайте застосунок до автозавантаження вручну.</translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Перший день під захистом. Ліміт задано, стеля працює.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Пів року без порушень. Ринок кілька разів змінював настрій, а ви — ні.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Сто днів. Це довше, ніж живе більшість торгових систем.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Місяць без порушень. Погляньте на свій ліміт — можливо, час залишити його в спокої, а не підвищувати.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Три дні поспіль без порушень. Це вже не випадковість.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Три тижні поспіль. Приблизно стільки потрібно, щоб звичка перестала вимагати зусиль.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Два місяці. Обмежувач майже не втручається — це ваша робота, а не його.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Два тижні. Розмір входу перестав залежати від настрою.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Цілий тиждень без жодного порушення. Звичка почала складатися.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Рік без порушень. Про такі серії не розповідають історій, бо розповідати нічого.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Ви повернулися до торгівлі з лімітом. У цьому й різниця між промахом і зливом депозиту.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Учора було порушення, сьогодні чисто. Відлік починається заново.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Учорашній день уже враховано. Сьогоднішній рахується окремо.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Перший день після порушення — найдорожчий. Далі буде дешевше.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Серія обнулилася, звичка — ні. Звички вимірюються поверненнями, а не днями.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Один день без порушень. У цьому вся робота — завтра зробіть так само.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Дисципліна виглядає нудно. Нудно — це добре.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Спокійний день цінніший за вдалий. Удачу не повториш навмисно.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Ще один день, коли стелю не довелося перевіряти на міцність.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Серія росте рівно доти, доки ви не робите нічого зайвого.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Ліміт тримається. Нічого робити не треба — у цьому й результат.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Жодного втручання. Ви входили тим розміром, який обрали заздалегідь.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Сьогодні обмежувач не знадобився. Так і має бути більшість часу.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Нічого не сталося. Найкраща новина, яку може принести торговий день.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Розмір входу під контролем. Це єдине, що взагалі буває під контролем.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Ви торгуєте за своїми правилами, а не за настроєм ринку.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Погляньте на розмір входу, який ви задали тиждень тому. Це число обирала спокійна людина.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Порушення — це дані, а не вирок. Обмежувач потрібен, щоб зрив коштував дешевше.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Не підвищуйте ліміт сьогодні. Одразу після порушення вищої стелі хоче не здоровий глузд.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Не намагайтеся відігратися сьогодні. Торгівля з помсти — це той самий вхід, тільки більший.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Віднесіть телефон в іншу кімнату на годину. Не вимикайте — саме віднесіть.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Скажіть уголос, скільки ви готові сьогодні втратити. Саме вголос — число, сказане подумки, розпливається.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Порахуйте, скільки годин ви спали. Менше шести — і торговий день закінчено.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Закрийте термінал на п’ятнадцять хвилин. Без розбору польотів і аналізу — просто відійдіть від екрана.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Якщо це третє порушення за тиждень, справа не в ринку. Зменште ліміт до розміру, якого не буде шкода.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Прогуляйтеся без телефона. Двадцять хвилин пішки повертають здатність рахувати.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Випийте води й поїжте. Голод і зневоднення звужують горизонт до однієї свічки.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Запишіть, що відбувалося за хвилину до входу. Не на графіку — всередині вас.</translation>
+    </message>
+</context>
+</TS>
