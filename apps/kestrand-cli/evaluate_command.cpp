@@ -203,8 +203,8 @@ int runEvaluate(const std::vector<std::string>& args, std::ostream& out, std::os
     try {
         root = Json::parse(*read.text);
     } catch (const Json::exception& e) {
-        err << "kestrand-cli: " << shownPath << " is not valid JSON: "
-            << withoutExceptionTag(e.what()) << "\n";
+        err << "kestrand-cli: " << shownPath
+            << " is not valid JSON: " << withoutExceptionTag(e.what()) << "\n";
         return kExitUsage;
     }
     if (!root.is_object()) {

@@ -21,7 +21,9 @@ const std::array<const Command*, 1> kCommands{
     &kestrand::cli::evaluateCommand(),
 };
 
-bool isHelp(std::string_view arg) { return arg == "-h" || arg == "--help" || arg == "help"; }
+bool isHelp(std::string_view arg) {
+    return arg == "-h" || arg == "--help" || arg == "help";
+}
 
 void printUsage(std::ostream& os) {
     os << "Usage: kestrand-cli COMMAND [ARGUMENTS]\n"

@@ -47,9 +47,11 @@ QCoro::Task<std::vector<EnforcementAction>> LimitEngineAdapter::evaluate(Account
         }
     }
     for (const auto& [key, increase] : snapshot.increases) {
-        input.increases.insert_or_assign(
-            key, LegIncrease{.symbol = increase.symbol, .positionIdx = increase.positionIdx,
-                             .qty = increase.qty, .price = increase.price, .since = increase.since});
+        input.increases.insert_or_assign(key, LegIncrease{.symbol = increase.symbol,
+                                                          .positionIdx = increase.positionIdx,
+                                                          .qty = increase.qty,
+                                                          .price = increase.price,
+                                                          .since = increase.since});
     }
     input.limits = std::move(snapshot.limits);
     input.positions = std::move(snapshot.positions);

@@ -40,7 +40,9 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
         const Decimal& price = p.markPrice.isPositive() ? p.markPrice : p.avgPrice;
         auto it = _legs.find(key);
         if (it == _legs.end()) {
-            LegState state{.symbol = p.symbol, .positionIdx = p.positionIdx, .lastSize = p.size,
+            LegState state{.symbol = p.symbol,
+                           .positionIdx = p.positionIdx,
+                           .lastSize = p.size,
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
             if (_primed) {
@@ -79,8 +81,10 @@ LegIncreaseMap EntryTracker::increasesAt() const {
         if (!state.isAlive(now)) {
             continue;
         }
-        out.emplace(key, port::LegIncrease{.symbol = state.symbol, .positionIdx = state.positionIdx,
-                                           .qty = state.qty, .price = state.price,
+        out.emplace(key, port::LegIncrease{.symbol = state.symbol,
+                                           .positionIdx = state.positionIdx,
+                                           .qty = state.qty,
+                                           .price = state.price,
                                            .since = *state.since});
     }
     return out;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/decimal/decimal.h"
 #include "domain/models/enforcement.h"

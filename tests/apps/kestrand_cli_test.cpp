@@ -66,7 +66,8 @@ std::string entryShrinkSnapshot(const char* entryCeiling) {
     return std::string(R"({"limits":{"maxEntryValue":")") + entryCeiling +
            R"(","entryPolicy":"shrink"},"positions":[],
         "orders":[{"orderId":"o-1","symbol":"BTCUSDT","side":"Buy","orderType":"Limit","price":"30000","qty":"0.05","cumExecQty":"0","positionIdx":0,"orderStatus":"New"}],
-        "instruments":[)" + kBtcRules + "]}";
+        "instruments":[)" +
+           kBtcRules + "]}";
 }
 
 TEST_F(KestrandCli, PrintsOneCompactLinePerActionInTheEnginesOrder) {
@@ -83,7 +84,8 @@ TEST_F(KestrandCli, PrintsOneCompactLinePerActionInTheEnginesOrder) {
          R"({"limits":{"maxEntryValue":1000,"entryPolicy":"cancel","enabled":true},
             "orders":[{"orderId":"o-2","symbol":"BTCUSDT","side":"Buy","orderType":"Limit","price":"30000","qty":"0.05","cumExecQty":"0","positionIdx":0,"orderStatus":"New"}],
             "positions":[{"symbol":"BTCUSDT","side":"Buy","size":"0.05","avgPrice":"30000","markPrice":"30000","positionValue":"1500","positionIdx":0}],
-            "instruments":[)" + kBtcRules + R"(],
+            "instruments":[)" +
+             kBtcRules + R"(],
             "increases":[{"symbol":"BTCUSDT","positionIdx":0,"qty":"0.05","price":"30000"}]})",
          R"j({"action":"reduce","symbol":"BTCUSDT","positionIdx":0,"side":"Buy","qty":"0.017","message":"Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — рыночный ордер перехватить не успели, сокращаю на 510.00 $ (0.017 BTC)"})j"
          "\n"
@@ -94,7 +96,8 @@ TEST_F(KestrandCli, PrintsOneCompactLinePerActionInTheEnginesOrder) {
             "positions":[{"symbol":"BTCUSDT","side":"Buy","size":"0.5","markPrice":"30000","positionValue":"15000","positionIdx":0},
                          {"symbol":"ETHUSDT","side":"Buy","size":"90","markPrice":"100","positionValue":"9000","positionIdx":0}],
             "orders":[{"orderId":"e-1","symbol":"ETHUSDT","side":"Buy","orderType":"Limit","price":"100","qty":"20","cumExecQty":"0","positionIdx":0,"orderStatus":"PartiallyFilled"}],
-            "instruments":[)" + kBtcRules + "," + kEthRules + "]}",
+            "instruments":[)" +
+             kBtcRules + "," + kEthRules + "]}",
          R"j({"action":"reduce","symbol":"BTCUSDT","positionIdx":0,"side":"Buy","qty":"0.167","message":"Позиция BTCUSDT 15 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 5 010.00 $ (0.167 BTC)"})j"
          "\n"
          R"j({"action":"amend","symbol":"ETHUSDT","orderId":"e-1","newQty":"10","message":"Ордер ETHUSDT на 2 000.00 $ поднимет позицию до 11 000.00 $ при лимите объёма 10 000.00 $ — уменьшаю ордер до 1 000.00 $ (10 ETH вместо 20 ETH)"})j"
@@ -175,7 +178,8 @@ TEST_F(KestrandCli, UnreadableOrInvalidInputExitsWithTwo) {
 }
 
 TEST_F(KestrandCli, ReadsStandardInputForDash) {
-    const CliRun run = runCli({"evaluate", "-"}, QByteArray::fromStdString(entryShrinkSnapshot("1000")));
+    const CliRun run =
+        runCli({"evaluate", "-"}, QByteArray::fromStdString(entryShrinkSnapshot("1000")));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find(R"("newQty":"0.033")"), std::string::npos) << run.out;
 }
@@ -196,7 +200,8 @@ TEST_F(KestrandCli, HelpDocumentsTheEvaluateContract) {
 
 // The bundled example must keep showing every kind of action.
 TEST_F(KestrandCli, BundledExampleTakesEveryKindOfAction) {
-    const CliRun run = runCli({"evaluate", QStringLiteral(KESTRAND_SOURCE_DIR "/examples/snapshot.json")});
+    const CliRun run =
+        runCli({"evaluate", QStringLiteral(KESTRAND_SOURCE_DIR "/examples/snapshot.json")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     std::set<std::string> kinds;

@@ -35,7 +35,9 @@ using kestrand::test::runAsync;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::fromString(text); }
+Decimal d(const char* text) {
+    return Decimal::fromString(text);
+}
 
 Instrument rules(const std::string& symbol) {
     return Instrument{symbol, d("0.001"), d("0.001"), d("0.1")};
@@ -130,7 +132,8 @@ TEST(LimitEngineAdapter, LooksUpEachSymbolOnceAndOneAtATime) {
     const auto actions = runAsync(adapter.evaluate(std::move(s)));
     ASSERT_TRUE(actions);
     EXPECT_TRUE(actions->empty());
-    EXPECT_EQ(lookups.calls, (std::vector<std::string>{"ETHUSDT", "BTCUSDT", "SOLUSDT", "XRPUSDT"}));
+    EXPECT_EQ(lookups.calls,
+              (std::vector<std::string>{"ETHUSDT", "BTCUSDT", "SOLUSDT", "XRPUSDT"}));
     EXPECT_EQ(lookups.maxInFlight, 1);
 }
 
@@ -140,14 +143,16 @@ TEST(LimitEngineAdapter, SymbolsWhoseLookupFailsAreLeftAloneAndTheRestStillDecid
     lookups.missing = {"SOLUSDT"};
     AccountSnapshot s;
     s.limits = entryCeiling("1000");
-    s.orders = {limitBuy("eth", "ETHUSDT", "1", "1600"), limitBuy("btc", "BTCUSDT", "0.05", "30000"),
+    s.orders = {limitBuy("eth", "ETHUSDT", "1", "1600"),
+                limitBuy("btc", "BTCUSDT", "0.05", "30000"),
                 limitBuy("sol", "SOLUSDT", "100", "20"), limitBuy("xrp", "XRPUSDT", "3000", "0.5")};
     s.instrumentInfo = lookupWith(&lookups);
 
     LimitEngineAdapter adapter;
     const auto actions = runAsync(adapter.evaluate(std::move(s)));
     ASSERT_TRUE(actions);
-    EXPECT_EQ(lookups.calls, (std::vector<std::string>{"ETHUSDT", "BTCUSDT", "SOLUSDT", "XRPUSDT"}));
+    EXPECT_EQ(lookups.calls,
+              (std::vector<std::string>{"ETHUSDT", "BTCUSDT", "SOLUSDT", "XRPUSDT"}));
     EXPECT_EQ(targetsOf(*actions), (std::vector<std::string>{"amend btc 0.033", "amend xrp 2000"}));
     EXPECT_EQ(kestrand::messageOf(actions->front()),
               "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер до "

@@ -16,7 +16,9 @@ using kestrand::Timestamp;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::fromString(text); }
+Decimal d(const char* text) {
+    return Decimal::fromString(text);
+}
 
 Position leg(const char* symbol, const char* size, const char* mark = "30000", int idx = 0,
              const char* avg = "29000") {

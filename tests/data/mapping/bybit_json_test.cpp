@@ -14,10 +14,14 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::fromString(text); }
+Decimal d(const char* text) {
+    return Decimal::fromString(text);
+}
 
 // {"v": <value>} from JSON text.
-Json withV(const char* valueJson) { return Json::parse(std::string(R"({"v":)") + valueJson + "}"); }
+Json withV(const char* valueJson) {
+    return Json::parse(std::string(R"({"v":)") + valueJson + "}");
+}
 
 TEST(BybitJson, StrReadsTextAndTheTextFormOfOtherValues) {
     struct Case {
@@ -162,9 +166,9 @@ TEST(BybitJson, BooleanAcceptsTrueAndOneInAnyCase) {
         bool expected;  // with fallback true, so a fallback shows as true
     };
     const Case cases[] = {
-        {"true", true},   {"false", false},    {R"("True")", true}, {R"("TRUE")", true},
-        {R"("1")", true}, {"1", true},         {"0", false},        {R"("0")", false},
-        {R"("")", true},  {"null", true},      {R"("yes")", false}, {R"("false")", false},
+        {"true", true},   {"false", false},      {R"("True")", true}, {R"("TRUE")", true},
+        {R"("1")", true}, {"1", true},           {"0", false},        {R"("0")", false},
+        {R"("")", true},  {"null", true},        {R"("yes")", false}, {R"("false")", false},
         {"2", false},     {R"({"a":1})", false},
     };
     for (const Case& c : cases) {
@@ -175,7 +179,8 @@ TEST(BybitJson, BooleanAcceptsTrueAndOneInAnyCase) {
 }
 
 TEST(BybitJson, AsListKeepsOnlyObjectsInOrder) {
-    const auto list = BybitJson::asList(Json::parse(R"([1, {"a":1}, "x", null, [], {"b":2}, true])"));
+    const auto list =
+        BybitJson::asList(Json::parse(R"([1, {"a":1}, "x", null, [], {"b":2}, true])"));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].dump(), R"({"a":1})");
     EXPECT_EQ(list[1].dump(), R"({"b":2})");

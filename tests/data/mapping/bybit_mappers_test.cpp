@@ -19,7 +19,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::fromString(text); }
+Decimal d(const char* text) {
+    return Decimal::fromString(text);
+}
 
 std::vector<Json> resultList(const char* response) {
     return BybitJson::asList(Json::parse(response)["result"]["list"]);
@@ -28,7 +30,8 @@ std::vector<Json> resultList(const char* response) {
 // GET /v5/position/list?category=linear&settleCoin=USDT as the exchange answers it: a
 // one-way long, a hedge-mode pair with a flat slot, a position without positionValue,
 // a record without symbol and a stray non-object element.
-constexpr const char* kPositionList = R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
+constexpr const char* kPositionList =
+    R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
  {"positionIdx":0,"riskId":1,"riskLimitValue":"2000000","symbol":"BTCUSDT","side":"Buy","size":"0.500","avgPrice":"29500.5","positionValue":"14750.25","tradeMode":0,"positionStatus":"Normal","autoAddMargin":0,"adlRankIndicator":2,"leverage":"10","positionBalance":"1475.2","markPrice":"30000.10","liqPrice":"26700","bustPrice":"","positionMM":"73.75","positionIM":"1475.03","tpslMode":"Full","takeProfit":"0","stopLoss":"0","trailingStop":"0","unrealisedPnl":"249.8","curRealisedPnl":"-8.11","cumRealisedPnl":"-120.3","seq":7001,"isReduceOnly":false,"createdTime":"1676538056258","updatedTime":"1697673600012"},
  {"positionIdx":1,"riskId":11,"symbol":"ETHUSDT","side":"Buy","size":"3.00","avgPrice":"1610.2","positionValue":"4830.6","leverage":"5","markPrice":"1620","unrealisedPnl":"29.4","positionStatus":"Normal"},
  {"positionIdx":2,"riskId":11,"symbol":"ETHUSDT","side":"","size":"0","avgPrice":"0","positionValue":"","leverage":"5","markPrice":"1620","unrealisedPnl":"","positionStatus":"Normal"},
@@ -100,10 +103,10 @@ TEST(BybitMappers, SideFallsBackOnTheHedgeIndex) {
         PositionSide expected;
     };
     const Case cases[] = {
-        {"Buy", 0, PositionSide::long_},  {"Sell", 0, PositionSide::short_},
-        {"BUY", 2, PositionSide::long_},  {"sell", 1, PositionSide::short_},
-        {"", 2, PositionSide::short_},    {"", 1, PositionSide::long_},
-        {"", 0, PositionSide::long_},     {"None", 2, PositionSide::short_},
+        {"Buy", 0, PositionSide::long_}, {"Sell", 0, PositionSide::short_},
+        {"BUY", 2, PositionSide::long_}, {"sell", 1, PositionSide::short_},
+        {"", 2, PositionSide::short_},   {"", 1, PositionSide::long_},
+        {"", 0, PositionSide::long_},    {"None", 2, PositionSide::short_},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BybitMappers::side(c.side, c.idx), c.expected) << c.side << " " << c.idx;
@@ -117,7 +120,8 @@ TEST(BybitMappers, PositionKeyIsTheLegKey) {
 
 // GET /v5/order/realtime?category=linear&settleCoin=USDT, trimmed to the members that
 // matter plus a few of the exchange's others.
-constexpr const char* kOrderList = R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
+constexpr const char* kOrderList =
+    R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
  {"orderId":"fd4300ae-7847-404e-b947-b46980a4d140","orderLinkId":"test-000005","blockTradeId":"","symbol":"ETHUSDT","price":"1600.00","qty":"0.10","side":"Buy","isLeverage":"","positionIdx":1,"orderStatus":"New","cancelType":"UNKNOWN","rejectReason":"EC_NoError","avgPrice":"0","leavesQty":"0.10","leavesValue":"160","cumExecQty":"0.00","cumExecValue":"0","cumExecFee":"0","timeInForce":"GTC","orderType":"Limit","stopOrderType":"","orderIv":"","triggerPrice":"0.00","takeProfit":"2500.00","stopLoss":"1500.00","tpTriggerBy":"LastPrice","slTriggerBy":"LastPrice","triggerDirection":0,"triggerBy":"UNKNOWN","lastPriceOnCreated":"","reduceOnly":false,"closeOnTrigger":false,"smpType":"None","smpGroup":0,"smpOrderId":"","tpslMode":"Full","createdTime":"1684738540559","updatedTime":"1684738540561"},
  {"orderId":"1b7e2c4a-0001","symbol":"BTCUSDT","price":"30500","qty":"1","side":"Sell","positionIdx":0,"orderStatus":"PartiallyFilled","cumExecQty":"0.4","orderType":"Limit","stopOrderType":"","triggerPrice":"0","reduceOnly":false},
  {"orderId":"1b7e2c4a-0002","symbol":"BTCUSDT","price":"0","qty":"0.2","side":"Buy","positionIdx":0,"orderStatus":"Untriggered","cumExecQty":"0","orderType":"Market","stopOrderType":"StopLoss","triggerPrice":"27000","reduceOnly":false},
@@ -138,9 +142,9 @@ TEST(BybitMappers, ActiveOrdersKeepsOnlyWorkingOrdersWithIdentity) {
     for (const OpenOrder& o : os) {
         ids.push_back(o.orderId);
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"fd4300ae-7847-404e-b947-b46980a4d140", "1b7e2c4a-0001",
-                                             "1b7e2c4a-0002", "1b7e2c4a-0003", "1b7e2c4a-0008",
-                                             "1b7e2c4a-0009", "1b7e2c4a-0010"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"fd4300ae-7847-404e-b947-b46980a4d140",
+                                             "1b7e2c4a-0001", "1b7e2c4a-0002", "1b7e2c4a-0003",
+                                             "1b7e2c4a-0008", "1b7e2c4a-0009", "1b7e2c4a-0010"}));
     ASSERT_EQ(os.size(), 7u);
 
     const OpenOrder& limit = os[0];
@@ -194,18 +198,20 @@ TEST(BybitMappers, OrderIsNotConditionalWithoutTriggerOrStopKind) {
     EXPECT_EQ(o->triggerPrice, std::nullopt);
 
     // The status is not the single-order mapper's concern.
-    EXPECT_TRUE(BybitMappers::order(Json::parse(R"({"orderId":"a","symbol":"B","orderStatus":"Filled"})")));
+    EXPECT_TRUE(
+        BybitMappers::order(Json::parse(R"({"orderId":"a","symbol":"B","orderStatus":"Filled"})")));
     EXPECT_FALSE(BybitMappers::order(Json::parse(R"({"orderId":"a","symbol":""})")));
     EXPECT_FALSE(BybitMappers::order(Json::parse(R"({"symbol":"BTCUSDT"})")));
     // Numeric ids are read through their text.
-    EXPECT_EQ(BybitMappers::order(Json::parse(R"({"orderId":1234567,"symbol":"BTCUSDT"})"))->orderId,
-              "1234567");
+    EXPECT_EQ(
+        BybitMappers::order(Json::parse(R"({"orderId":1234567,"symbol":"BTCUSDT"})"))->orderId,
+        "1234567");
 }
 
 TEST(BybitMappers, EveryProtectiveStopKindIsReduceOnly) {
-    for (const char* kind : {"TakeProfit", "StopLoss", "TrailingStop", "PartialTakeProfit",
-                             "PartialStopLoss", "MmRateClose", "tpslOrder", "OcoOrder",
-                             "BidirectionalTpslOrder"}) {
+    for (const char* kind :
+         {"TakeProfit", "StopLoss", "TrailingStop", "PartialTakeProfit", "PartialStopLoss",
+          "MmRateClose", "tpslOrder", "OcoOrder", "BidirectionalTpslOrder"}) {
         Json m = Json::parse(R"({"orderId":"a","symbol":"BTCUSDT","reduceOnly":false})");
         m["stopOrderType"] = kind;
         EXPECT_TRUE(BybitMappers::order(m)->reduceOnly) << kind;
@@ -221,8 +227,8 @@ TEST(BybitMappers, StatusAndOrderTypeNames) {
     for (const char* s : {"New", "PartiallyFilled", "Untriggered", "Triggered"}) {
         EXPECT_TRUE(BybitMappers::isActiveStatus(s)) << s;
     }
-    for (const char* s : {"Filled", "Cancelled", "Rejected", "Deactivated", "PartiallyFilledCanceled",
-                          "new", "", "Created"}) {
+    for (const char* s : {"Filled", "Cancelled", "Rejected", "Deactivated",
+                          "PartiallyFilledCanceled", "new", "", "Created"}) {
         EXPECT_FALSE(BybitMappers::isActiveStatus(s)) << s;
     }
     EXPECT_EQ(BybitMappers::orderType("Limit"), OrderType::limit);
@@ -232,7 +238,8 @@ TEST(BybitMappers, StatusAndOrderTypeNames) {
 }
 
 // GET /v5/market/instruments-info?category=linear
-constexpr const char* kInstruments = R"({"retCode":0,"retMsg":"OK","result":{"category":"linear","nextPageCursor":"","list":[
+constexpr const char* kInstruments =
+    R"({"retCode":0,"retMsg":"OK","result":{"category":"linear","nextPageCursor":"","list":[
  {"symbol":"BTCUSDT","contractType":"LinearPerpetual","status":"Trading","baseCoin":"BTC","quoteCoin":"USDT","launchTime":"1585526400000","deliveryTime":"0","deliveryFeeRate":"","priceScale":"2","leverageFilter":{"minLeverage":"1","maxLeverage":"100.00","leverageStep":"0.01"},"priceFilter":{"minPrice":"0.10","maxPrice":"199999.80","tickSize":"0.10"},"lotSizeFilter":{"maxOrderQty":"100.000","minOrderQty":"0.001","qtyStep":"0.001","postOnlyMaxOrderQty":"1000.000","maxMktOrderQty":"100.000","minNotionalValue":"5"},"unifiedMarginTrade":true,"fundingInterval":480,"settleCoin":"USDT"},
  {"symbol":"ETHUSDT","priceFilter":{"tickSize":"0.01"},"lotSizeFilter":{"minOrderQty":"0.01","qtyStep":"0"}},
  {"symbol":"NEWUSDT","priceFilter":"n/a","lotSizeFilter":"n/a"},
@@ -251,7 +258,7 @@ TEST(BybitMappers, InstrumentsTakeTheirStepFromTheLotFilter) {
     const std::vector<Instrument> expected{
         {"BTCUSDT", d("0.001"), d("0.001"), d("0.1")},
         {"ETHUSDT", d("0.01"), d("0.01"), d("0.01")},  // step 0: the minimum quantity
-        {"NEWUSDT", d("0.001"), d("0"), d("0")},      // nothing known: the fallback step
+        {"NEWUSDT", d("0.001"), d("0"), d("0")},       // nothing known: the fallback step
         {"SPOTLIKE", d("0.000001"), d("0.000048"), d("0")},
         {"NUMUSDT", d("10"), d("10"), d("0.0001")},
     };
@@ -260,7 +267,8 @@ TEST(BybitMappers, InstrumentsTakeTheirStepFromTheLotFilter) {
 
 TEST(BybitMappers, EquityPrefersTheUsdtCoinThenTheAccountTotal) {
     // GET /v5/account/wallet-balance?accountType=UNIFIED
-    constexpr const char* kWallet = R"({"retCode":0,"retMsg":"OK","result":{"list":[{"totalEquity":"3.31216591","accountIMRate":"0","totalMarginBalance":"3.00326056","accountType":"UNIFIED","totalWalletBalance":"3.00326056","coin":[
+    constexpr const char* kWallet =
+        R"({"retCode":0,"retMsg":"OK","result":{"list":[{"totalEquity":"3.31216591","accountIMRate":"0","totalMarginBalance":"3.00326056","accountType":"UNIFIED","totalWalletBalance":"3.00326056","coin":[
       {"availableToBorrow":"3","bonus":"0","equity":"0.0001","usdValue":"3.1","walletBalance":"0.0001","coin":"BTC"},
       {"availableToBorrow":"","equity":"1234.5678","usdValue":"1234.9","walletBalance":"1200","unrealisedPnl":"34.5678","coin":"USDT"}]}]},"retExtInfo":{},"time":1690872862481})";
     EXPECT_EQ(BybitMappers::equityUsdt(resultList(kWallet)), d("1234.5678"));
@@ -275,20 +283,26 @@ TEST(BybitMappers, EquityPrefersTheUsdtCoinThenTheAccountTotal) {
         {R"([])", d("0")},
         {R"([{"coin":[{"coin":"usdt","equity":"7"}]}])", d("7")},
         {R"([{"coin":"USDT","totalEquity":"55"}])", d("55")},
-        {R"([{"coin":[{"coin":"USDT","equity":"","walletBalance":""}],"totalEquity":"8"}])", d("8")},
+        {R"([{"coin":[{"coin":"USDT","equity":"","walletBalance":""}],"totalEquity":"8"}])",
+         d("8")},
         {R"([{"coin":[{"coin":"USDT"}]},{"coin":[{"coin":"USDT","equity":"9"}]}])", d("9")},
         {R"([{"coin":[5,"x",{"coin":"USDT","equity":0.1}]}])", d("0.1")},
         {R"([{"coin":[{"coin":"USDT","equity":"abc"}]}])", d("0")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BybitMappers::equityUsdt(BybitJson::asList(Json::parse(c.list))), c.expected) << c.list;
+        EXPECT_EQ(BybitMappers::equityUsdt(BybitJson::asList(Json::parse(c.list))), c.expected)
+            << c.list;
     }
 }
 
 // Structurally wrong input of every kind still maps without throwing.
 TEST(BybitMappers, HostileRecordsNeverThrow) {
     const char* records[] = {
-        "null", "[]", "\"x\"", "1e308", "{}",
+        "null",
+        "[]",
+        "\"x\"",
+        "1e308",
+        "{}",
         R"({"symbol":{"a":1},"size":[1],"orderId":true,"lotSizeFilter":[],"coin":{}})",
         R"({"symbol":"X","size":"1e4000","markPrice":"1e4000","positionIdx":1e300,"orderId":"o","qty":"-5"})",
         R"({"symbol":"X","size":18446744073709551615,"markPrice":1.7976931348623157e308,"positionIdx":"99999999999"})",
@@ -303,7 +317,8 @@ TEST(BybitMappers, HostileRecordsNeverThrow) {
         EXPECT_NO_THROW(BybitMappers::equityUsdt({m})) << text;
     }
     // An index that does not fit an int reads as the one-way index.
-    const auto p = BybitMappers::position(Json::parse(R"({"symbol":"X","size":"1","positionIdx":"99999999999"})"));
+    const auto p = BybitMappers::position(
+        Json::parse(R"({"symbol":"X","size":"1","positionIdx":"99999999999"})"));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->positionIdx, 0);
 }

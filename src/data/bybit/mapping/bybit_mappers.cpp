@@ -51,8 +51,8 @@ std::optional<Decimal> positiveOrNone(std::optional<Decimal> value) {
 // Protective order kinds that can only ever close a position.
 bool isProtectiveStopKind(std::string_view kind) {
     static constexpr std::array<std::string_view, 9> kKinds{
-        "TakeProfit", "StopLoss",     "TrailingStop", "PartialTakeProfit",
-        "PartialStopLoss", "MmRateClose", "tpslOrder", "OcoOrder", "BidirectionalTpslOrder",
+        "TakeProfit",  "StopLoss",  "TrailingStop", "PartialTakeProfit",      "PartialStopLoss",
+        "MmRateClose", "tpslOrder", "OcoOrder",     "BidirectionalTpslOrder",
     };
     return std::find(kKinds.begin(), kKinds.end(), kind) != kKinds.end();
 }
