@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/streak/streak.h"
 #include "qstring_printer.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
@@ -258,6 +259,19 @@ TEST(Catalogue, StreakMessagesAreFoundByKey) {
         EXPECT_EQ(l.streakMessage("tipWalk"), l.tipWalk());
     }
     EXPECT_EQ(std::size(kStreakMessageKeys), 38u);
+
+    // Every key the streak logic can pick has a text.
+    std::vector<std::string_view> picked;
+    for (const auto& [day, key] : kStreakMilestoneKeys) {
+        picked.push_back(key);
+    }
+    picked.insert(picked.end(), kStreakTipKeys.begin(), kStreakTipKeys.end());
+    picked.insert(picked.end(), kStreakRecoveryKeys.begin(), kStreakRecoveryKeys.end());
+    picked.insert(picked.end(), kStreakSteadyKeys.begin(), kStreakSteadyKeys.end());
+    EXPECT_EQ(picked.size(), std::size(kStreakMessageKeys));
+    for (std::string_view key : picked) {
+        EXPECT_TRUE(lookupL(u"ru").streakMessage(key).has_value()) << key;
+    }
     EXPECT_FALSE(lookupL(u"en").streakMessage("accountAdd").has_value());
     EXPECT_FALSE(lookupL(u"en").streakMessage("noSuchMessage").has_value());
 }
