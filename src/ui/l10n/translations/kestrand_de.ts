@@ -108,7 +108,7 @@
     </message>
     <message id="protConnecting">
         <source>Connecting…</source>
-        <translation>Verbinde…</translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message id="protDisconnected">
         <source>Not connected to the exchange</source>

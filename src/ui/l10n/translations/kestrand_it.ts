@@ -121,7 +121,7 @@
     <message id="streakSidebarLabel">
         <source>On track</source>
         <extracomment>Label above the short streak count in the sidebar.</extracomment>
-        <translation>In linea</translation>
+        <translation>In carreggiata</translation>
     </message>
     <message id="streakDaysShort" numerus="yes">
         <source>%n days</source>

@@ -498,7 +498,7 @@
     </message>
     <message id="appearanceSection">
         <source>Appearance</source>
-        <translation>화면</translation>
+        <translation>모양</translation>
     </message>
     <message id="language">
         <source>Interface language</source>

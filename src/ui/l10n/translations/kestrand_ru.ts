@@ -336,7 +336,7 @@
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
-        <translation>Ближе всего к лимиту</translation>
+        <translation>Ближайшая к лимиту позиция</translation>
     </message>
     <message id="positionsTitle">
         <source>Open positions</source>

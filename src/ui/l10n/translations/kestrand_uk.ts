@@ -336,7 +336,7 @@
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
-        <translation>Найближче до ліміту</translation>
+        <translation>Найближча до ліміту позиція</translation>
     </message>
     <message id="positionsTitle">
         <source>Open positions</source>
