@@ -976,6 +976,11 @@ void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection, const Ht
         connection->hang();
         return;
     }
+    if (fault && fault->kind == RestFault::Kind::brokenAnswer) {
+        record(rec);
+        connection->respondTruncated(reply.httpStatus, reply.contentType, reply.body);
+        return;
+    }
     rec.httpStatus = reply.httpStatus;
     rec.retCode = reply.retCode;
     rec.retMsg = reply.retMsg;

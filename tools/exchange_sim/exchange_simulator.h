@@ -113,6 +113,11 @@ struct SimOrder {
 // One fault for the next `count` REST requests that match `path` (exact, empty = any /v5 path)
 // and `method` (empty = any). Control requests are never faulted. Faults are consumed in the
 // order they were added; each matching request consumes one use of the first matching fault.
+//
+// Note on closeConnection: Qt's QNetworkAccessManager (6.4) silently resends a request whose
+// connection closed before any byte of the answer arrived, once. A Qt client therefore only sees
+// the failure with count >= 2 (the resend is a new request here, executed again), or with
+// brokenAnswer, which Qt does not resend.
 struct RestFault {
     enum class Kind {
         closeConnection,  // execute (when `execute`), then close the connection without answering
@@ -120,6 +125,8 @@ struct RestFault {
         httpStatus,       // answer `httpStatus` with `body` (e.g. 403, 429, 500, 503); not executed
         retCode,          // answer HTTP 200 with retCode/retMsg (e.g. 10002, 10006, 10016); not executed
         delay,            // execute, then answer normally after `delayMs`
+        brokenAnswer,     // execute, then send the status line and headers of the answer and close
+                          // half-way through its body (the client reads a truncated answer)
     };
     Kind kind = Kind::closeConnection;
     QString path;

@@ -117,8 +117,10 @@ std::optional<RestFault> faultFrom(const Json& j, QString& why) {
         f.kind = RestFault::Kind::retCode;
     } else if (kind == QLatin1String("delay")) {
         f.kind = RestFault::Kind::delay;
+    } else if (kind == QLatin1String("broken")) {
+        f.kind = RestFault::Kind::brokenAnswer;
     } else {
-        why = QStringLiteral("kind must be close, hang, http, retCode or delay");
+        why = QStringLiteral("kind must be close, broken, hang, http, retCode or delay");
         return std::nullopt;
     }
     f.path = text(j, "path");
@@ -430,7 +432,7 @@ QString ExchangeSimulator::controlHelp() {
         "                                    \"reduceOnly\",\"positionIdx\",\"triggerPrice\",\"orderLinkId\"}\n"
         "  POST /__control/fill             {\"apiKey\",\"orderId\",\"qty\"}  (qty optional: all)\n"
         "  POST /__control/market-fill      {\"apiKey\",\"symbol\",\"side\",\"qty\",\"positionIdx\"}\n"
-        "  POST /__control/fault            {\"kind\":\"close\"|\"hang\"|\"http\"|\"retCode\"|\"delay\",\n"
+        "  POST /__control/fault            {\"kind\":\"close\"|\"broken\"|\"hang\"|\"http\"|\"retCode\"|\"delay\",\n"
         "                                    \"path\",\"method\",\"count\",\"execute\",\"httpStatus\",\n"
         "                                    \"retCode\",\"retMsg\",\"delayMs\"}  (next N matching requests)\n"
         "  POST /__control/faults/clear\n"

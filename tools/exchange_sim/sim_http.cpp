@@ -63,6 +63,19 @@ void HttpConnection::respond(int status, const QByteArray& contentType, const QB
     }
 }
 
+void HttpConnection::respondTruncated(int status, const QByteArray& contentType, const QByteArray& body) {
+    if (!m_socket || m_hung) {
+        return;
+    }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size() + 1) + "\r\n\r\n";
+    m_socket->write(head + body.left(body.size() / 2));
+    m_socket->flush();
+    m_hung = true;
+    m_socket->disconnectFromHost();
+}
+
 void HttpConnection::abort() {
     if (!m_socket) {
         return;

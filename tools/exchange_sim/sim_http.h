@@ -28,6 +28,8 @@ public:
     HttpConnection(QTcpSocket* socket, QObject* parent);
 
     void respond(int status, const QByteArray& contentType, const QByteArray& body);
+    // Sends the head and the first half of the body, then closes the connection.
+    void respondTruncated(int status, const QByteArray& contentType, const QByteArray& body);
     // Closes the connection at once without an answer.
     void abort();
     // Never answers this request and ignores everything that follows; the client has to time out.
