@@ -1,0 +1,880 @@
+#include "data/bybit/bybit_exchange_client.h"
+
+#include <chrono>
+#include <limits>
+
+#include "data/bybit/bybit_order_ids.h"
+#include "data/bybit/mapping/bybit_json.h"
+#include "data/bybit/mapping/bybit_mappers.h"
+#include "domain/ports/dev_log.h"
+
+namespace kestrand {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const QString kWalletPath = QStringLiteral("/v5/account/wallet-balance");
+const QString kIdentityPath = QStringLiteral("/v5/user/query-api");
+const QString kPositionsPath = QStringLiteral("/v5/position/list");
+const QString kOrdersPath = QStringLiteral("/v5/order/realtime");
+const QString kInstrumentsPath = QStringLiteral("/v5/market/instruments-info");
+const QString kCancelPath = QStringLiteral("/v5/order/cancel");
+const QString kAmendPath = QStringLiteral("/v5/order/amend");
+const QString kCreatePath = QStringLiteral("/v5/order/create");
+
+const QString kCategory = QStringLiteral("category");
+const QString kLinear = QStringLiteral("linear");
+const QString kSettleCoin = QStringLiteral("settleCoin");
+const QString kUsdt = QStringLiteral("USDT");
+const QString kSymbol = QStringLiteral("symbol");
+
+// Parameters are built outside co_await expressions: gcc 12 cannot keep string-literal
+// temporaries alive across a suspension.
+QueryParams walletParams(bool usdtOnly) {
+    QueryParams params{{QStringLiteral("accountType"), QStringLiteral("UNIFIED")}};
+    if (usdtOnly) {
+        params.emplace_back(QStringLiteral("coin"), kUsdt);
+    }
+    return params;
+}
+
+QueryParams linearParams(const QString& symbol = {}) {
+    if (symbol.isEmpty()) {
+        return {{kCategory, kLinear}, {kSettleCoin, kUsdt}};
+    }
+    return {{kCategory, kLinear}, {kSymbol, symbol}};
+}
+
+void appendPaging(QueryParams& params, int limit, const QString& cursor) {
+    params.emplace_back(QStringLiteral("limit"), QString::number(limit));
+    params.emplace_back(QStringLiteral("cursor"), cursor);
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString q(const Decimal& value) {
+    return QString::fromStdString(value.toString());
+}
+
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
+std::int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Same reading as the mappers: an index that does not fit an int is garbage and reads as 0.
+int positionIdxOf(const Json& map) {
+    const std::int64_t idx = BybitJson::integer(map, "positionIdx");
+    if (idx < std::numeric_limits<int>::min() || idx > std::numeric_limits<int>::max()) {
+        return 0;
+    }
+    return static_cast<int>(idx);
+}
+
+// `result`.`list` of an envelope, as its object elements.
+std::vector<Json> resultList(const Json& envelope) {
+    const Json* result = BybitJson::member(envelope, "result");
+    if (result == nullptr) {
+        return {};
+    }
+    const Json* list = BybitJson::member(*result, "list");
+    return list == nullptr ? std::vector<Json>{} : BybitJson::asList(*list);
+}
+
+// No answer of the exchange was read, or the server failed: the request may have been
+// carried out, so the state has to be confirmed before anything is reported.
+bool isLostAnswer(const BybitException& e) {
+    return !e.retCode() && (!e.httpStatus() || *e.httpStatus() >= 500);
+}
+
+BybitException closedClient(const QString& path) {
+    return BybitException::network(QStringLiteral("транспорт закрыт"), path);
+}
+
+}  // namespace
+
+BybitExchangeClient::BybitExchangeClient(BybitExchangeClientOptions options, QObject* parent)
+    : ExchangeClient(parent)
+    , _clockMs(options.clockMs ? std::move(options.clockMs) : std::function<std::int64_t()>(&steadyMs))
+    , _rest(std::make_unique<BybitRestClient>(std::move(options.rest))) {
+    BybitRestClient* rest = _rest.get();
+    BybitWsCallbacks callbacks;
+    callbacks.onPositionData = [this](std::vector<Json> items) { _applyPositionData(items); };
+    callbacks.onOrderData = [this](std::vector<Json> items) { _applyOrderData(items); };
+    callbacks.onState = [this](ConnectionState state) { _onWsState(state); };
+    callbacks.onError = [this](const BybitException& e) { _onWsError(e); };
+    callbacks.onSubscribed = [this] { _onWsSubscribed(); };
+    _stream = std::make_unique<BybitPrivateWsClient>([rest] { return rest->nowMs(); }, std::move(callbacks),
+                                                     std::move(options.stream));
+}
+
+BybitExchangeClient::~BybitExchangeClient() {
+    *_alive = false;
+    _disposed = true;
+    // The stream goes first (it reads the transport's clock); operations that were waiting
+    // on the transport resume now and leave without touching this object.
+    _stream.reset();
+    _rest.reset();
+}
+
+std::int64_t BybitExchangeClient::_now() const {
+    return _clockMs();
+}
+
+std::optional<QString> BybitExchangeClient::reduceAttemptLinkId(int positionIdx, const Decimal& qty,
+                                                                const QString& symbol) const {
+    const auto it = _reduceAttempts.find(BybitOrderIds::reduceSeed(positionIdx, qty, symbol));
+    if (it == _reduceAttempts.end()) {
+        return std::nullopt;
+    }
+    return it->second->orderLinkId;
+}
+
+// ---------------------------------------------------------------------------------------
+// Connection
+
+QCoro::Task<void> BybitExchangeClient::connect(ExchangeCredentials credentials) {
+    if (_disposed) {
+        co_return;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    const std::uint64_t session = _session;
+    _rest->setCredentials(credentials);
+    _instrumentCache.clear();
+    _instrumentLoads.clear();
+    _setState(ConnectionState::connecting);
+    devLog(QStringLiteral("connect key=") + maskApiKey(credentials.apiKey) + QStringLiteral(" demo=") +
+           (credentials.isDemo ? QStringLiteral("true") : QStringLiteral("false")));
+
+    co_await _rest->syncTime();
+    if (!*alive || _disposed || session != _session) {
+        co_return;
+    }
+    const bool keysOk = co_await testConnection();
+    if (!*alive) {
+        co_return;
+    }
+    if (!keysOk) {
+        throw BybitException(_lastError.value_or(QStringLiteral("проверка ключей не прошла")),
+                             BybitErrorKind::transient, kWalletPath);
+    }
+    if (_disposed || session != _session) {
+        co_return;
+    }
+    co_await _refreshSnapshot();
+    // A disconnect or dispose while the snapshot loaded ends this connection attempt: the
+    // stream must not start after the credentials were dropped.
+    if (!*alive || _disposed || session != _session) {
+        co_return;
+    }
+    _streamStarted = true;
+    co_await _stream->connect(credentials);
+}
+
+QCoro::Task<void> BybitExchangeClient::_refreshSnapshot() {
+    const std::shared_ptr<bool> alive = _alive;
+    co_await fetchPositions();
+    if (!*alive || _disposed) {
+        co_return;
+    }
+    co_await fetchOpenOrders();
+}
+
+QCoro::Task<void> BybitExchangeClient::disconnect() {
+    const std::shared_ptr<bool> alive = _alive;
+    ++_session;
+    if (_streamStarted) {
+        // The stream reports its own `disconnected`; the client reports it below, after
+        // the empty lists.
+        _disconnecting = true;
+        co_await _stream->disconnect();
+        if (!*alive) {
+            co_return;
+        }
+        _disconnecting = false;
+        _streamStarted = false;
+    }
+    _rest->setCredentials(std::nullopt);
+    _positionsByKey.clear();
+    _ordersById.clear();
+    _emitPositions();
+    _emitOrders();
+    _setState(ConnectionState::disconnected);
+}
+
+void BybitExchangeClient::dispose() {
+    if (_disposed) {
+        return;
+    }
+    // Set first: requests aborted below resume at once, and nothing may be published then.
+    _disposed = true;
+    ++_session;
+    _stream->dispose();
+    _rest->dispose();
+    QObject::disconnect(this, &ExchangeClient::positionUpdates, nullptr, nullptr);
+    QObject::disconnect(this, &ExchangeClient::orderUpdates, nullptr, nullptr);
+    QObject::disconnect(this, &ExchangeClient::connectionStateChanges, nullptr, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reads
+
+QCoro::Task<bool> BybitExchangeClient::testConnection() {
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->get(kWalletPath, walletParams(false));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return false;
+    }
+    if (failure) {
+        _setError(*failure);
+        co_return false;
+    }
+    _markSuccess();
+    co_return true;
+}
+
+QCoro::Task<std::optional<QString>> BybitExchangeClient::fetchAccountIdentity() {
+    const std::shared_ptr<bool> alive = _alive;
+    Json envelope;
+    std::optional<BybitException> failure;
+    try {
+        envelope = co_await _rest->get(kIdentityPath, {});
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return std::nullopt;
+    }
+    if (failure) {
+        devLog(QStringLiteral("account identity: ") + failure->displayMessage());
+        co_return std::nullopt;
+    }
+    static const Json noMembers = Json::object();
+    const Json* result = BybitJson::member(envelope, "result");
+    const Json& members = result != nullptr && result->is_object() ? *result : noMembers;
+    const QString userId = q(BybitJson::str(members, "userID")).trimmed();
+    if (userId.isEmpty() || userId == QLatin1String("0")) {
+        devLog(QStringLiteral("account identity: в ответе нет userID"));
+        co_return std::nullopt;
+    }
+    const auto& credentials = _rest->credentials();
+    const bool demo = !credentials || credentials->isDemo;
+    co_return (demo ? QStringLiteral("demo") : QStringLiteral("real")) + QLatin1Char(':') + userId;
+}
+
+QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
+    const std::shared_ptr<bool> alive = _alive;
+    Json envelope;
+    std::optional<BybitException> failure;
+    try {
+        envelope = co_await _rest->get(kWalletPath, walletParams(true));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return Decimal();
+    }
+    if (failure) {
+        _setError(*failure);
+        co_return Decimal();
+    }
+    _markSuccess();
+    co_return BybitMappers::equityUsdt(resultList(envelope));
+}
+
+QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path, QueryParams baseParams,
+                                                                   int limit) {
+    const std::shared_ptr<bool> alive = _alive;
+    std::vector<Json> gathered;
+    QString cursor;
+    for (int page = 1; page <= maxPages; ++page) {
+        QueryParams params = baseParams;
+        appendPaging(params, limit, cursor);
+        const Json envelope = co_await _rest->get(path, std::move(params));
+        if (!*alive) {
+            throw closedClient(path);
+        }
+        std::vector<Json> items = resultList(envelope);
+        const Json* result = BybitJson::member(envelope, "result");
+        cursor = result != nullptr ? q(BybitJson::str(*result, "nextPageCursor")) : QString();
+        const bool empty = items.empty();
+        for (Json& item : items) {
+            gathered.push_back(std::move(item));
+        }
+        if (empty || cursor.isEmpty()) {
+            co_return gathered;
+        }
+    }
+    throw BybitException(QStringLiteral("список не поместился в 10 страниц — снимок мог оказаться неполным"),
+                         BybitErrorKind::business, path);
+}
+
+QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
+    const std::shared_ptr<bool> alive = _alive;
+    std::vector<Json> items;
+    std::optional<BybitException> failure;
+    try {
+        items = co_await _fetchAllPages(kPositionsPath, linearParams(), positionPageSize);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return std::vector<Position>{};
+    }
+    if (failure) {
+        _setError(*failure);
+        co_return _positionsByKey.values();
+    }
+    std::vector<Position> positions = BybitMappers::positions(items);
+    _positionsByKey.clear();
+    for (const Position& p : positions) {
+        _positionsByKey.put(p.key(), p);
+    }
+    _markSuccess();
+    _emitPositions();
+    co_return positions;
+}
+
+QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
+    const std::shared_ptr<bool> alive = _alive;
+    std::vector<Json> items;
+    std::optional<BybitException> failure;
+    try {
+        items = co_await _fetchAllPages(kOrdersPath, linearParams(), orderPageSize);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return std::vector<OpenOrder>{};
+    }
+    if (failure) {
+        _setError(*failure);
+        co_return _ordersById.values();
+    }
+    std::vector<OpenOrder> orders = BybitMappers::activeOrders(items);
+    _ordersById.clear();
+    for (const OpenOrder& o : orders) {
+        _ordersById.put(o.orderId, o);
+    }
+    _markSuccess();
+    _emitOrders();
+    co_return orders;
+}
+
+QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QString symbol) {
+    // An empty symbol would ask for every instrument and cache the first one under "".
+    if (symbol.isEmpty()) {
+        co_return std::nullopt;
+    }
+    if (const auto it = _instrumentCache.find(symbol); it != _instrumentCache.end() && !it->second.isExpired(_now())) {
+        co_return it->second.instrument;
+    }
+    std::shared_ptr<InstrumentLoad> load;
+    if (const auto it = _instrumentLoads.find(symbol); it != _instrumentLoads.end()) {
+        load = it->second;
+        if (!load->finished) {
+            co_await waitForSignal(load->done.get(), &AsyncEvent::fired);
+        }
+        if (load->error) {
+            std::rethrow_exception(load->error);
+        }
+        co_return load->result;
+    }
+
+    const std::shared_ptr<bool> alive = _alive;
+    load = std::make_shared<InstrumentLoad>();
+    _instrumentLoads[symbol] = load;
+    try {
+        load->result = co_await _loadInstrument(symbol);
+    } catch (...) {
+        load->error = std::current_exception();
+    }
+    load->finished = true;
+    if (*alive) {
+        if (const auto it = _instrumentLoads.find(symbol); it != _instrumentLoads.end() && it->second == load) {
+            _instrumentLoads.erase(it);
+        }
+    }
+    // Whatever happened to the client, those who joined this load get its answer.
+    load->done->fire();
+    if (load->error) {
+        std::rethrow_exception(load->error);
+    }
+    co_return load->result;
+}
+
+QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    Json envelope;
+    std::optional<BybitException> failure;
+    try {
+        envelope = co_await _rest->get(kInstrumentsPath, linearParams(symbol), false);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return std::nullopt;
+    }
+    if (failure) {
+        _instrumentCache[symbol] = CachedInstrument{std::nullopt, _now() + missingInstrumentLifetimeMs};
+        devLog(QStringLiteral("instrumentInfo(") + symbol + QStringLiteral(") failed: ") + failure->displayMessage());
+        co_return std::nullopt;
+    }
+    const std::vector<Json> list = resultList(envelope);
+    std::optional<Instrument> instrument = list.empty() ? std::nullopt : BybitMappers::instrument(list.front());
+    // Rules of another contract must never stand in for this one's.
+    if (instrument && q(instrument->symbol) != symbol) {
+        instrument.reset();
+    }
+    _instrumentCache[symbol] =
+        CachedInstrument{instrument, _now() + (instrument ? instrumentLifetimeMs : missingInstrumentLifetimeMs)};
+    co_return instrument;
+}
+
+// ---------------------------------------------------------------------------------------
+// Stream
+
+void BybitExchangeClient::_onWsState(ConnectionState state) {
+    if (_disconnecting) {
+        return;
+    }
+    if (state == ConnectionState::connected) {
+        _lastError.reset();
+    }
+    _setState(state);
+}
+
+void BybitExchangeClient::_onWsError(const BybitException& error) {
+    _lastError = error.displayMessage();
+    devLog(QStringLiteral("ws error: ") + error.displayMessage());
+}
+
+void BybitExchangeClient::_onWsSubscribed() {
+    // Closes whatever gap the stream left while it was down; not awaited.
+    _refreshSnapshot();
+}
+
+void BybitExchangeClient::_applyPositionData(const std::vector<Json>& items) {
+    bool changed = false;
+    for (const Json& item : items) {
+        const std::string symbol = BybitJson::str(item, "symbol");
+        if (symbol.empty()) {
+            continue;
+        }
+        const std::string key = BybitMappers::positionKey(symbol, positionIdxOf(item));
+        std::optional<Position> position = BybitMappers::position(item);
+        if (!position) {
+            changed = _positionsByKey.remove(key) || changed;
+            continue;
+        }
+        _positionsByKey.put(key, std::move(*position));
+        changed = true;
+    }
+    if (changed) {
+        _emitPositions();
+    }
+}
+
+void BybitExchangeClient::_applyOrderData(const std::vector<Json>& items) {
+    bool changed = false;
+    for (const Json& item : items) {
+        const std::string orderId = BybitJson::str(item, "orderId");
+        if (orderId.empty()) {
+            continue;
+        }
+        if (BybitMappers::isActiveStatus(BybitJson::str(item, "orderStatus"))) {
+            std::optional<OpenOrder> order = BybitMappers::order(item);
+            if (!order) {
+                continue;
+            }
+            _ordersById.put(orderId, std::move(*order));
+            changed = true;
+        } else {
+            changed = _ordersById.remove(orderId) || changed;
+        }
+    }
+    if (changed) {
+        _emitOrders();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Bookkeeping
+
+void BybitExchangeClient::_forgetOrder(const QString& orderId, const std::optional<QString>& note) {
+    if (note) {
+        devLog(*note);
+    }
+    if (_ordersById.remove(s(orderId))) {
+        _emitOrders();
+    }
+}
+
+void BybitExchangeClient::_markSuccess() {
+    _lastError.reset();
+    if (!_streamStarted || _stream->state() == ConnectionState::connected) {
+        _setState(ConnectionState::connected);
+    }
+}
+
+void BybitExchangeClient::_setError(const BybitException& error) {
+    _lastError = error.displayMessage();
+    devLog(QStringLiteral("error: ") + error.toString());
+    _setState(ConnectionState::error);
+}
+
+void BybitExchangeClient::_setState(ConnectionState state) {
+    if (state == _connectionState) {
+        return;
+    }
+    _connectionState = state;
+    if (!_disposed) {
+        Q_EMIT connectionStateChanges(state);
+    }
+}
+
+void BybitExchangeClient::_emitPositions() {
+    if (_disposed) {
+        return;
+    }
+    Q_EMIT positionUpdates(_positionsByKey.values());
+}
+
+void BybitExchangeClient::_emitOrders() {
+    if (_disposed) {
+        return;
+    }
+    Q_EMIT orderUpdates(_ordersById.values());
+}
+
+// ---------------------------------------------------------------------------------------
+// Enforcement
+
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol, QString orderId) {
+    QueryParams params = linearParams(symbol);
+    params.emplace_back(QStringLiteral("orderId"), orderId);
+    const Json envelope = co_await _rest->get(kOrdersPath, std::move(params));
+    std::vector<Json> list = resultList(envelope);
+    if (list.empty()) {
+        co_return std::nullopt;
+    }
+    co_return std::move(list.front());
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["orderId"] = s(orderId);
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kCancelPath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return !failure || failure->isOrderGone() ? ActionOutcome::done
+               : isLostAnswer(*failure)              ? ActionOutcome::unknown
+                                                     : ActionOutcome::failed;
+    }
+    if (!failure) {
+        _forgetOrder(orderId);
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") + QString::number(*failure->retCode()) +
+                                  QLatin1Char(')'));
+        co_return ActionOutcome::done;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<Json> record;
+    std::optional<BybitException> failure;
+    try {
+        record = co_await _findOrderRecord(symbol, orderId);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка отмены ") + orderId + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!record) {
+        _forgetOrder(orderId, QStringLiteral("cancel: ордера уже нет"));
+        co_return ActionOutcome::done;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) {
+        co_return ActionOutcome::failed;
+    }
+    _forgetOrder(orderId, QStringLiteral("cancel: ордер в статусе ") + q(status));
+    // An order that traded before it could be cancelled was not stopped.
+    co_return status == "Filled" || status == "PartiallyFilledCanceled" ? ActionOutcome::failed
+                                                                         : ActionOutcome::done;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId, QString symbol) {
+    if (!newQty.isPositive()) {
+        co_return ActionOutcome::failed;
+    }
+    if (const OpenOrder* held = _ordersById.find(s(orderId)); held != nullptr && newQty >= held->qty) {
+        _lastError = QStringLiteral("amend отклонён: новый размер не меньше текущего");
+        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") + q(newQty) +
+               QStringLiteral(" >= ") + q(held->qty));
+        co_return ActionOutcome::failed;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["orderId"] = s(orderId);
+    body["qty"] = newQty.toString();
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kAmendPath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return !failure                    ? ActionOutcome::done
+               : isLostAnswer(*failure)       ? ActionOutcome::unknown
+                                              : ActionOutcome::failed;
+    }
+    if (!failure) {
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") + QString::number(*failure->retCode()) +
+                                  QLatin1Char(')'));
+        co_return ActionOutcome::failed;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmAmended(newQty, orderId, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId, QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<Json> record;
+    std::optional<BybitException> failure;
+    try {
+        record = co_await _findOrderRecord(symbol, orderId);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка amend ") + orderId + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!record) {
+        _forgetOrder(orderId, QStringLiteral("amend: ордер исчез до подтверждения"));
+        co_return ActionOutcome::failed;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) {
+        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+    }
+    _forgetOrder(orderId, QStringLiteral("amend: ордер уже в статусе ") + q(status));
+    co_return ActionOutcome::failed;
+}
+
+bool BybitExchangeClient::_isLong(const QString& side) {
+    const QString lower = side.toLower();
+    return lower == QLatin1String("buy") || lower == QLatin1String("long");
+}
+
+std::shared_ptr<BybitExchangeClient::ReduceAttempt> BybitExchangeClient::_reduceAttempt(int positionIdx,
+                                                                                        const Decimal& qty,
+                                                                                        const QString& symbol) {
+    const std::int64_t now = _rest->nowMs();
+    for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
+        it = now - it->second->createdMs > attemptLifetimeMs ? _reduceAttempts.erase(it) : std::next(it);
+    }
+    const QString seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
+    std::shared_ptr<ReduceAttempt> previous;
+    if (const auto it = _reduceAttempts.find(seed); it != _reduceAttempts.end()) {
+        previous = it->second;
+    }
+    const bool recent = previous && now - previous->createdMs <= attemptReuseMs;
+    if (previous && previous->pending && recent) {
+        // The same order goes out again: the exchange accepts it once or calls it a duplicate.
+        return previous;
+    }
+    const int counter = recent ? previous->counter + 1 : 0;
+    auto attempt = std::make_shared<ReduceAttempt>();
+    attempt->orderLinkId = BybitOrderIds::reduceLinkId(now, positionIdx, qty, counter, symbol);
+    attempt->createdMs = now;
+    attempt->counter = counter;
+    attempt->pending = true;
+    _reduceAttempts[seed] = attempt;
+    return attempt;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, QString side,
+                                                               QString symbol) {
+    if (!qty.isPositive()) {
+        devLog(QStringLiteral("reducePosition(") + symbol + QStringLiteral("): qty <= 0, пропуск"));
+        co_return ActionOutcome::failed;
+    }
+    std::optional<Decimal> sizeBefore;
+    if (const Position* held = _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
+        sizeBefore = held->size;
+        if (qty > held->size) {
+            // Never close more than is open.
+            qty = held->size;
+        }
+    }
+    const QString orderSide = _isLong(side) ? QStringLiteral("Sell") : QStringLiteral("Buy");
+
+    const std::shared_ptr<bool> alive = _alive;
+    // The client order id depends on exchange time.
+    co_await _rest->ensureTimeSynced();
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    const std::shared_ptr<ReduceAttempt> attempt = _reduceAttempt(positionIdx, qty, symbol);
+
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["side"] = s(orderSide);
+    body["orderType"] = "Market";
+    body["qty"] = qty.toString();
+    body["reduceOnly"] = true;
+    body["positionIdx"] = positionIdx;
+    body["orderLinkId"] = s(attempt->orderLinkId);
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kCreatePath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return !failure || failure->isDuplicateOrder() ? ActionOutcome::done
+               : isLostAnswer(*failure)                   ? ActionOutcome::unknown
+                                                          : ActionOutcome::failed;
+    }
+    if (!failure) {
+        attempt->pending = false;
+        _markSuccess();
+        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
+        co_return ActionOutcome::done;
+    }
+    if (failure->isDuplicateOrder()) {
+        attempt->pending = false;
+        _markSuccess();
+        devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": биржа вернула дубликат ") +
+               attempt->orderLinkId + QStringLiteral(" — ордер уже принят"));
+        co_return ActionOutcome::done;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            attempt->pending = false;
+            _markSuccess();
+            devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": ответ потерян, но позиция уже срезана"));
+            co_return ActionOutcome::done;
+        }
+        // The order may still be on its way: a repeat within the minute re-sends this id.
+        _setError(*failure);
+        co_return outcome;
+    }
+    attempt->pending = false;
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
+                                                                std::optional<Decimal> sizeBefore, QString symbol) {
+    if (!sizeBefore) {
+        devLog(QStringLiteral("проверка сокращения ") + symbol +
+               QStringLiteral(" невозможна: размер «до» неизвестен"));
+        co_return ActionOutcome::unknown;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    std::vector<Json> items;
+    std::optional<BybitException> failure;
+    try {
+        items = co_await _fetchAllPages(kPositionsPath, linearParams(symbol), positionPageSize);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка сокращения ") + symbol + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    const std::string sym = s(symbol);
+    std::optional<Position> match;
+    for (Position& p : BybitMappers::positions(items)) {
+        if (p.symbol == sym && p.positionIdx == positionIdx) {
+            match = std::move(p);
+            break;
+        }
+    }
+    const std::string key = BybitMappers::positionKey(sym, positionIdx);
+    if (match) {
+        _positionsByKey.put(key, *match);
+    } else {
+        _positionsByKey.remove(key);
+    }
+    _emitPositions();
+    const Decimal sizeNow = match ? match->size : Decimal();
+    co_return sizeNow <= *sizeBefore - qty ? ActionOutcome::done : ActionOutcome::failed;
+}
+
+}  // namespace kestrand

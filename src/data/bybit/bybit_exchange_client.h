@@ -1,0 +1,201 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QString>
+#include <QCoroTask>
+
+#include <nlohmann/json.hpp>
+
+#include "data/bybit/bybit_async.h"
+#include "data/bybit/bybit_error.h"
+#include "data/bybit/bybit_rest_client.h"
+#include "data/bybit/bybit_ws_client.h"
+#include "domain/ports/exchange_client.h"
+
+namespace kestrand {
+
+// What the client depends on besides the exchange. The defaults are the production values.
+struct BybitExchangeClientOptions {
+    BybitRestOptions rest;
+    BybitWsOptions stream;
+    // Clock of the instrument cache in milliseconds (any epoch, must not go backwards).
+    // Empty: the steady clock.
+    std::function<std::int64_t()> clockMs;
+};
+
+namespace detail {
+
+// A map that keeps its keys in insertion order; replacing a value keeps its place.
+template <typename V>
+class LinkedMap {
+public:
+    const V* find(const std::string& key) const {
+        const auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &it->second->second;
+    }
+    void put(const std::string& key, V value) {
+        if (const auto it = index_.find(key); it != index_.end()) {
+            it->second->second = std::move(value);
+            return;
+        }
+        entries_.emplace_back(key, std::move(value));
+        index_.emplace(key, std::prev(entries_.end()));
+    }
+    bool remove(const std::string& key) {
+        const auto it = index_.find(key);
+        if (it == index_.end()) {
+            return false;
+        }
+        entries_.erase(it->second);
+        index_.erase(it);
+        return true;
+    }
+    void clear() {
+        entries_.clear();
+        index_.clear();
+    }
+    std::vector<V> values() const {
+        std::vector<V> out;
+        out.reserve(entries_.size());
+        for (const auto& entry : entries_) {
+            out.push_back(entry.second);
+        }
+        return out;
+    }
+    size_t size() const { return entries_.size(); }
+
+private:
+    using Entries = std::list<std::pair<std::string, V>>;
+    Entries entries_;
+    std::unordered_map<std::string, typename Entries::iterator> index_;
+};
+
+}  // namespace detail
+
+// The Bybit implementation of ExchangeClient: one account's REST transport and private
+// stream, its positions and active orders merged from snapshots and stream batches, the
+// instrument cache, and cancel / amend / reduce with confirmation after a lost answer.
+//
+// Contract: see ExchangeClient. Event-loop thread only. The client owns its transport and
+// stream. It may be destroyed while operations wait: they then end without touching it,
+// with neutral results (empty lists, 0, none, `unknown` for an enforcement whose answer
+// did not arrive). Texts of the developer log never carry the secret, and the key only
+// masked.
+class BybitExchangeClient final : public ExchangeClient {
+    Q_OBJECT
+public:
+    static constexpr std::int64_t instrumentLifetimeMs = 12LL * 60 * 60 * 1000;
+    static constexpr std::int64_t missingInstrumentLifetimeMs = 60 * 1000;
+    static constexpr int positionPageSize = 200;
+    static constexpr int orderPageSize = 50;
+    static constexpr int maxPages = 10;
+    static constexpr std::int64_t attemptReuseMs = 60000;
+    static constexpr std::int64_t attemptLifetimeMs = 120000;
+
+    explicit BybitExchangeClient(BybitExchangeClientOptions options = {}, QObject* parent = nullptr);
+    ~BybitExchangeClient() override;
+
+    QCoro::Task<void> connect(ExchangeCredentials credentials) override;
+    QCoro::Task<bool> testConnection() override;
+    QCoro::Task<std::optional<QString>> fetchAccountIdentity() override;
+    QCoro::Task<Decimal> fetchEquity() override;
+    QCoro::Task<std::vector<Position>> fetchPositions() override;
+    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override;
+
+    QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString symbol) override;
+    QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString symbol) override;
+    QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
+                                              QString symbol) override;
+
+    ConnectionState connectionState() const override { return _connectionState; }
+    std::optional<QString> lastError() const override { return _lastError; }
+
+    QCoro::Task<void> disconnect() override;
+    void dispose() override;
+
+    // Inspection.
+    const BybitRestClient& rest() const { return *_rest; }
+    const BybitPrivateWsClient& stream() const { return *_stream; }
+    bool streamStarted() const { return _streamStarted; }
+    bool isDisposed() const { return _disposed; }
+    // The client order id of the reduction attempt kept for this seed, if any.
+    std::optional<QString> reduceAttemptLinkId(int positionIdx, const Decimal& qty, const QString& symbol) const;
+
+private:
+    struct CachedInstrument {
+        std::optional<Instrument> instrument;
+        std::int64_t expiresAtMs = 0;
+        bool isExpired(std::int64_t nowMs) const { return nowMs > expiresAtMs; }
+    };
+    // One load of a symbol's rules that concurrent callers share.
+    struct InstrumentLoad {
+        std::optional<Instrument> result;
+        std::exception_ptr error;
+        bool finished = false;
+        std::unique_ptr<AsyncEvent> done = std::make_unique<AsyncEvent>();
+    };
+    struct ReduceAttempt {
+        QString orderLinkId;
+        std::int64_t createdMs = 0;
+        int counter = 0;
+        bool pending = true;
+    };
+
+    QCoro::Task<void> _refreshSnapshot();
+    QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path, QueryParams baseParams,
+                                                                     int limit);
+    QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
+
+    QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(QString symbol, QString orderId);
+    QCoro::Task<ActionOutcome> _confirmCancelled(QString symbol, QString orderId);
+    QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, QString orderId, QString symbol);
+    QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty, std::optional<Decimal> sizeBefore,
+                                               QString symbol);
+    std::shared_ptr<ReduceAttempt> _reduceAttempt(int positionIdx, const Decimal& qty, const QString& symbol);
+    static bool _isLong(const QString& side);
+
+    void _onWsState(ConnectionState state);
+    void _onWsError(const BybitException& error);
+    void _onWsSubscribed();
+    void _applyPositionData(const std::vector<nlohmann::ordered_json>& items);
+    void _applyOrderData(const std::vector<nlohmann::ordered_json>& items);
+
+    void _forgetOrder(const QString& orderId, const std::optional<QString>& note = std::nullopt);
+    void _markSuccess();
+    void _setError(const BybitException& error);
+    void _setState(ConnectionState state);
+    void _emitPositions();
+    void _emitOrders();
+    std::int64_t _now() const;
+
+    std::function<std::int64_t()> _clockMs;
+    std::unique_ptr<BybitRestClient> _rest;
+    std::unique_ptr<BybitPrivateWsClient> _stream;  // declared after _rest: it reads its clock
+    detail::LinkedMap<Position> _positionsByKey;
+    detail::LinkedMap<OpenOrder> _ordersById;
+    std::map<QString, CachedInstrument> _instrumentCache;
+    std::map<QString, std::shared_ptr<InstrumentLoad>> _instrumentLoads;
+    std::map<QString, std::shared_ptr<ReduceAttempt>> _reduceAttempts;
+    ConnectionState _connectionState = ConnectionState::disconnected;
+    std::optional<QString> _lastError;
+    bool _streamStarted = false;
+    bool _disconnecting = false;
+    // Bumped by disconnect: a connect still under way does not start the stream afterwards.
+    std::uint64_t _session = 0;
+    bool _disposed = false;
+    // Cleared first thing in the destructor; operations resumed after that leave at once.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace kestrand
