@@ -84,6 +84,7 @@ public:
         }
         pump.timer_->start();
     }
+    static int pending() { return instance().pending_; }
     static void release() {
         GlibPump& pump = instance();
         if (--pump.pending_ == 0 && pump.timer_) {
@@ -228,6 +229,8 @@ LibsecretKeychain::LibsecretKeychain(QString applicationId, std::chrono::millise
     : _applicationId(std::move(applicationId)), _timeout(timeout) {}
 
 QString LibsecretKeychain::schemaName() { return QString::fromUtf8(kSchemaName); }
+
+int LibsecretKeychain::pendingCalls() { return GlibPump::pending(); }
 
 QCoro::Task<std::optional<QString>> LibsecretKeychain::read(KeychainConfig config, QString key) {
     const auto found = co_await search(attributes(_applicationId, config, &key), _timeout);

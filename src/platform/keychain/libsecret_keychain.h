@@ -28,6 +28,10 @@ public:
     // The schema name every item carries as "xdg:schema".
     static QString schemaName();
 
+    // Calls started and not yet answered by libsecret (a call that timed out stays
+    // here until its late answer arrives).
+    static int pendingCalls();
+
 private:
     QString _applicationId;
     std::chrono::milliseconds _timeout;

@@ -89,16 +89,21 @@ QCoro::Task<T> SecureStoreImpl::_withStore(std::function<QCoro::Task<T>(Keychain
     co_return co_await action(_fallback);
 }
 
+// The actions are named variables, never temporaries inside the co_await: GCC 12
+// destroys a lambda temporary with non-trivial captures twice in that position.
 QCoro::Task<std::optional<QString>> SecureStoreImpl::_readItem(QString key) {
     Keychain* keychain = _keychain.get();
-    co_return co_await _withStore<std::optional<QString>>(
-        [keychain, key](KeychainConfig config) { return keychain->read(config, key); });
+    std::function<QCoro::Task<std::optional<QString>>(KeychainConfig)> action =
+        [keychain, key](KeychainConfig config) { return keychain->read(config, key); };
+    co_return co_await _withStore<std::optional<QString>>(action);
 }
 
 QCoro::Task<void> SecureStoreImpl::_writeItem(QString key, QString value) {
     Keychain* keychain = _keychain.get();
-    co_await _withStore<void>(
-        [keychain, key, value](KeychainConfig config) { return keychain->write(config, key, value); });
+    std::function<QCoro::Task<void>(KeychainConfig)> action = [keychain, key, value](KeychainConfig config) {
+        return keychain->write(config, key, value);
+    };
+    co_await _withStore<void>(action);
 }
 
 // ---- document -------------------------------------------------------------------------
@@ -280,7 +285,10 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
         }
         co_await _ensureLoaded();
         OrderedStringMap merged = *_document;
-        const OrderedStringMap otherDocument = primaryUsable ? co_await _readDocumentQuietly() : OrderedStringMap();
+        OrderedStringMap otherDocument;
+        if (primaryUsable) {
+            otherDocument = co_await _readDocumentQuietly();
+        }
         addMissing(merged, otherDocument);
 
         std::vector<KeychainConfig> scan{primaryUsable ? _primary : _fallback};

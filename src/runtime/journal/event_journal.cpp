@@ -121,11 +121,14 @@ QCoro::Task<EventJournal::RecentEvents> EventJournal::loadRecent() {
 }
 
 QCoro::Task<void> EventJournal::purgeAccount(QString accountId) {
+    // A named predicate: GCC 12 destroys a capturing lambda temporary inside a
+    // co_await expression twice.
+    const AppendOnlyLog::LinePredicate belongsToAccount = [accountId](const QString& line) {
+        const auto event = decodeEvent(line);
+        return event && event->accountId == accountId;
+    };
     try {
-        co_await _log.removeWhere([accountId](const QString& line) {
-            const auto event = decodeEvent(line);
-            return event && event->accountId == accountId;
-        });
+        co_await _log.removeWhere(belongsToAccount);
     } catch (...) {
     }
 }

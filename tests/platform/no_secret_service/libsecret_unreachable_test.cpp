@@ -1,0 +1,101 @@
+// Runs with DBUS_SESSION_BUS_ADDRESS pointing where no bus lives (see CMakeLists.txt):
+// the keychain must fail promptly with the backend's own text, and the secret store must
+// behave as it does for any keychain error.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/keychain/libsecret_keychain.h"
+#include "platform/secure_store/secure_store_impl.h"
+#include "platform/settings/in_memory_settings_store.h"
+#include "platform/support/diagnostics_capture.h"
+#include "support/async_test.h"
+
+using namespace kestrand;
+using kestrand::test::runAsync;
+
+namespace {
+
+QCoro::Task<std::optional<QString>> readFailure(Keychain* keychain) {
+    try {
+        co_await keychain->read(KeychainConfig::primary(), QStringLiteral("k"));
+    } catch (const KeychainError& e) {
+        co_return e.text();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> writeFailure(SecureStore* store) {
+    try {
+        co_await store->write(apiKeyKey("a"), QStringLiteral("k"));
+    } catch (const SecureStoreUnavailable& e) {
+        co_return e.message();
+    }
+    co_return std::nullopt;
+}
+
+TEST(SecretServiceUnreachable, KeychainFailsWithTheBackendsText) {
+    ASSERT_TRUE(qgetenv("DBUS_SESSION_BUS_ADDRESS").contains("nonexistent"));
+    // A long time-out: the failure must come from the backend, not from waiting.
+    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"), std::chrono::seconds(60));
+    const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
+    ASSERT_TRUE(failure && *failure);
+    EXPECT_FALSE((*failure)->contains(QStringLiteral("не ответил"))) << (*failure)->toStdString();
+    EXPECT_TRUE((*failure)->contains(QStringLiteral("quark"))) << (*failure)->toStdString();
+}
+
+TEST(SecretServiceUnreachable, SecureStoreReportsKeychainErrorsWithoutHanging) {
+    test::DiagnosticsCapture diagnostics;
+    InMemorySettingsStore settings;
+    SecureStoreImpl store(
+        std::make_unique<LibsecretKeychain>(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"),
+                                            std::chrono::seconds(60)),
+        settings);
+
+    EXPECT_EQ(runAsync(store.read(apiKeyKey("a")), std::chrono::seconds(30)),
+              std::make_optional<std::optional<QString>>(std::nullopt));
+    const auto failure = runAsync(writeFailure(&store), std::chrono::seconds(30));
+    ASSERT_TRUE(failure && *failure);
+    runAsync(store.migrateLegacySecrets(), std::chrono::seconds(30));
+
+    ASSERT_EQ(diagnostics.lines().size(), 4) << diagnostics.lines().join('\n').toStdString();
+    EXPECT_TRUE(diagnostics.lines()[0].startsWith("SecureStore: read(account.a.apiKey) не удался: "));
+    EXPECT_EQ(diagnostics.lines()[1], "SecureStore: write(account.a.apiKey) не удался: " + **failure);
+    EXPECT_TRUE(diagnostics.lines()[2].startsWith("SecureStore: проверка хранилища не удалась: "));
+    EXPECT_TRUE(diagnostics.lines()[3].startsWith("SecureStore: миграция не удалась: "));
+    EXPECT_TRUE(settings.getString("secure_store.secrets_migration.v1")->startsWith("failed:"));
+}
+
+TEST(SecretServiceSilent, ABusThatNeverAnswersEndsInTheTimeOut) {
+    // A socket that accepts connections and never says a word.
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + QStringLiteral("/silent-bus")).toUtf8();
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(server, 8), 0);
+    const QByteArray previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+
+    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.silent"), std::chrono::milliseconds(300));
+    const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
+    ASSERT_TRUE(failure && *failure);
+    EXPECT_EQ(**failure, QStringLiteral("Secret Service не ответил за 300 мс"));
+
+    // Closing the bus lets the abandoned call finish; its late answer frees it.
+    ::close(server);
+    EXPECT_TRUE(test::waitUntil([] { return LibsecretKeychain::pendingCalls() == 0; }, std::chrono::seconds(30)));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", previous);
+}
+
+}  // namespace

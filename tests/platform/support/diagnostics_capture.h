@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "domain/ports/dev_log.h"
+
+namespace kestrand::test {
+
+// Collects the developer-log lines written while it lives (nothing is rate limited).
+class DiagnosticsCapture {
+public:
+    DiagnosticsCapture() {
+        resetDevLogForTesting({}, DevLogLimits{1000000, std::chrono::milliseconds(1)});
+        current() = this;
+        previous_ = qInstallMessageHandler(&DiagnosticsCapture::handle);
+    }
+    ~DiagnosticsCapture() {
+        qInstallMessageHandler(previous_);
+        current() = nullptr;
+        resetDevLogForTesting();
+    }
+    DiagnosticsCapture(const DiagnosticsCapture&) = delete;
+    DiagnosticsCapture& operator=(const DiagnosticsCapture&) = delete;
+
+    const QStringList& lines() const { return lines_; }
+    QStringList linesStartingWith(const QString& prefix) const {
+        QStringList found;
+        for (const QString& line : lines_) {
+            if (line.startsWith(prefix)) {
+                found.append(line);
+            }
+        }
+        return found;
+    }
+    bool has(const QString& line) const { return lines_.contains(line); }
+    void clear() { lines_.clear(); }
+
+private:
+    static DiagnosticsCapture*& current() {
+        static DiagnosticsCapture* capture = nullptr;
+        return capture;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (current() != nullptr && type == QtInfoMsg) {
+            current()->lines_.append(message);
+        }
+    }
+
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+}  // namespace kestrand::test

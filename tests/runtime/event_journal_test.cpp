@@ -1,0 +1,247 @@
+#include <chrono>
+#include <ctime>
+
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "runtime/journal/event_journal.h"
+#include "runtime/journal/iso_time.h"
+#include "support/async_test.h"
+
+using namespace kestrand;
+using namespace std::chrono;
+using kestrand::test::runAsync;
+
+namespace {
+
+// 2025-03-14T09:26:53.589Z
+const Timestamp kAt = Timestamp{sys_days{year{2025} / 3 / 14}} + hours{9} + minutes{26} + seconds{53} + milliseconds{589};
+
+EnforcementEvent event(QString account, QString message = QStringLiteral("m"), Timestamp at = kAt) {
+    return EnforcementEvent{.at = at,
+                            .accountId = std::move(account),
+                            .symbol = QStringLiteral("BTCUSDT"),
+                            .kind = EnforcementKind::orderCancelled,
+                            .message = std::move(message),
+                            .success = true};
+}
+
+// ---- time ------------------------------------------------------------------------------
+
+TEST(IsoTime, WritesMillisecondsAndMicrosecondsOnlyWhenPresent) {
+    EXPECT_EQ(formatIsoUtc(kAt), "2025-03-14T09:26:53.589Z");
+    EXPECT_EQ(formatIsoUtc(kAt + microseconds{7}), "2025-03-14T09:26:53.589007Z");
+    EXPECT_EQ(formatIsoUtc(Timestamp{sys_days{year{2024} / 1 / 1}}), "2024-01-01T00:00:00.000Z");
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<Timestamp> expected;
+};
+
+class IsoParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(IsoParse, ReadsTheFormsWeAcceptAndNothingElse) {
+    EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(GetParam().text)), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsoParse,
+    ::testing::Values(ParseCase{"2025-03-14T09:26:53.589Z", kAt}, ParseCase{"2025-03-14T09:26:53.589007Z", kAt + microseconds{7}},
+                      ParseCase{"2025-03-14 09:26:53.5891234Z", kAt + microseconds{123}},
+                      ParseCase{"2025-03-14T12:26:53.589+03:00", kAt}, ParseCase{"2025-03-14T04:56:53.589-0430", kAt},
+                      ParseCase{"2025-03-14T10:26:53.589+01", kAt},
+                      ParseCase{"2025-03-14T09:26Z", kAt - seconds{53} - milliseconds{589}},
+                      ParseCase{"not a date", std::nullopt}, ParseCase{"", std::nullopt},
+                      ParseCase{"2025-02-30T00:00:00Z", std::nullopt}, ParseCase{"2025-03-14T24:00:00Z", std::nullopt},
+                      ParseCase{"2025-03-14T09:26:53.Z", std::nullopt}, ParseCase{"2025-03-14T09:26:53Zjunk", std::nullopt},
+                      ParseCase{" 2025-03-14T09:26:53Z", std::nullopt}));
+
+TEST(IsoTime, TextWithoutZoneIsLocalTime) {
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Asia/Tokyo");  // +09:00, no daylight saving
+    tzset();
+    EXPECT_EQ(parseIsoDateTime(u"2025-03-14T18:26:53.589"), kAt);
+    EXPECT_EQ(parseIsoDateTime(u"2025-03-15"), Timestamp{sys_days{year{2025} / 3 / 14}} + hours{15});
+    if (hadTz) {
+        qputenv("TZ", oldTz);
+    } else {
+        qunsetenv("TZ");
+    }
+    tzset();
+}
+
+// ---- encode / decode -------------------------------------------------------------------
+
+TEST(EncodeEvent, IsCompactJsonWithMembersInOrder) {
+    auto e = event(QStringLiteral("acc_1"), QStringLiteral("Ордер отменён:\n\"BTC\""));
+    e.success = false;
+    EXPECT_EQ(encodeEvent(e), QStringLiteral(R"({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)"
+                                             R"("kind":"orderCancelled","message":"Ордер отменён:\n\"BTC\"","success":false})"));
+}
+
+TEST(EncodeEvent, ClipsMessagesAt500Utf16Units) {
+    const auto messageOf = [](const QString& message) {
+        const auto json = nlohmann::json::parse(encodeEvent(event("a", message)).toStdString());
+        return QString::fromStdString(json["message"].get<std::string>());
+    };
+    EXPECT_EQ(messageOf(QString(500, u'я')), QString(500, u'я'));
+    EXPECT_EQ(messageOf(QString(600, u'я')), QString(500, u'я') + QChar(0x2026));
+    // Characters outside the BMP count twice.
+    const QString emoji = QString::fromUtf8("😀");
+    QString pairs;
+    for (int i = 0; i < 300; ++i) pairs += emoji;
+    EXPECT_EQ(messageOf(pairs), pairs.left(500) + QChar(0x2026));
+    // A cut that would split a pair keeps the whole pair out instead.
+    EXPECT_EQ(messageOf(u'x' + pairs), u'x' + pairs.left(498) + QChar(0x2026));
+}
+
+TEST(DecodeEvent, ReadsBackWhatEncodeWrote) {
+    auto e = event(QStringLiteral("acc_1"), QStringLiteral("многострочное\r\nсообщение"), kAt + microseconds{42});
+    e.kind = EnforcementKind::positionReduced;
+    e.success = false;
+    e.symbol.clear();
+    EXPECT_EQ(decodeEvent(encodeEvent(e)), e);
+}
+
+struct DecodeCase {
+    const char* name;
+    const char* line;
+    bool readable;
+};
+
+class DecodeLines : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeLines, SkipsEveryLineThatIsNotAnEvent) {
+    EXPECT_EQ(decodeEvent(QString::fromUtf8(GetParam().line)).has_value(), GetParam().readable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeLines,
+    ::testing::Values(DecodeCase{"blank", "   ", false}, DecodeCase{"notJson", "{oops", false},
+                      DecodeCase{"array", "[1]", false},
+                      DecodeCase{"badDate", R"({"at":"not a date","accountId":"a"})", false},
+                      DecodeCase{"noAt", R"({"accountId":"a"})", false},
+                      DecodeCase{"noAccount", R"({"at":"2025-03-14T09:26:53.589Z"})", false},
+                      DecodeCase{"numericAccount", R"({"at":"2025-03-14T09:26:53.589Z","accountId":1})", false},
+                      DecodeCase{"successAsText", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","success":"yes"})", false},
+                      DecodeCase{"nullMessage", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","message":null})", false},
+                      DecodeCase{"minimal", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a"})", true},
+                      DecodeCase{"padded", "  {\"at\":\"2025-03-14T09:26:53Z\",\"accountId\":\"\"}  ", true}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+TEST(DecodeEvent, FillsDefaultsAndUnknownKindsBecomeErrors) {
+    const auto e = decodeEvent(R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","kind":"somethingNew"})");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, EnforcementKind::error);
+    EXPECT_TRUE(e->success);
+    EXPECT_EQ(e->symbol, "");
+    EXPECT_EQ(e->message, "");
+    EXPECT_EQ(e->at, kAt);
+}
+
+// ---- the journal over a log ------------------------------------------------------------
+
+// Lines in memory, with a record of the trims asked for.
+class MemoryLog final : public AppendOnlyLog {
+public:
+    QCoro::Task<void> append(QString line) override {
+        if (failing) throw std::runtime_error("disk full");
+        lines.append(line);
+        co_return;
+    }
+    QCoro::Task<QStringList> readRecent(int maxLines) override {
+        if (failing) throw std::runtime_error("disk gone");
+        co_return lines.mid(std::max<qsizetype>(0, lines.size() - maxLines));
+    }
+    QCoro::Task<void> trim(int maxLines) override {
+        trims.append(maxLines);
+        lines = lines.mid(std::max<qsizetype>(0, lines.size() - maxLines));
+        co_return;
+    }
+    QCoro::Task<void> removeWhere(LinePredicate predicate) override {
+        QStringList kept;
+        for (const QString& line : lines) {
+            if (!predicate(line)) kept.append(line);
+        }
+        lines = kept;
+        co_return;
+    }
+
+    QStringList lines;
+    QList<int> trims;
+    bool failing = false;
+};
+
+TEST(EventJournal, TrimsEvery200AppendsToTheLineLimit) {
+    MemoryLog log;
+    EventJournal journal(log, EventJournalConfig{.journalMaxLines = 50});
+    for (int i = 0; i < 199; ++i) {
+        runAsync(journal.append(event("a", QString::number(i))));
+    }
+    EXPECT_TRUE(log.trims.isEmpty());
+    runAsync(journal.append(event("a", "199")));
+    EXPECT_EQ(log.trims, QList<int>{50});
+    EXPECT_EQ(log.lines.size(), 50);
+    for (int i = 0; i < 200; ++i) {
+        runAsync(journal.append(event("a", "x")));
+    }
+    EXPECT_EQ(log.trims, (QList<int>{50, 50}));
+    runAsync(journal.rotate());
+    EXPECT_EQ(log.trims, (QList<int>{50, 50, 50}));
+}
+
+TEST(EventJournal, LoadRecentGivesEachAccountItsNewest200NewestFirst) {
+    MemoryLog log;
+    for (int i = 0; i < 250; ++i) {
+        log.lines.append(encodeEvent(event("a", QString::number(i), kAt + seconds{i})));
+        if (i % 50 == 0) {
+            log.lines.append(encodeEvent(event("b", QString::number(i))));
+            log.lines.append(QStringLiteral("{corrupt"));
+        }
+    }
+    EventJournal journal(log);
+    const auto recent = *runAsync(journal.loadRecent());
+    ASSERT_EQ(recent.size(), 2);
+    const auto& a = recent["a"];
+    ASSERT_EQ(a.size(), 200);
+    EXPECT_EQ(a.first().message, "249");
+    EXPECT_EQ(a.last().message, "50");
+    EXPECT_EQ(a.first().at, kAt + seconds{249});
+    EXPECT_EQ(recent["b"].size(), 5);
+    EXPECT_EQ(recent["b"].first().message, "200");
+}
+
+TEST(EventJournal, LoadRecentReadsOnlyTheConfiguredTail) {
+    MemoryLog log;
+    for (int i = 0; i < 30; ++i) {
+        log.lines.append(encodeEvent(event("a", QString::number(i))));
+    }
+    EventJournal journal(log, EventJournalConfig{.journalReadLines = 10});
+    const auto recent = *runAsync(journal.loadRecent());
+    EXPECT_EQ(recent["a"].size(), 10);
+    EXPECT_EQ(recent["a"].last().message, "20");
+}
+
+TEST(EventJournal, PurgeRemovesOnlyThatAccountsReadableLines) {
+    MemoryLog log;
+    log.lines = {encodeEvent(event("a")), encodeEvent(event("b")), QStringLiteral("garbage"),
+                 QStringLiteral(R"({"accountId":"a"})"), encodeEvent(event("a"))};
+    EventJournal journal(log);
+    runAsync(journal.purgeAccount("a"));
+    EXPECT_EQ(log.lines, (QStringList{encodeEvent(event("b")), "garbage", R"({"accountId":"a"})"}));
+}
+
+TEST(EventJournal, FailuresOfTheLogNeverReachTheCaller) {
+    MemoryLog log;
+    log.failing = true;
+    EventJournal journal(log);
+    runAsync(journal.append(event("a")));
+    EXPECT_TRUE(runAsync(journal.loadRecent())->isEmpty());
+}
+
+}  // namespace
