@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTcpServer>
+
+#include "data/bybit/bybit_rest_client.h"
+#include "data/bybit/bybit_ws_client.h"
+#include "domain/ports/dev_log.h"
+#include "exchange_sim/exchange_simulator.h"
+#include "log_capture.h"
+#include "transport_fixture.h"
+#include "ws_fixture.h"
+
+namespace kestrand {
+namespace {
+
+using namespace test;
+
+const QString kKey = QStringLiteral("STREAMKEYabcd5678");
+const QString kSecret = QStringLiteral("STREAMSECRETzxcvbnmasdfghjkl");
+const ExchangeCredentials kCredentials{kKey, kSecret, true};
+
+using Delays = std::vector<std::chrono::milliseconds>;
+const Delays kGrowing = {1s, 2s, 5s, 10s, 30s, 60s, 60s};
+
+// Everything the stream reported to its owner.
+struct Recorder {
+    std::vector<ConnectionState> states;
+    std::vector<BybitException> errors;
+    std::vector<std::vector<Json>> positions;
+    std::vector<std::vector<Json>> orders;
+    int subscribed = 0;
+
+    BybitWsCallbacks callbacks() {
+        BybitWsCallbacks c;
+        c.onPositionData = [this](std::vector<Json> items) { positions.push_back(std::move(items)); };
+        c.onOrderData = [this](std::vector<Json> items) { orders.push_back(std::move(items)); };
+        c.onState = [this](ConnectionState s) { states.push_back(s); };
+        c.onError = [this](const BybitException& e) { errors.push_back(e); };
+        c.onSubscribed = [this] { ++subscribed; };
+        return c;
+    }
+    ConnectionState last() const { return states.empty() ? ConnectionState::disconnected : states.back(); }
+};
+
+std::int64_t wallMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+class WsClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetDevLogForTesting();
+        ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
+        sim.addAccount(sim::SimAccount{kKey, kSecret});
+        sim.addInstrument(sim::SimInstrument{QStringLiteral("BTCUSDT")});
+        sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("30000"));
+    }
+
+    BybitWsOptions options(const QString& url) {
+        BybitWsOptions o;
+        o.endpoints = {QString(), QString(), url, url};
+        o.sleep = sleeps.function();
+        o.timing.pingPeriod = 40ms;
+        o.timing.silenceLimitMs = 200;
+        return o;
+    }
+
+    std::unique_ptr<BybitPrivateWsClient> makeClient(std::function<std::int64_t()> clock = &wallMs) {
+        return std::make_unique<BybitPrivateWsClient>(std::move(clock), recorder.callbacks(),
+                                                      options(sim.wsUrl()));
+    }
+
+    bool waitForState(ConnectionState state, std::chrono::milliseconds timeout = 5s) {
+        return waitUntil([&] { return recorder.last() == state; }, timeout);
+    }
+
+    void connectAndWait(BybitPrivateWsClient& client, const ExchangeCredentials& credentials = kCredentials) {
+        ASSERT_TRUE(runAsync(client.connect(credentials)));
+        ASSERT_TRUE(waitForState(ConnectionState::connected));
+    }
+
+    sim::ExchangeSimulator sim;
+    SleepRecorder sleeps;
+    Recorder recorder;
+};
+
+TEST_F(WsClientTest, LogsInSubscribesAndHandsOverData) {
+    LogCapture log;
+    auto client = makeClient();
+    connectAndWait(*client);
+    EXPECT_EQ(recorder.states, (std::vector{ConnectionState::connecting, ConnectionState::connected}));
+    EXPECT_EQ(recorder.subscribed, 1);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("position"), kKey), 1);
+    EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("order"), kKey), 1);
+
+    // The login message: key, expiry as a number 10 s ahead, signature of the expiry.
+    const QList<sim::RecordedStreamMessage> sent = sim.streamMessages();
+    ASSERT_GE(sent.size(), 2);
+    const Json auth = Json::parse(sent[0].text.toStdString());
+    EXPECT_EQ(auth["op"], "auth");
+    ASSERT_TRUE(auth["args"].is_array() && auth["args"].size() == 3);
+    EXPECT_EQ(auth["args"][0], kKey.toStdString());
+    ASSERT_TRUE(auth["args"][1].is_number_integer());
+    const std::int64_t expires = auth["args"][1].get<std::int64_t>();
+    EXPECT_NEAR(static_cast<double>(expires - sent[0].receivedAtMs), 10000.0, 1000.0);
+    EXPECT_EQ(auth["args"][2], BybitSignature::signWsAuth(kSecret, expires).toStdString());
+    EXPECT_EQ(Json::parse(sent[1].text.toStdString()),
+              Json::parse(R"({"op":"subscribe","args":["position","order"]})"));
+    EXPECT_EQ(log.count(QStringLiteral("ws auth sent, key=****5678 demo=true")), 1);
+
+    sim::SimPosition position;
+    position.symbol = QStringLiteral("BTCUSDT");
+    position.side = QStringLiteral("Buy");
+    position.size = QStringLiteral("0.5");
+    position.avgPrice = QStringLiteral("29000");
+    sim.setPosition(kKey, position);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.positions.empty(); }));
+    ASSERT_EQ(recorder.positions.back().size(), 1u);
+    EXPECT_EQ(recorder.positions.back()[0]["symbol"], "BTCUSDT");
+    EXPECT_EQ(recorder.positions.back()[0]["size"], "0.5");
+
+    sim::SimOrder order;
+    order.symbol = QStringLiteral("BTCUSDT");
+    order.qty = QStringLiteral("0.1");
+    order.price = QStringLiteral("25000");
+    const QString orderId = sim.placeOrder(kKey, order);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.orders.empty(); }));
+    EXPECT_EQ(recorder.orders.back()[0]["orderId"], orderId.toStdString());
+}
+
+TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
+    // The clock jumps ahead before each frame, so each renewal is visible; no pings, whose
+    // answers would renew it too.
+    std::int64_t extra = 0;
+    BybitWsOptions o = options(sim.wsUrl());
+    o.timing.pingPeriod = std::chrono::hours(1);
+    auto client = std::make_unique<BybitPrivateWsClient>([&extra] { return wallMs() + extra; },
+                                                         recorder.callbacks(), o);
+    connectAndWait(*client);
+    recorder.positions.clear();
+    recorder.orders.clear();
+
+    const std::vector<QString> ignored = {
+        QStringLiteral("not json"), QStringLiteral("[1,2,3]"), QStringLiteral("\"text\""),
+        QStringLiteral(R"({"topic":"wallet","data":[{"coin":"USDT"}]})"),
+        QStringLiteral(R"({"op":"","data":[{"symbol":"X"}]})"),
+        QStringLiteral(R"({"op":"pong","topic":"position","data":[{"symbol":"X"}]})")};
+    for (const QString& text : ignored) {
+        extra += 100'000;
+        const std::int64_t expected = wallMs() + extra;
+        sim.sendStreamText(text);
+        ASSERT_TRUE(waitUntil([&] { return client->lastMessageAtMs() >= expected; })) << text.toStdString();
+    }
+    extra += 100'000;
+    const std::int64_t beforeBinary = wallMs() + extra;
+    sim.sendStreamBinary(QByteArray("\x01\x02", 2));
+    ASSERT_TRUE(waitUntil([&] { return client->lastMessageAtMs() >= beforeBinary; }));
+    EXPECT_TRUE(recorder.positions.empty());
+    EXPECT_TRUE(recorder.orders.empty());
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+
+    sim.sendStreamText(QStringLiteral(R"({"topic":"position.linear","data":[{"symbol":"A"},7,{"symbol":"B"}]})"));
+    sim.sendStreamText(QStringLiteral(R"({"topic":"order.linear","data":{"orderId":"1"}})"));
+    sim.sendStreamText(QStringLiteral(R"({"topic":"order","data":[{"orderId":"2"}]})"));
+    ASSERT_TRUE(waitUntil([&] { return recorder.orders.size() == 2; }));
+    ASSERT_EQ(recorder.positions.size(), 1u);
+    EXPECT_EQ(recorder.positions[0], (std::vector<Json>{Json{{"symbol", "A"}}, Json{{"symbol", "B"}}}));
+    EXPECT_TRUE(recorder.orders[0].empty());  // data that is not a list gives an empty batch
+    EXPECT_EQ(recorder.orders[1], (std::vector<Json>{Json{{"orderId", "2"}}}));
+}
+
+TEST_F(WsClientTest, RefusedLoginReportsAndDoesNotReconnect) {
+    struct Case {
+        QString retMsg;
+        QString message;
+    };
+    for (const Case& c : {Case{QString(), QStringLiteral("WS: auth failed")},
+                          Case{QStringLiteral("Invalid apikey"), QStringLiteral("WS: Invalid apikey")}}) {
+        recorder = Recorder();
+        sim.refuseStreamAuth(1, c.retMsg);
+        auto client = makeClient();
+        ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+        ASSERT_TRUE(waitForState(ConnectionState::error));
+        ASSERT_EQ(recorder.errors.size(), 1u);
+        const BybitException& e = recorder.errors[0];
+        EXPECT_EQ(e.message(), c.message);
+        EXPECT_EQ(e.kind(), BybitErrorKind::auth);
+        EXPECT_EQ(e.path(), QStringLiteral("ws/auth"));
+        EXPECT_EQ(e.displayMessage(), c.message + QStringLiteral(" — проверьте API-ключ и его права"));
+        EXPECT_FALSE(client->reconnectScheduled());
+        ASSERT_TRUE(waitUntil([&] { return sim.streamConnectionCount() == 0; }));
+        // Nothing follows: no reconnect wait, no new connection, still in error.
+        const int messages = sim.streamMessages().size();
+        waitUntil([] { return false; }, 300ms);
+        EXPECT_TRUE(sleeps.recorded().empty());
+        EXPECT_EQ(sim.streamMessages().size(), messages);
+        EXPECT_EQ(recorder.states, (std::vector{ConnectionState::connecting, ConnectionState::error}));
+
+        // The owner may try again.
+        connectAndWait(*client);
+        EXPECT_EQ(recorder.subscribed, 1);
+        client.reset();
+        sim.clearFaults();
+    }
+}
+
+TEST_F(WsClientTest, RefusedSubscribeReconnectsWithGrowingDelaysThenResets) {
+    sim.refuseStreamSubscribe(7, QStringLiteral("topic unknown"));
+    auto client = makeClient();
+    ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+    ASSERT_TRUE(waitForState(ConnectionState::connected, 10s));
+    ASSERT_EQ(recorder.errors.size(), 7u);
+    for (const BybitException& e : recorder.errors) {
+        EXPECT_EQ(e.message(), QStringLiteral("WS: подписка отклонена (topic unknown)"));
+        EXPECT_EQ(e.kind(), BybitErrorKind::transient);
+        EXPECT_EQ(e.path(), QStringLiteral("ws/subscribe"));
+    }
+    EXPECT_EQ(sleeps.recorded(), kGrowing);
+    EXPECT_EQ(client->reconnectAttempt(), 0);
+    EXPECT_EQ(recorder.subscribed, 1);
+    // Every failure passed through error before the next attempt.
+    std::vector<ConnectionState> expected;
+    for (int i = 0; i < 7; ++i) {
+        expected.push_back(ConnectionState::connecting);
+        expected.push_back(ConnectionState::error);
+    }
+    expected.push_back(ConnectionState::connecting);
+    expected.push_back(ConnectionState::connected);
+    EXPECT_EQ(recorder.states, expected);
+
+    // After a confirmed subscribe the next failure waits 1 s again.
+    sim.dropStreamConnections();
+    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed == 2; }));
+    Delays afterReset = kGrowing;
+    afterReset.push_back(1s);
+    EXPECT_EQ(sleeps.recorded(), afterReset);
+    EXPECT_EQ(sim.streamConnectionCount(), 1);
+}
+
+TEST_F(WsClientTest, DroppedConnectionIsReportedAndReopened) {
+    auto client = makeClient();
+    connectAndWait(*client);
+    sim.dropStreamConnections();
+    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed == 2; }));
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_TRUE(recorder.errors[0].message().startsWith(QStringLiteral("WS: ")));
+    EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
+    EXPECT_EQ(recorder.errors[0].path(), QStringLiteral("ws"));
+    EXPECT_EQ(sleeps.recorded(), (Delays{1s}));
+    EXPECT_EQ(sim.streamConnectionCount(), 1);
+}
+
+TEST_F(WsClientTest, SilenceIsDetectedAndAnsweredPingsKeepTheStreamUp) {
+    auto client = makeClient();
+    connectAndWait(*client);
+    // Pings every 40 ms against a 200 ms limit: with pongs the stream stays up.
+    waitUntil([] { return false; }, 600ms);
+    EXPECT_TRUE(recorder.errors.empty());
+    int pings = 0;
+    for (const sim::RecordedStreamMessage& m : sim.streamMessages()) {
+        pings += m.text == QStringLiteral(R"({"op":"ping"})") ? 1 : 0;
+    }
+    EXPECT_GE(pings, 5);
+
+    sim.setStreamSilent(true);
+    const std::int64_t silentSince = wallMs();
+    ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }));
+    EXPECT_GE(wallMs() - silentSince, 150);
+    EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: биржа не отвечает"));
+    EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
+    EXPECT_EQ(recorder.errors[0].path(), QStringLiteral("ws"));
+    EXPECT_EQ(sleeps.recorded().front(), 1s);
+
+    sim.setStreamSilent(false);
+    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed >= 2 && recorder.last() == ConnectionState::connected; }));
+}
+
+TEST_F(WsClientTest, ExchangeClosingTheStreamIsReportedAndReopened) {
+    ScriptedWsServer server;
+    server.onText = [](QWebSocket* socket, const QString& text) {
+        const Json message = Json::parse(text.toStdString());
+        if (message["op"] == "auth") {
+            socket->sendTextMessage(QStringLiteral(R"({"op":"auth","success":true,"ret_msg":""})"));
+        } else if (message["op"] == "subscribe") {
+            // A confirmation without "success" counts as one; then a clean close.
+            socket->sendTextMessage(QStringLiteral(R"({"op":"subscribe","ret_msg":""})"));
+            socket->close(QWebSocketProtocol::CloseCodeNormal);
+        }
+    };
+    BybitPrivateWsClient client(&wallMs, recorder.callbacks(), options(server.url()));
+    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
+    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed == 2; }));
+    ASSERT_GE(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: соединение закрыто биржей"));
+    EXPECT_EQ(recorder.errors[0].path(), QStringLiteral("ws"));
+    EXPECT_EQ(recorder.states[0], ConnectionState::connecting);
+    EXPECT_EQ(recorder.states[1], ConnectionState::connected);
+    EXPECT_EQ(recorder.states[2], ConnectionState::error);
+    // Confirmed subscribes in between keep the delay at its first entry.
+    for (std::chrono::milliseconds d : sleeps.recorded()) {
+        EXPECT_EQ(d, 1s);
+    }
+    client.dispose();
+}
+
+TEST_F(WsClientTest, SocketThatNeverOpensTimesOutAndRetriesWithGrowingDelays) {
+    QTcpServer silent;  // accepts TCP, never answers the handshake
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    BybitWsOptions o = options(QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(silent.serverPort()));
+    o.timing.connectTimeout = 150ms;
+    BybitPrivateWsClient client(&wallMs, recorder.callbacks(), o);
+    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
+    EXPECT_EQ(recorder.errors.size(), 1u);  // connect returned after the time-out
+    ASSERT_TRUE(waitUntil([&] { return recorder.errors.size() >= 4; }));
+    client.dispose();
+    for (const BybitException& e : recorder.errors) {
+        EXPECT_EQ(e.message(), QStringLiteral("WS: не удалось подключиться за 15 с"));
+        EXPECT_EQ(e.kind(), BybitErrorKind::transient);
+    }
+    const Delays recorded = sleeps.recorded();
+    ASSERT_GE(recorded.size(), 3u);
+    EXPECT_EQ(Delays(recorded.begin(), recorded.begin() + 3), (Delays{1s, 2s, 5s}));
+}
+
+TEST_F(WsClientTest, RefusedTcpConnectionIsATransientFailure) {
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    BybitPrivateWsClient client(&wallMs, recorder.callbacks(),
+                                options(QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(port)));
+    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
+    ASSERT_FALSE(recorder.errors.empty());
+    EXPECT_TRUE(recorder.errors[0].message().startsWith(QStringLiteral("WS: ")));
+    EXPECT_GT(recorder.errors[0].message().size(), 4);
+    EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
+    EXPECT_EQ(recorder.last(), ConnectionState::error);
+    EXPECT_TRUE(client.reconnectScheduled() || !sleeps.recorded().empty());
+    client.dispose();
+}
+
+QCoro::Task<void> slowSleep(std::chrono::milliseconds) {
+    co_await QCoro::sleepFor(300ms);
+}
+
+TEST_F(WsClientTest, DisconnectDuringAPendingReconnectLeavesItClosed) {
+    BybitWsOptions o = options(sim.wsUrl());
+    o.sleep = &slowSleep;
+    BybitPrivateWsClient client(&wallMs, recorder.callbacks(), o);
+    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
+    ASSERT_TRUE(waitForState(ConnectionState::connected));
+    sim.dropStreamConnections();
+    ASSERT_TRUE(waitForState(ConnectionState::error));
+    ASSERT_TRUE(client.reconnectScheduled());
+    ASSERT_TRUE(runAsync(client.disconnect()));
+    EXPECT_EQ(client.state(), ConnectionState::disconnected);
+    EXPECT_FALSE(client.reconnectScheduled());
+    const std::size_t statesAfterDisconnect = recorder.states.size();
+    waitUntil([] { return false; }, 600ms);  // well past the reconnect delay
+    EXPECT_EQ(recorder.states.size(), statesAfterDisconnect);
+    EXPECT_EQ(recorder.last(), ConnectionState::disconnected);
+    EXPECT_EQ(sim.streamConnectionCount(), 0);
+    EXPECT_EQ(recorder.errors.size(), 1u);
+}
+
+TEST_F(WsClientTest, DisconnectClosesQuietlyAndConnectStartsAfresh) {
+    auto client = makeClient();
+    connectAndWait(*client);
+    ASSERT_TRUE(runAsync(client->disconnect()));
+    EXPECT_EQ(client->state(), ConnectionState::disconnected);
+    EXPECT_FALSE(client->hasSocket());
+    ASSERT_TRUE(waitUntil([&] { return sim.streamConnectionCount() == 0; }));
+    waitUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(recorder.errors.empty());  // our own close is no failure
+    EXPECT_TRUE(sleeps.recorded().empty());
+
+    connectAndWait(*client);
+    EXPECT_EQ(recorder.subscribed, 2);
+    EXPECT_EQ(sim.streamConnectionCount(), 1);
+}
+
+TEST_F(WsClientTest, DisposeStopsEverythingWithoutCallbacks) {
+    auto client = makeClient();
+    connectAndWait(*client);
+    const std::size_t states = recorder.states.size();
+    client->dispose();
+    ASSERT_TRUE(waitUntil([&] { return sim.streamConnectionCount() == 0; }));
+    waitUntil([] { return false; }, 200ms);
+    EXPECT_EQ(recorder.states.size(), states);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_TRUE(sleeps.recorded().empty());
+    ASSERT_TRUE(runAsync(client->connect(kCredentials)));  // nothing happens after dispose
+    EXPECT_EQ(sim.streamConnectionCount(), 0);
+}
+
+TEST_F(WsClientTest, DestroyedWhileReconnectIsPendingIsSafe) {
+    BybitWsOptions o = options(sim.wsUrl());
+    o.sleep = &slowSleep;
+    auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
+    ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+    ASSERT_TRUE(waitForState(ConnectionState::connected));
+    sim.dropStreamConnections();
+    ASSERT_TRUE(waitForState(ConnectionState::error));
+    client.reset();
+    waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(sim.streamConnectionCount(), 0);
+}
+
+TEST_F(WsClientTest, LoginExpiryIsInExchangeTime) {
+    sim.setClockOffsetMs(5 * 60 * 1000);  // the exchange runs five minutes ahead of this machine
+    {
+        // On the local clock the login has already expired for the exchange.
+        auto client = makeClient(&wallMs);
+        ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+        ASSERT_TRUE(waitForState(ConnectionState::error));
+        ASSERT_EQ(recorder.errors.size(), 1u);
+        EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::auth);
+    }
+    recorder = Recorder();
+    BybitRestOptions restOptions;
+    restOptions.endpoints = {sim.restUrl(), sim.restUrl(), sim.wsUrl(), sim.wsUrl()};
+    BybitRestClient rest(restOptions);
+    rest.setCredentials(kCredentials);
+    ASSERT_TRUE(runAsync(rest.syncTime()));
+    ASSERT_TRUE(rest.timeSynced());
+    auto client = makeClient([&rest] { return rest.nowMs(); });
+    connectAndWait(*client);
+    EXPECT_TRUE(recorder.errors.empty());
+}
+
+TEST_F(WsClientTest, NoSecretReachesADiagnosticOrAnError) {
+    LogCapture log;
+    sim.refuseStreamAuth(1, QStringLiteral("bad login ") + kKey + QStringLiteral(" / ") + kSecret);
+    auto client = makeClient();
+    ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+    ASSERT_TRUE(waitForState(ConnectionState::error));
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: bad login ****5678 / ****"));
+    connectAndWait(*client);
+    sim.dropStreamConnections();
+    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed == 2; }));
+    for (const BybitException& e : recorder.errors) {
+        EXPECT_FALSE(e.toString().contains(kKey));
+        EXPECT_FALSE(e.toString().contains(kSecret));
+    }
+    EXPECT_GE(log.count(QStringLiteral("ws auth sent, key=****5678 demo=true")), 3);
+    EXPECT_FALSE(log.joined().contains(kKey));
+    EXPECT_FALSE(log.joined().contains(kSecret));
+}
+
+}  // namespace
+}  // namespace kestrand
