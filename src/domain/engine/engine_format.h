@@ -33,6 +33,11 @@ std::string grouped(std::string_view text);
 // Trailing fraction zeros and a bare point removed: "0.500" -> "0.5", "12.000" -> "12".
 std::string trimZeros(std::string_view text);
 
+// formatMoney and formatQty written onto the end of `out`, for building a sentence
+// without temporaries.
+void appendMoney(std::string& out, const Decimal& value);
+void appendQty(std::string& out, const Decimal& quantity, const Decimal& step);
+
 }  // namespace detail
 
 }  // namespace kestrand

@@ -1,19 +1,36 @@
 #include "domain/engine/limit_engine.h"
 
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "domain/engine/engine_format.h"
+#include "domain/engine/small_decimal.h"
 
 namespace kestrand {
 
 namespace {
 
 constexpr int kTolerancePlaces = 18;
+// Steps with more places than this would not survive the 18-place quotient unchanged.
+constexpr int kMaxExactStepPlaces = 18;
+
+// Comparisons, sums and differences go through the word-sized fast paths.
+bool less(const Decimal& a, const Decimal& b) {
+    return detail::compare(a, b) < 0;
+}
+bool greater(const Decimal& a, const Decimal& b) {
+    return detail::compare(a, b) > 0;
+}
+Decimal plus(const Decimal& a, const Decimal& b) {
+    return detail::add(a, b);
+}
+Decimal minus(const Decimal& a, const Decimal& b) {
+    return detail::subtract(a, b);
+}
 
 // Exact when the quotient has a finite expansion, otherwise truncated to 18 places.
 // Every caller has checked that the divisor is above zero.
@@ -35,9 +52,9 @@ Decimal positionNotional(const Position& p) {
     return Decimal();
 }
 
-// The account's positions looked up by symbol and by leg, built once per decision so
-// that the cost of checking one order does not grow with the number of positions.
-// Everywhere the first position in snapshot order wins.
+// The account's positions looked up by symbol and by leg, with each position's notional,
+// built once per decision so that checking one order costs the same however many
+// positions the account has. Everywhere the first position in snapshot order wins.
 class PositionIndex {
 public:
     struct BySymbol {
@@ -46,10 +63,12 @@ public:
         const Position* first = nullptr;
     };
 
-    explicit PositionIndex(const std::vector<Position>& positions) {
+    explicit PositionIndex(const std::vector<Position>& positions) : positions_(positions) {
+        notionals_.reserve(positions.size());
         symbols_.reserve(positions.size());
         legs_.reserve(positions.size());
         for (const Position& p : positions) {
+            notionals_.push_back(positionNotional(p));
             BySymbol& s = symbols_[p.symbol];
             if (s.first == nullptr) {
                 s.first = &p;
@@ -72,6 +91,11 @@ public:
         return it == legs_.end() ? nullptr : it->second;
     }
 
+    // `p` is one of the indexed positions.
+    const Decimal& notionalOf(const Position& p) const {
+        return notionals_[static_cast<size_t>(&p - positions_.data())];
+    }
+
 private:
     struct Leg {
         std::string_view symbol;
@@ -85,15 +109,41 @@ private:
     };
 
     // Views into the snapshot, which outlives the index.
+    const std::vector<Position>& positions_;
+    std::vector<Decimal> notionals_;
     std::unordered_map<std::string_view, BySymbol> symbols_;
     std::unordered_map<Leg, const Position*, LegHash> legs_;
 };
 
+// Which order ids have been met, in one allocation. An order list repeats no id unless the
+// data is bad, so this only has to be cheap.
+class SeenIds {
+public:
+    explicit SeenIds(size_t expected) : slots_(std::bit_ceil(expected * 2 + 1)) {}
+
+    // True the first time `id` is offered. `id` must outlive this set.
+    bool firstTime(const std::string& id) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = std::hash<std::string_view>{}(id)&mask;; i = (i + 1) & mask) {
+            if (slots_[i] == nullptr) {
+                slots_[i] = &id;
+                return true;
+            }
+            if (*slots_[i] == id) {
+                return false;
+            }
+        }
+    }
+
+private:
+    std::vector<const std::string*> slots_;  // at most half full
+};
+
 // What an order would enlarge: the current value of that position, and the size of an
-// opposite one-way position that the order closes first.
+// opposite one-way position that the order closes first. Null stands for zero.
 struct Exposure {
-    Decimal current;
-    Decimal absorbed;
+    const Decimal* current = nullptr;
+    const Decimal* absorbed = nullptr;
 };
 
 // None when the order can only reduce a position.
@@ -106,7 +156,7 @@ std::optional<Exposure> exposureOf(const OpenOrder& order, const PositionIndex& 
             return std::nullopt;
         }
         const Position* leg = index.leg(order.symbol, order.positionIdx);
-        return Exposure{leg != nullptr ? positionNotional(*leg) : Decimal(), Decimal()};
+        return Exposure{leg != nullptr ? &index.notionalOf(*leg) : nullptr, nullptr};
     }
     const PositionIndex::BySymbol* s = index.symbol(order.symbol);
     if (s == nullptr) {
@@ -116,18 +166,18 @@ std::optional<Exposure> exposureOf(const OpenOrder& order, const PositionIndex& 
     const Position* opposite = isBuy ? s->firstShort : s->firstLong;
     if ((same != nullptr && same->positionIdx != 0) ||
         (opposite != nullptr && opposite->positionIdx != 0)) {
-        return Exposure{same != nullptr ? positionNotional(*same) : Decimal(), Decimal()};
+        return Exposure{same != nullptr ? &index.notionalOf(*same) : nullptr, nullptr};
     }
     if (same != nullptr) {
-        return Exposure{positionNotional(*same), Decimal()};
+        return Exposure{&index.notionalOf(*same), nullptr};
     }
     if (opposite == nullptr) {
         return Exposure{};
     }
-    if (order.qty <= opposite->size) {
+    if (!greater(order.qty, opposite->size)) {
         return std::nullopt;  // only closes the opposite position
     }
-    return Exposure{Decimal(), opposite->size};
+    return Exposure{nullptr, &opposite->size};
 }
 
 // The position whose prices stand in for an order without a price of its own.
@@ -145,32 +195,63 @@ const Position* positionFor(const OpenOrder& order, const PositionIndex& index) 
     return same != nullptr ? same : s->first;
 }
 
-std::optional<Decimal> orderPrice(const OpenOrder& order, const PositionIndex& index) {
+// Null when the order has no usable price.
+const Decimal* orderPrice(const OpenOrder& order, const PositionIndex& index) {
     const bool hasPrice = order.price && order.price->isPositive();
     if (order.type != OrderType::market && hasPrice) {
-        return order.price;
+        return &*order.price;
     }
     if (order.triggerPrice && order.triggerPrice->isPositive()) {
-        return order.triggerPrice;
+        return &*order.triggerPrice;
     }
     if (const Position* p = positionFor(order, index)) {
         if (p->markPrice.isPositive()) {
-            return p->markPrice;
+            return &p->markPrice;
         }
         if (p->avgPrice.isPositive()) {
-            return p->avgPrice;
+            return &p->avgPrice;
         }
     }
     if (hasPrice) {
-        return order.price;  // a market order that carries a price
+        return &*order.price;  // a market order that carries a price
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-// A ceiling in force and the value above which it counts as breached.
+// Pieces of an explanation, written straight onto its end (no temporaries per piece).
+constexpr size_t kMessageCapacity = 256;
+
+struct Money {
+    const Decimal& value;
+};
+struct Qty {
+    const Decimal& value;
+    const Decimal& step;
+    std::string_view asset;
+};
+
+void put(std::string& out, std::string_view text) {
+    out += text;
+}
+void put(std::string& out, const Money& money) {
+    detail::appendMoney(out, money.value);
+}
+void put(std::string& out, const Qty& qty) {
+    detail::appendQty(out, qty.value, qty.step);
+    out += ' ';
+    out += qty.asset;
+}
+
+template <typename... Pieces>
+void append(std::string& out, const Pieces&... pieces) {
+    (put(out, pieces), ...);
+}
+
+// A ceiling in force, the value above which it counts as breached, and its text.
 struct Ceiling {
     Decimal limit;
     Decimal bound;
+    std::string text;
 };
 
 struct Ceilings {
@@ -178,8 +259,17 @@ struct Ceilings {
     std::optional<Ceiling> position;
 };
 
-std::string orderHead(const std::string& symbol, const std::string& entryText) {
-    return "Ордер " + symbol + " на " + entryText;
+// The allowance in whole steps: floor(_div(allowed, price) / step) x step.
+Decimal allowedQuantity(const Decimal& allowed, const Decimal& price, const Decimal& step) {
+    if (!step.isPositive()) {
+        return div(allowed, price);
+    }
+    if (step.scale() <= kMaxExactStepPlaces) {
+        // One division instead of two, same result: a multiple of such a step below the
+        // exact quotient is a multiple of 10^-18, so it is also below the truncated one.
+        return detail::floorQuotient(allowed, price * step) * step;
+    }
+    return detail::floorQuotient(div(allowed, price), step) * step;
 }
 
 void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const PositionIndex& index,
@@ -187,36 +277,44 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
     const std::optional<Ceiling>& entryCeiling = c.entry;
     const std::optional<Ceiling>& positionCeiling = c.position;
     const bool shrink = snapshot.limits.entryPolicy == EntryViolationPolicy::shrink;
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(snapshot.orders.size());
+    SeenIds seen(snapshot.orders.size());
     for (const OpenOrder& order : snapshot.orders) {
         // A repeated order id is one order: it is judged once, on its first entry.
-        if (!seen.insert(order.orderId).second) {
+        if (!seen.firstTime(order.orderId)) {
             continue;
         }
         if (order.reduceOnly) {
             continue;
         }
-        const Decimal open = order.qty - order.filled;
-        if (!order.qty.isPositive() || !open.isPositive()) {
+        if (!order.qty.isPositive() || !greater(order.qty, order.filled)) {
             continue;
         }
         const std::optional<Exposure> exposure = exposureOf(order, index);
         if (!exposure) {
             continue;
         }
-        const std::optional<Decimal> price = orderPrice(order, index);
-        if (!price || !price->isPositive()) {
+        const Decimal* price = orderPrice(order, index);
+        if (price == nullptr) {
             continue;
         }
-        const Decimal increase = order.qty - exposure->absorbed;
-        if (!increase.isPositive()) {
+        // Values are borrowed from the snapshot where possible; new ones are kept in the
+        // optionals (even a default Decimal costs an allocation).
+        std::optional<Decimal> increaseStore;
+        const Decimal* increase = &order.qty;
+        if (exposure->absorbed != nullptr) {
+            increase = &increaseStore.emplace(minus(order.qty, *exposure->absorbed));
+        }
+        if (!increase->isPositive()) {
             continue;
         }
-        const Decimal entryValue = increase * *price;
-        const Decimal resulting = exposure->current + entryValue;
-        const bool entryBreach = entryCeiling && entryValue > entryCeiling->bound;
-        const bool positionBreach = positionCeiling && resulting > positionCeiling->bound;
+        const Decimal entryValue = *increase * *price;
+        const bool entryBreach = entryCeiling && greater(entryValue, entryCeiling->bound);
+        std::optional<Decimal> resultingStore;
+        const Decimal* resulting = &entryValue;
+        if (positionCeiling && exposure->current != nullptr) {
+            resulting = &resultingStore.emplace(plus(*exposure->current, entryValue));
+        }
+        const bool positionBreach = positionCeiling && greater(*resulting, positionCeiling->bound);
         if (!entryBreach && !positionBreach) {
             continue;
         }
@@ -227,60 +325,85 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
         const Decimal& step = instrument->second.qtyStep;
         const Decimal& minQty = instrument->second.minOrderQty;
 
-        const std::string entryText = formatMoney(entryValue);
-        std::optional<Decimal> allowed;
-        std::string head;
-        if (entryBreach) {
-            allowed = entryCeiling->limit;
-            head = orderHead(order.symbol, entryText) + " больше лимита входа " +
-                   formatMoney(entryCeiling->limit) + " — ";
-        }
+        // The tighter allowance wins; on a tie the entry ceiling explains.
+        enum class Cause { entry, raisesPosition, opensPosition };
+        Cause cause = Cause::entry;
+        const Decimal* allowed = entryBreach ? &entryCeiling->limit : nullptr;
+        std::optional<Decimal> roomStore;
         if (positionBreach) {
-            const Decimal room = positionCeiling->limit - exposure->current;
-            // The tighter allowance wins; on a tie the entry ceiling explains.
-            if (!allowed || room < *allowed) {
+            const bool hasCurrent = exposure->current != nullptr && exposure->current->isPositive();
+            const Decimal* room =
+                hasCurrent ? &roomStore.emplace(minus(positionCeiling->limit, *exposure->current))
+                           : &positionCeiling->limit;
+            if (allowed == nullptr || less(*room, *allowed)) {
                 allowed = room;
-                if (exposure->current.isPositive()) {
-                    head = orderHead(order.symbol, entryText) + " поднимет позицию до " +
-                           formatMoney(resulting) + " при лимите объёма " +
-                           formatMoney(positionCeiling->limit) + " — ";
+                cause = hasCurrent ? Cause::raisesPosition : Cause::opensPosition;
+            }
+        }
+
+        // Nothing is allowed when the position is already at or over its ceiling.
+        const Decimal allowedQty =
+            allowed->isPositive() ? allowedQuantity(*allowed, *price, step) : Decimal();
+        Decimal newQty =
+            exposure->absorbed != nullptr
+                ? (shrink ? plus(*exposure->absorbed, allowedQty) : *exposure->absorbed)
+                : (shrink ? allowedQty : Decimal());
+        enum class Outcome { cancelBelowLot, cancelFilled, amend };
+        Outcome outcome;
+        if (less(newQty, minQty)) {
+            outcome = Outcome::cancelBelowLot;
+        } else if (!greater(newQty, order.filled)) {
+            outcome = Outcome::cancelFilled;
+        } else if (less(newQty, order.qty)) {
+            outcome = Outcome::amend;
+        } else {
+            continue;
+        }
+
+        std::string text;
+        text.reserve(kMessageCapacity);
+        append(text, "Ордер ", order.symbol, " на ", Money{entryValue});
+        switch (cause) {
+            case Cause::entry:
+                append(text, " больше лимита входа ", entryCeiling->text, " — ");
+                break;
+            case Cause::raisesPosition:
+                append(text, " поднимет позицию до ", Money{*resulting}, " при лимите объёма ",
+                       positionCeiling->text, " — ");
+                break;
+            case Cause::opensPosition:
+                append(text, " откроет позицию сверх лимита объёма ", positionCeiling->text, " — ");
+                break;
+        }
+        const std::string asset = baseAsset(order.symbol);
+        const auto qty = [&](const Decimal& q) { return Qty{q, step, asset}; };
+        switch (outcome) {
+            case Outcome::cancelBelowLot: {
+                const Decimal open = minus(order.qty, order.filled);
+                if (shrink) {
+                    append(text, "разрешённый размер меньше минимального лота ", qty(minQty),
+                           ", снимаю ордер (", qty(open), ")");
                 } else {
-                    head = orderHead(order.symbol, entryText) +
-                           " откроет позицию сверх лимита объёма " +
-                           formatMoney(positionCeiling->limit) + " — ";
+                    append(text, "снимаю ордер (", qty(open), ")");
                 }
+                actions.emplace_back(
+                    CancelOrderAction{order.symbol, std::move(text), order.orderId});
+                break;
             }
-        }
-
-        Decimal allowedQty;
-        if (allowed->isPositive()) {
-            allowedQty = div(*allowed, *price);
-            if (step.isPositive()) {
-                allowedQty = Decimal::floorQuotient(allowedQty, step) * step;
-            }
-        }
-        const Decimal newQty = exposure->absorbed + (shrink ? allowedQty : Decimal());
-        const auto qtyText = [&](const Decimal& q) {
-            return formatQtyWithAsset(q, order.symbol, step);
-        };
-
-        if (newQty < minQty) {
-            std::string text = shrink
-                                   ? head + "разрешённый размер меньше минимального лота " +
-                                         qtyText(minQty) + ", снимаю ордер (" + qtyText(open) + ")"
-                                   : head + "снимаю ордер (" + qtyText(open) + ")";
-            actions.emplace_back(CancelOrderAction{order.symbol, std::move(text), order.orderId});
-        } else if (newQty <= order.filled) {
-            std::string text = head + "уже исполнено " + qtyText(order.filled) +
-                               ", уменьшить нельзя, снимаю неисполненный остаток (" +
-                               qtyText(open) + ")";
-            actions.emplace_back(CancelOrderAction{order.symbol, std::move(text), order.orderId});
-        } else if (newQty < order.qty) {
-            std::string text = head + "уменьшаю ордер до " +
-                               formatMoney((newQty - exposure->absorbed) * *price) + " (" +
-                               qtyText(newQty) + " вместо " + qtyText(order.qty) + ")";
-            actions.emplace_back(
-                AmendOrderAction{order.symbol, std::move(text), order.orderId, newQty});
+            case Outcome::cancelFilled:
+                append(text, "уже исполнено ", qty(order.filled),
+                       ", уменьшить нельзя, снимаю неисполненный остаток (",
+                       qty(minus(order.qty, order.filled)), ")");
+                actions.emplace_back(
+                    CancelOrderAction{order.symbol, std::move(text), order.orderId});
+                break;
+            case Outcome::amend:
+                // Valued is what the order still adds beyond the part that closes a position.
+                append(text, "уменьшаю ордер до ", Money{shrink ? allowedQty * *price : Decimal()},
+                       " (", qty(newQty), " вместо ", qty(order.qty), ")");
+                actions.emplace_back(AmendOrderAction{order.symbol, std::move(text), order.orderId,
+                                                      std::move(newQty)});
+                break;
         }
     }
 }
@@ -295,36 +418,35 @@ const LegIncrease* recentIncrease(const EngineSnapshot& snapshot, const Position
     return inc.qty.isPositive() && inc.price.isPositive() ? &inc : nullptr;
 }
 
-void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c,
+void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const PositionIndex& index,
                     std::vector<EnforcementAction>& actions) {
     const std::optional<Ceiling>& entryCeiling = c.entry;
     const std::optional<Ceiling>& positionCeiling = c.position;
-    std::unordered_set<std::string> seen;
-    seen.reserve(snapshot.positions.size());
     for (const Position& position : snapshot.positions) {
-        // One action at most per leg, also when the list repeats a leg.
-        if (!seen.insert(legKey(position.symbol, position.positionIdx)).second) {
+        // One action at most per leg, also when the list repeats a leg: only the leg's
+        // first entry, the one every lookup finds, is judged.
+        if (index.leg(position.symbol, position.positionIdx) != &position) {
             continue;
         }
         if (!position.size.isPositive()) {
             continue;
         }
-        const Decimal notional = positionNotional(position);
+        const Decimal& notional = index.notionalOf(position);
         if (!notional.isPositive()) {
             continue;
         }
         std::optional<Decimal> cutByPosition;
-        if (positionCeiling && notional > positionCeiling->bound) {
-            cutByPosition = div(position.size * (notional - positionCeiling->limit), notional);
+        if (positionCeiling && greater(notional, positionCeiling->bound)) {
+            cutByPosition = div(position.size * minus(notional, positionCeiling->limit), notional);
         }
         std::optional<Decimal> cutByEntry;
         Decimal entryValue;
         if (entryCeiling) {
             if (const LegIncrease* inc = recentIncrease(snapshot, position)) {
                 entryValue = inc->notional();
-                if (entryValue > entryCeiling->bound) {
-                    cutByEntry = div(inc->qty * (entryValue - entryCeiling->limit), entryValue);
-                    if (*cutByEntry > position.size) {
+                if (greater(entryValue, entryCeiling->bound)) {
+                    cutByEntry = div(inc->qty * minus(entryValue, entryCeiling->limit), entryValue);
+                    if (greater(*cutByEntry, position.size)) {
                         cutByEntry = position.size;
                     }
                 }
@@ -333,52 +455,28 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c,
         if (!cutByPosition && !cutByEntry) {
             continue;
         }
-
-        const auto posHead = [&](const std::string& note) {
-            return "Позиция " + position.symbol + " " + formatMoney(notional) +
-                   " больше лимита объёма " + formatMoney(positionCeiling->limit) + note + " — ";
-        };
-        const auto entryHead = [&](const std::string& note) {
-            return "Вход по " + position.symbol + " " + formatMoney(entryValue) +
-                   " больше лимита входа " + formatMoney(entryCeiling->limit) + note +
-                   " — рыночный ордер перехватить не успели, ";
-        };
-        Decimal qty;
-        std::string head;
-        if (cutByPosition && !cutByEntry) {
-            qty = *cutByPosition;
-            head = posHead("");
-        } else if (cutByEntry && !cutByPosition) {
-            qty = *cutByEntry;
-            head = entryHead("");
-        } else if (*cutByEntry <= *cutByPosition) {
-            // The larger cut wins; on a tie the position ceiling leads the text.
-            qty = *cutByPosition;
-            head = posHead(" (вход тоже больше лимита входа " + formatMoney(entryCeiling->limit) +
-                           ")");
-        } else {
-            qty = *cutByEntry;
-            head = entryHead(" (позиция тоже больше лимита объёма " +
-                             formatMoney(positionCeiling->limit) + ")");
-        }
-
         // Without the contract's rules the exchange would reject the order.
         const auto instrument = snapshot.instruments.find(position.symbol);
         if (instrument == snapshot.instruments.end()) {
             continue;
         }
+
+        // The larger cut wins; on a tie the position ceiling leads the text.
+        const bool byEntry = cutByEntry && (!cutByPosition || greater(*cutByEntry, *cutByPosition));
+        Decimal qty = byEntry ? *cutByEntry : *cutByPosition;
+
         const Decimal& step = instrument->second.qtyStep;
         const Decimal& minQty = instrument->second.minOrderQty;
         if (step.isPositive()) {
             qty = Decimal::ceilQuotient(qty, step) * step;
         }
         bool raisedToMinimum = false;
-        if (qty < minQty) {
+        if (less(qty, minQty)) {
             qty = minQty;
             raisedToMinimum = true;
         }
-        const Decimal rest = position.size - qty;
-        const bool wholePosition = !rest.isPositive() || rest < minQty;
+        const Decimal rest = minus(position.size, qty);
+        const bool wholePosition = !rest.isPositive() || less(rest, minQty);
         if (wholePosition) {
             qty = position.size;
         }
@@ -386,21 +484,35 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c,
             continue;
         }
         const Decimal cutValue = qty * div(notional, position.size);
-        const auto qtyText = [&](const Decimal& q) {
-            return formatQtyWithAsset(q, position.symbol, step);
-        };
 
         std::string text;
-        if (wholePosition) {
-            text = head + "остаток был бы меньше минимального лота " + qtyText(minQty) +
-                   ", закрываю позицию целиком на " + formatMoney(cutValue) + " (" + qtyText(qty) +
-                   ")";
+        text.reserve(kMessageCapacity);
+        if (byEntry) {
+            append(text, "Вход по ", position.symbol, " ", Money{entryValue},
+                   " больше лимита входа ", entryCeiling->text);
+            if (cutByPosition) {
+                append(text, " (позиция тоже больше лимита объёма ", positionCeiling->text, ")");
+            }
+            append(text, " — рыночный ордер перехватить не успели, ");
         } else {
-            text = head + "сокращаю на " + formatMoney(cutValue) + " (" + qtyText(qty) +
-                   (raisedToMinimum ? ", минимальный лот" : "") + ")";
+            append(text, "Позиция ", position.symbol, " ", Money{notional},
+                   " больше лимита объёма ", positionCeiling->text);
+            if (cutByEntry) {
+                append(text, " (вход тоже больше лимита входа ", entryCeiling->text, ")");
+            }
+            append(text, " — ");
+        }
+        const std::string asset = baseAsset(position.symbol);
+        if (wholePosition) {
+            append(text, "остаток был бы меньше минимального лота ", Qty{minQty, step, asset},
+                   ", закрываю позицию целиком на ", Money{cutValue}, " (", Qty{qty, step, asset},
+                   ")");
+        } else {
+            append(text, "сокращаю на ", Money{cutValue}, " (", Qty{qty, step, asset},
+                   raisedToMinimum ? ", минимальный лот" : "", ")");
         }
         actions.emplace_back(ReducePositionAction{
-            position.symbol, std::move(text), qty,
+            position.symbol, std::move(text), std::move(qty),
             position.side == PositionSide::long_ ? "Buy" : "Sell", position.positionIdx});
     }
 }
@@ -425,14 +537,15 @@ EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot) const {
     }
     Ceilings ceilings;
     if (limits.hasEntryLimit()) {
-        ceilings.entry = Ceiling{*limits.maxEntryValue, withTolerance(*limits.maxEntryValue)};
+        const Decimal& e = *limits.maxEntryValue;
+        ceilings.entry = Ceiling{e, withTolerance(e), formatMoney(e)};
     }
     if (limits.hasPositionLimit()) {
-        ceilings.position =
-            Ceiling{*limits.maxPositionValue, withTolerance(*limits.maxPositionValue)};
+        const Decimal& p = *limits.maxPositionValue;
+        ceilings.position = Ceiling{p, withTolerance(p), formatMoney(p)};
     }
-    checkPositions(snapshot, ceilings, decision.actions);
     const PositionIndex index(snapshot.positions);
+    checkPositions(snapshot, ceilings, index, decision.actions);
     checkOrders(snapshot, ceilings, index, decision.actions);
     return decision;
 }
