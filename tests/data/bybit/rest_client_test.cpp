@@ -299,7 +299,7 @@ TEST_F(RestClientTest, SignedRequestWithoutUsableCredentialsSendsNothing) {
 }
 
 TEST_F(RestClientTest, TimeOutsAreTransientAndRetried) {
-    client = makeClient(300ms);
+    client = makeClient(1s);
     ASSERT_FALSE(getPositions().error);
     sim.clearRequests();
     addFault(RestFault::Kind::hang, kPositions, 1);

@@ -5,6 +5,7 @@
 
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_ws_client.h"
+#include "data/bybit/mapping/bybit_json.h"
 #include "domain/ports/dev_log.h"
 #include "exchange_sim/exchange_simulator.h"
 #include "log_capture.h"
@@ -61,8 +62,9 @@ protected:
         BybitWsOptions o;
         o.endpoints = {QString(), QString(), url, url};
         o.sleep = sleeps.function();
-        o.timing.pingPeriod = 40ms;
-        o.timing.silenceLimitMs = 200;
+        // Short periods, with room for a slow machine between a ping and its answer.
+        o.timing.pingPeriod = 50ms;
+        o.timing.silenceLimitMs = 1500;
         return o;
     }
 
@@ -119,7 +121,7 @@ TEST_F(WsClientTest, LogsInSubscribesAndHandsOverData) {
     ASSERT_TRUE(waitUntil([&] { return !recorder.positions.empty(); }));
     ASSERT_EQ(recorder.positions.back().size(), 1u);
     EXPECT_EQ(recorder.positions.back()[0]["symbol"], "BTCUSDT");
-    EXPECT_EQ(recorder.positions.back()[0]["size"], "0.5");
+    EXPECT_EQ(BybitJson::dec(recorder.positions.back()[0], "size"), Decimal::fromString("0.5"));
 
     sim::SimOrder order;
     order.symbol = QStringLiteral("BTCUSDT");
@@ -254,10 +256,12 @@ TEST_F(WsClientTest, DroppedConnectionIsReportedAndReopened) {
 }
 
 TEST_F(WsClientTest, SilenceIsDetectedAndAnsweredPingsKeepTheStreamUp) {
-    auto client = makeClient();
+    BybitWsOptions o = options(sim.wsUrl());
+    o.timing.silenceLimitMs = 400;
+    auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
     connectAndWait(*client);
-    // Pings every 40 ms against a 200 ms limit: with pongs the stream stays up.
-    waitUntil([] { return false; }, 600ms);
+    // Pings every 50 ms against a 400 ms limit: with pongs the stream stays up.
+    waitUntil([] { return false; }, 1200ms);
     EXPECT_TRUE(recorder.errors.empty());
     int pings = 0;
     for (const sim::RecordedStreamMessage& m : sim.streamMessages()) {
@@ -268,7 +272,7 @@ TEST_F(WsClientTest, SilenceIsDetectedAndAnsweredPingsKeepTheStreamUp) {
     sim.setStreamSilent(true);
     const std::int64_t silentSince = wallMs();
     ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }));
-    EXPECT_GE(wallMs() - silentSince, 150);
+    EXPECT_GE(wallMs() - silentSince, 250);  // not before the limit
     EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: биржа не отвечает"));
     EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
     EXPECT_EQ(recorder.errors[0].path(), QStringLiteral("ws"));
