@@ -2,14 +2,34 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace kestrand {
 namespace {
 
+// Small powers are cached: nearly every sum and comparison rescales by a few places.
 mpz_class pow10(unsigned long n) {
-    mpz_class r;
-    mpz_ui_pow_ui(r.get_mpz_t(), 10, n);
-    return r;
+    static constexpr unsigned long kCached = 64;
+    static const std::vector<mpz_class> table = [] {
+        std::vector<mpz_class> t(kCached);
+        for (unsigned long i = 0; i < kCached; ++i) {
+            mpz_ui_pow_ui(t[i].get_mpz_t(), 10, i);
+        }
+        return t;
+    }();
+    if (n < kCached) {
+        return table[n];
+    }
+    mpz_class big;
+    mpz_ui_pow_ui(big.get_mpz_t(), 10, n);
+    return big;
+}
+
+mpz_class rescaled(const mpz_class& v, int shift) {
+    if (shift == 0) {
+        return v;
+    }
+    return v * pow10(static_cast<unsigned long>(shift));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -23,8 +43,8 @@ struct Aligned {
 
 Aligned align(const Decimal& x, const Decimal& y) {
     const int s = std::max(x.scale(), y.scale());
-    mpz_class a = x.unscaled() * pow10(static_cast<unsigned long>(s - x.scale()));
-    mpz_class b = y.unscaled() * pow10(static_cast<unsigned long>(s - y.scale()));
+    mpz_class a = rescaled(x.unscaled(), s - x.scale());
+    mpz_class b = rescaled(y.unscaled(), s - y.scale());
     return {std::move(a), std::move(b), s};
 }
 
