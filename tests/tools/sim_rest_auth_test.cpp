@@ -188,6 +188,16 @@ TEST_F(SimRestAuth, WalletIdentityAndInstrumentsAnswerInTheExchangesShape) {
     EXPECT_EQ(btc.list().at(0).toObject().value(QStringLiteral("priceFilter")).toObject().value(QStringLiteral("tickSize")).toString(),
               QStringLiteral("0.1"));
     EXPECT_EQ(client.get(QStringLiteral("/v5/market/instruments-info"), QStringLiteral("category=linear&symbol=NOPEUSDT")).list().size(), 0);
+    // Rules travel as configured, trailing zeros included, as the exchange writes them.
+    SimInstrument padded;
+    padded.symbol = QStringLiteral("XRPUSDT");
+    padded.qtyStep = QStringLiteral("1");
+    padded.minOrderQty = QStringLiteral("1");
+    padded.tickSize = QStringLiteral("0.00010");
+    sim.addInstrument(padded);
+    const QJsonObject xrp = client.get(QStringLiteral("/v5/market/instruments-info"), QStringLiteral("category=linear&symbol=XRPUSDT"))
+                                .list().at(0).toObject();
+    EXPECT_EQ(xrp.value(QStringLiteral("priceFilter")).toObject().value(QStringLiteral("tickSize")).toString(), QStringLiteral("0.00010"));
     EXPECT_EQ(client.get(QStringLiteral("/v5/market/instruments-info")).retCode(), 10001);
     // Public endpoints never ask for a signature.
     EXPECT_EQ(sim.requests(QStringLiteral("/v5/market/instruments-info")).back().signature, Sig::notSigned);

@@ -104,15 +104,15 @@ TEST_F(SimStream, OrderAndPositionChangesArePushedToTheAccountsSubscribers) {
     EXPECT_EQ(o.value(QStringLiteral("category")).toString(), QStringLiteral("linear"));
     EXPECT_EQ(o.value(QStringLiteral("orderLinkId")).toString(), QStringLiteral("push-1"));
     EXPECT_EQ(o.value(QStringLiteral("orderStatus")).toString(), QStringLiteral("Filled"));
-    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(), QStringLiteral("0.25"));
+    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(), QStringLiteral("0.250"));  // the contract's decimals
 
     const QJsonObject position = mine.waitTopic(QStringLiteral("position"));
     ASSERT_FALSE(position.isEmpty());
     const QJsonObject p = position.value(QStringLiteral("data")).toArray().at(0).toObject();
     EXPECT_EQ(p.value(QStringLiteral("symbol")).toString(), QStringLiteral("BTCUSDT"));
     EXPECT_EQ(p.value(QStringLiteral("side")).toString(), QStringLiteral("Buy"));
-    EXPECT_EQ(p.value(QStringLiteral("size")).toString(), QStringLiteral("0.25"));
-    EXPECT_EQ(p.value(QStringLiteral("entryPrice")).toString(), QStringLiteral("30000"));
+    EXPECT_EQ(p.value(QStringLiteral("size")).toString(), QStringLiteral("0.250"));
+    EXPECT_EQ(p.value(QStringLiteral("entryPrice")).toString(), QStringLiteral("30000.0"));
     EXPECT_EQ(p.value(QStringLiteral("positionIdx")).toInt(-1), 0);
 
     // The other account's connection hears nothing of it.
@@ -128,7 +128,7 @@ TEST_F(SimStream, OrderAndPositionChangesArePushedToTheAccountsSubscribers) {
     sim.setPosition(key, SimPosition{QStringLiteral("BTCUSDT"), 0, QString(), QStringLiteral("0")});
     const QJsonObject closed = mine.waitTopic(QStringLiteral("position"));
     const QJsonObject c = closed.value(QStringLiteral("data")).toArray().at(0).toObject();
-    EXPECT_EQ(c.value(QStringLiteral("size")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(c.value(QStringLiteral("size")).toString(), QStringLiteral("0.000"));
     EXPECT_EQ(c.value(QStringLiteral("side")).toString(), QString());
 }
 

@@ -43,19 +43,19 @@ TEST_F(SimTrading, LimitOrderLifecycle) {
     ASSERT_EQ(open.size(), 1);
     QJsonObject o = open.at(0).toObject();
     EXPECT_EQ(o.value(QStringLiteral("orderStatus")).toString(), QStringLiteral("New"));
-    EXPECT_EQ(o.value(QStringLiteral("qty")).toString(), QStringLiteral("0.5"));
-    EXPECT_EQ(o.value(QStringLiteral("price")).toString(), QStringLiteral("29000"));
+    EXPECT_EQ(o.value(QStringLiteral("qty")).toString(), QStringLiteral("0.500"));  // fixed decimals, as sent
+    EXPECT_EQ(o.value(QStringLiteral("price")).toString(), QStringLiteral("29000.0"));
     EXPECT_EQ(o.value(QStringLiteral("stopOrderType")).toString(), QString());  // a plain order
 
     ASSERT_TRUE(sim.fillOrder(key, id, QStringLiteral("0.2")));
     o = orderRecord(id);
     EXPECT_EQ(o.value(QStringLiteral("orderStatus")).toString(), QStringLiteral("PartiallyFilled"));
-    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(), QStringLiteral("0.2"));
+    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(), QStringLiteral("0.200"));
     EXPECT_EQ(sim.position(key, QStringLiteral("BTCUSDT"), 0)->size, QStringLiteral("0.2"));
 
     EXPECT_EQ(amend(id, QStringLiteral("0.2")).retCode(), 110064);  // not above what already filled
     EXPECT_EQ(amend(id, QStringLiteral("0.3")).retCode(), 0);
-    EXPECT_EQ(orderRecord(id).value(QStringLiteral("qty")).toString(), QStringLiteral("0.3"));
+    EXPECT_EQ(orderRecord(id).value(QStringLiteral("qty")).toString(), QStringLiteral("0.300"));
     EXPECT_EQ(amend(id, QStringLiteral("0.3")).retCode(), 10001);  // nothing to change
 
     EXPECT_EQ(cancel(id).retCode(), 0);
@@ -165,10 +165,10 @@ TEST_F(SimTrading, MarketOrdersFillAtTheMarkAndMovePositions) {
     const QJsonObject row = client.signedGet(signing(), QStringLiteral("/v5/position/list"),
                                              QStringLiteral("category=linear&settleCoin=USDT")).list().at(0).toObject();
     EXPECT_EQ(row.value(QStringLiteral("side")).toString(), QStringLiteral("Sell"));
-    EXPECT_EQ(row.value(QStringLiteral("size")).toString(), QStringLiteral("0.2"));
-    EXPECT_EQ(row.value(QStringLiteral("avgPrice")).toString(), QStringLiteral("31000"));
+    EXPECT_EQ(row.value(QStringLiteral("size")).toString(), QStringLiteral("0.200"));
+    EXPECT_EQ(row.value(QStringLiteral("avgPrice")).toString(), QStringLiteral("31000.0"));
     EXPECT_EQ(row.value(QStringLiteral("positionValue")).toString(), QStringLiteral("6200"));
-    EXPECT_EQ(row.value(QStringLiteral("markPrice")).toString(), QStringLiteral("31000"));
+    EXPECT_EQ(row.value(QStringLiteral("markPrice")).toString(), QStringLiteral("31000.0"));
 }
 
 TEST_F(SimTrading, HedgeModeKeepsTwoLegs) {
@@ -204,7 +204,7 @@ TEST_F(SimTrading, ConditionalOrdersTriggerWhenTheMarkCrosses) {
     const QString id = stop.result().value(QStringLiteral("orderId")).toString();
     QJsonObject o = orderRecord(id);
     EXPECT_EQ(o.value(QStringLiteral("orderStatus")).toString(), QStringLiteral("Untriggered"));
-    EXPECT_EQ(o.value(QStringLiteral("triggerPrice")).toString(), QStringLiteral("29000"));
+    EXPECT_EQ(o.value(QStringLiteral("triggerPrice")).toString(), QStringLiteral("29000.0"));
     EXPECT_FALSE(o.value(QStringLiteral("stopOrderType")).toString().isEmpty());
 
     sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("29500"));

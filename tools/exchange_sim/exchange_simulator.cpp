@@ -11,6 +11,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
+
 namespace kestrand::sim {
 
 using namespace detail;
@@ -171,6 +173,10 @@ void ExchangeSimulator::addInstrument(const SimInstrument& instrument) {
     s.maxOrderQty = parseDecimal(instrument.maxOrderQty).value_or(Decimal{1000000});
     s.tickSize = parseDecimal(instrument.tickSize).value_or(Decimal::fromString("0.1"));
     s.status = instrument.status;
+    s.qtyStepText = instrument.qtyStep.trimmed().isEmpty() ? dtext(s.qtyStep) : instrument.qtyStep.trimmed();
+    s.minOrderQtyText = instrument.minOrderQty.trimmed().isEmpty() ? dtext(s.minOrderQty) : instrument.minOrderQty.trimmed();
+    s.maxOrderQtyText = instrument.maxOrderQty.trimmed().isEmpty() ? dtext(s.maxOrderQty) : instrument.maxOrderQty.trimmed();
+    s.tickSizeText = instrument.tickSize.trimmed().isEmpty() ? dtext(s.tickSize) : instrument.tickSize.trimmed();
     d->instruments[instrument.symbol] = s;
     if (const auto m = parseDecimal(instrument.markPrice)) {
         d->marks[instrument.symbol] = *m;
@@ -657,6 +663,24 @@ Json ExchangeSimulator::Impl::envelope(int retCode, const QString& retMsg, Json 
     return j;
 }
 
+// The exchange writes quantities and prices with the contract's fixed number of decimals
+// ("0.100", "30000.0"); clients must read them as numbers, not compare texts.
+std::string ExchangeSimulator::Impl::qtyText(const QString& symbol, const Decimal& value) const {
+    const auto it = instruments.find(symbol);
+    if (it == instruments.end() || value.scale() > it->second.qtyStep.scale()) {
+        return value.toString();
+    }
+    return value.toFixed(it->second.qtyStep.scale());
+}
+
+std::string ExchangeSimulator::Impl::priceText(const QString& symbol, const Decimal& value) const {
+    const auto it = instruments.find(symbol);
+    if (it == instruments.end() || value.scale() > it->second.tickSize.scale()) {
+        return value.toString();
+    }
+    return value.toFixed(it->second.tickSize.scale());
+}
+
 Json ExchangeSimulator::Impl::positionJson(const PositionState& p, bool stream) const {
     const auto m = mark(p.symbol);
     const Decimal markPrice = m.value_or(p.avgPrice);
@@ -676,8 +700,8 @@ Json ExchangeSimulator::Impl::positionJson(const PositionState& p, bool stream) 
     j["riskLimitValue"] = "2000000";
     j["symbol"] = str(p.symbol);
     j["side"] = str(open ? p.side : QString());
-    j["size"] = p.size.toString();
-    j[stream ? "entryPrice" : "avgPrice"] = p.avgPrice.toString();
+    j["size"] = qtyText(p.symbol, p.size);
+    j[stream ? "entryPrice" : "avgPrice"] = priceText(p.symbol, p.avgPrice);
     j["positionValue"] = value.toString();
     if (!stream) {
         j["positionStatus"] = "Normal";
@@ -686,7 +710,7 @@ Json ExchangeSimulator::Impl::positionJson(const PositionState& p, bool stream) 
     }
     j["leverage"] = p.leverage.toString();
     j["positionBalance"] = "0";
-    j["markPrice"] = markPrice.toString();
+    j["markPrice"] = priceText(p.symbol, markPrice);
     j["liqPrice"] = "";
     j["bustPrice"] = "";
     j["positionIM"] = "0";
@@ -722,8 +746,8 @@ Json ExchangeSimulator::Impl::orderJson(const OrderState& o, bool stream) const 
     j["orderLinkId"] = str(o.orderLinkId);
     j["blockTradeId"] = "";
     j["symbol"] = str(o.symbol);
-    j["price"] = o.price ? o.price->toString() : std::string("0");
-    j["qty"] = o.qty.toString();
+    j["price"] = o.price ? priceText(o.symbol, *o.price) : std::string("0");
+    j["qty"] = qtyText(o.symbol, o.qty);
     j["side"] = str(o.side);
     j["isLeverage"] = "";
     j["positionIdx"] = o.positionIdx;
@@ -733,16 +757,16 @@ Json ExchangeSimulator::Impl::orderJson(const OrderState& o, bool stream) const 
     j["rejectReason"] = "EC_NoError";
     j["avgPrice"] = o.cumExecQty.isPositive() ? (o.cumExecValue / o.cumExecQty).round(8).toString() : std::string();
     const Decimal leaves = o.isActive() ? o.qty - o.cumExecQty : Decimal{};
-    j["leavesQty"] = leaves.toString();
+    j["leavesQty"] = qtyText(o.symbol, leaves);
     j["leavesValue"] = o.price ? (leaves * *o.price).toString() : std::string("0");
-    j["cumExecQty"] = o.cumExecQty.toString();
+    j["cumExecQty"] = qtyText(o.symbol, o.cumExecQty);
     j["cumExecValue"] = o.cumExecValue.toString();
     j["cumExecFee"] = "0";
     j["timeInForce"] = str(o.timeInForce);
     j["orderType"] = str(o.orderType);
     j["stopOrderType"] = str(o.stopOrderType);
     j["orderIv"] = "";
-    j["triggerPrice"] = o.triggerPrice ? o.triggerPrice->toString() : std::string("0");
+    j["triggerPrice"] = o.triggerPrice ? priceText(o.symbol, *o.triggerPrice) : std::string("0");
     j["takeProfit"] = "0";
     j["stopLoss"] = "0";
     j["tpTriggerBy"] = "";
@@ -776,14 +800,14 @@ Json ExchangeSimulator::Impl::instrumentJson(const InstrumentState& i) const {
     j["deliveryFeeRate"] = "";
     j["priceScale"] = std::to_string(std::max(0, i.tickSize.scale()));
     j["leverageFilter"] = {{"minLeverage", "1"}, {"maxLeverage", "100.00"}, {"leverageStep", "0.01"}};
-    j["priceFilter"] = {{"minPrice", i.tickSize.toString()},
+    j["priceFilter"] = {{"minPrice", str(i.tickSizeText)},
                         {"maxPrice", "1999999.80"},
-                        {"tickSize", i.tickSize.toString()}};
-    j["lotSizeFilter"] = {{"maxOrderQty", i.maxOrderQty.toString()},
-                          {"minOrderQty", i.minOrderQty.toString()},
-                          {"qtyStep", i.qtyStep.toString()},
-                          {"postOnlyMaxOrderQty", i.maxOrderQty.toString()},
-                          {"maxMktOrderQty", i.maxOrderQty.toString()},
+                        {"tickSize", str(i.tickSizeText)}};
+    j["lotSizeFilter"] = {{"maxOrderQty", str(i.maxOrderQtyText)},
+                          {"minOrderQty", str(i.minOrderQtyText)},
+                          {"qtyStep", str(i.qtyStepText)},
+                          {"postOnlyMaxOrderQty", str(i.maxOrderQtyText)},
+                          {"maxMktOrderQty", str(i.maxOrderQtyText)},
                           {"minNotionalValue", "5"}};
     j["unifiedMarginTrade"] = true;
     j["fundingInterval"] = 480;
@@ -800,10 +824,10 @@ SimPosition ExchangeSimulator::Impl::positionOut(const PositionState& p) const {
     out.symbol = p.symbol;
     out.positionIdx = p.positionIdx;
     out.side = qstr(j["side"].get<std::string>());
-    out.size = p.size.toString().c_str();
-    out.avgPrice = qstr(j["avgPrice"].get<std::string>());
-    out.leverage = qstr(j["leverage"].get<std::string>());
-    out.markPrice = qstr(j["markPrice"].get<std::string>());
+    out.size = dtext(p.size);
+    out.avgPrice = dtext(p.avgPrice);
+    out.leverage = dtext(p.leverage);
+    out.markPrice = dtext(mark(p.symbol).value_or(p.avgPrice));
     out.positionValue = qstr(j["positionValue"].get<std::string>());
     out.unrealisedPnl = qstr(j["unrealisedPnl"].get<std::string>());
     return out;

@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
         << "  REST base URL:    " << sim.restUrl() << '\n'
         << "  Private stream:   " << sim.wsUrl() << '\n'
         << "  Control API:      " << sim.controlUrl() << "/  (GET " << sim.controlUrl() << "/help)\n";
+    out << "  Point Kestrand at it with:\n"
+        << "    KESTRAND_BYBIT_REST_URL=" << sim.restUrl() << " KESTRAND_BYBIT_WS_URL=" << sim.wsUrl() << '\n';
     if (market) {
         out << "  Market mode account (paste into Kestrand):\n"
             << "    API key:    " << market->apiKey() << '\n'

@@ -83,6 +83,11 @@ struct InstrumentState {
     Decimal maxOrderQty;
     Decimal tickSize;
     QString status;
+    // The texts as configured, sent back unchanged ("0.10" stays "0.10").
+    QString qtyStepText;
+    QString minOrderQtyText;
+    QString maxOrderQtyText;
+    QString tickSizeText;
 };
 
 struct StreamConnection {
@@ -153,6 +158,8 @@ struct ExchangeSimulator::Impl {
     void checkTriggers(const QString& symbol);
 
     // Wire forms.
+    std::string qtyText(const QString& symbol, const Decimal& value) const;
+    std::string priceText(const QString& symbol, const Decimal& value) const;
     Json positionJson(const detail::PositionState& p, bool stream) const;
     Json orderJson(const detail::OrderState& o, bool stream) const;
     Json instrumentJson(const detail::InstrumentState& i) const;
