@@ -58,6 +58,10 @@ protected:
         sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("30000"));
     }
 
+    // Lets waits that outlived their client (a reconnect delay, a closing socket) end, so
+    // nothing is left suspended when the process exits.
+    void TearDown() override { waitUntil([] { return false; }, 100ms); }
+
     BybitWsOptions options(const QString& url) {
         BybitWsOptions o;
         o.endpoints = {QString(), QString(), url, url};
