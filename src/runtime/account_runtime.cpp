@@ -1,0 +1,775 @@
+#include "runtime/account_runtime.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace kestrand {
+namespace {
+
+const QString kAccountChangedMessage = QStringLiteral(
+    "API keys now point to a different account — previous history, P&L and snapshots were cleared");
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString textOf(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+const QString kUnknownFailure = QStringLiteral("неизвестная ошибка");
+
+}  // namespace
+
+AccountRuntime::AccountRuntime(Params params, QObject* parent)
+    : QObject(parent)
+    , _id(params.id)
+    , _config(params.config)
+    , _onChanged(std::move(params.onChanged))
+    , _clientFactory(std::move(params.clientFactory))
+    , _secure(params.secure ? *params.secure : throw std::invalid_argument("AccountRuntime: secure store missing"))
+    , _engine(params.engine ? *params.engine : throw std::invalid_argument("AccountRuntime: engine missing"))
+    , _journal(params.journal ? *params.journal : throw std::invalid_argument("AccountRuntime: journal missing"))
+    , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system()) {
+    _view.id = params.id;
+    _view.exchange = params.exchange;
+    _view.label = params.label;
+    _view.connection = ConnectionState::disconnected;
+    _view.isDemo = params.isDemo;
+    _view.hasCredentials = params.hasCredentials;
+    _view.limits = params.limits;
+    _view.accountIdentity = params.accountIdentity;
+}
+
+AccountRuntime::~AccountRuntime() {
+    _unlisten();
+    _pollTimer.reset();
+    _debounceTimer.reset();
+    _retryTimer.reset();
+    if (_client) {
+        try {
+            _client->dispose();
+        } catch (...) {
+            // Going away regardless.
+        }
+        _client.reset();
+    }
+}
+
+// ---- Publishing and journalling -------------------------------------------------------
+
+void AccountRuntime::_emit(AccountView view) {
+    _view = std::move(view);
+    if (_onChanged) {
+        const ChangeCallback callback = _onChanged;
+        callback(_view);
+    }
+}
+
+void AccountRuntime::_publish(const AccountView::Changes& changes) {
+    _emit(_view.copyWith(changes));
+}
+
+void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success, const QString& symbol,
+                             const std::optional<QString>& error) {
+    EnforcementEvent event;
+    event.at = _now();
+    event.accountId = _id;
+    event.symbol = symbol;
+    event.kind = kind;
+    event.message = message;
+    event.success = success;
+    // Not awaited: the journal's own queue keeps the lines in call order.
+    _journal.append(event);
+
+    QList<EnforcementEvent> events;
+    const qsizetype keep = std::max(0, _config.maxEvents);
+    events.reserve(std::min<qsizetype>(keep, _view.events.size() + 1));
+    if (keep > 0) {
+        events.append(event);
+        for (qsizetype i = 0; i < _view.events.size() && events.size() < keep; ++i) {
+            events.append(_view.events[i]);
+        }
+    }
+    AccountView::Changes changes;
+    changes.events = std::move(events);
+    if (error) {
+        changes.lastError = *error;
+    }
+    _publish(changes);
+}
+
+void AccountRuntime::_recordError(const QString& message, const QString& symbol) {
+    _record(EnforcementKind::error, message, false, symbol, message);
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------
+
+EntryTracker& AccountRuntime::_tracker() {
+    if (!_trackerInstance) {
+        _trackerInstance = std::make_unique<EntryTracker>([scheduler = _scheduler] { return scheduler->now(); });
+    }
+    return *_trackerInstance;
+}
+
+bool AccountRuntime::_isCurrent(const QPointer<ExchangeClient>& client, std::uint64_t session) const {
+    return client && client.data() == _client.get() && session == _session;
+}
+
+QCoro::Task<void> AccountRuntime::start() {
+    if (_disposed || _connecting) {
+        co_return;
+    }
+    _retryTimer.reset();
+    if (!_view.hasCredentials) {
+        _setPauseReason(AccountPauseReason::noCredentials);
+        AccountView::Changes changes;
+        changes.connection = ConnectionState::disconnected;
+        _publish(changes);
+        co_return;
+    }
+    if (_client) {
+        co_return;
+    }
+
+    _connecting = true;
+    const std::uint64_t session = _session;
+    QPointer<AccountRuntime> self(this);
+    QPointer<ExchangeClient> client;
+    std::optional<QString> failure;
+    try {
+        AccountView::Changes connecting;
+        connecting.connection = ConnectionState::connecting;
+        connecting.clearError = true;
+        _publish(connecting);
+
+        const std::optional<QString> storedKey = co_await _secure.read(apiKeyKey(_id));
+        if (!self || _session != session) {
+            co_return;
+        }
+        const std::optional<QString> storedSecret = co_await _secure.read(apiSecretKey(_id));
+        if (!self || _session != session) {
+            co_return;
+        }
+        const QString apiKey = storedKey.value_or(QString());
+        const QString apiSecret = storedSecret.value_or(QString());
+        if (apiKey.isEmpty() || apiSecret.isEmpty()) {
+            _setPauseReason(AccountPauseReason::noCredentials);
+            AccountView::Changes paused;
+            paused.connection = ConnectionState::disconnected;
+            paused.hasCredentials = false;
+            paused.clearError = true;
+            _publish(paused);
+            _connecting = false;
+            co_return;
+        }
+
+        _client = _clientFactory ? _clientFactory(_view.exchange) : nullptr;
+        if (!_client) {
+            throw std::runtime_error("фабрика не создала клиента биржи");
+        }
+        client = _client.get();
+        // Listen before connecting: connect publishes the first snapshot.
+        _listen(client.data());
+
+        co_await client->connect(ExchangeCredentials{apiKey, apiSecret, _view.isDemo});
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
+        co_await _verifyAccountIdentity(client, session);
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
+
+        AccountView::Changes connected;
+        connected.connection = client->connectionState();
+        connected.clearPausedBy = true;
+        connected.clearError = true;
+        _publish(connected);
+        _retryAttempt = 0;
+        _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
+            _refreshStaleness();
+            _poll();
+        });
+        _poll();
+    } catch (const std::exception& e) {
+        failure = textOf(e);
+    } catch (...) {
+        failure = kUnknownFailure;
+    }
+
+    if (failure) {
+        // A stop while connecting abandoned this attempt; the stop has published.
+        if (!self || _session != session) {
+            co_return;
+        }
+        QString reason = *failure;
+        if (_client) {
+            const std::optional<QString> clientError = _client->lastError();
+            if (clientError && !clientError->isEmpty()) {
+                reason = *clientError;
+            }
+        }
+        _recordError(QStringLiteral("Подключение не удалось: ") + reason);
+        co_await _releaseClient();
+        if (!self || _session != session) {
+            co_return;
+        }
+        AccountView::Changes failed;
+        failed.connection = ConnectionState::error;
+        _publish(failed);
+        _scheduleRetry();
+    }
+    _connecting = false;
+}
+
+void AccountRuntime::_scheduleRetry() {
+    _retryTimer.reset();
+    if (_disposed || !_view.hasCredentials) {
+        return;
+    }
+    const std::chrono::milliseconds delay = _config.retryDelay(_retryAttempt);
+    ++_retryAttempt;
+    _retryTimer = _scheduler->singleShot(delay, [this] {
+        _retryTimer.reset();
+        start();
+    });
+}
+
+void AccountRuntime::_listen(ExchangeClient* client) {
+    _unlisten();
+    _listeners.push_back(QObject::connect(client, &ExchangeClient::positionUpdates, this,
+                                          [this](const std::vector<Position>& list) { _onPositions(list); }));
+    _listeners.push_back(QObject::connect(client, &ExchangeClient::orderUpdates, this,
+                                          [this](const std::vector<OpenOrder>& list) { _onOrders(list); }));
+    _listeners.push_back(QObject::connect(client, &ExchangeClient::connectionStateChanges, this,
+                                          [this](ConnectionState state) { _onConnectionState(state); }));
+}
+
+void AccountRuntime::_unlisten() {
+    for (const QMetaObject::Connection& listener : _listeners) {
+        QObject::disconnect(listener);
+    }
+    _listeners.clear();
+}
+
+void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
+    try {
+        _mergePositions(positions);
+        _tracker().observe(_positions);
+        AccountView::Changes changes;
+        changes.positions = _positions;
+        changes.lastSyncAt = _now();
+        _publish(changes);
+        _schedule();
+    } catch (const std::exception& e) {
+        _recordError(QStringLiteral("Поток позиций: ") + textOf(e));
+    }
+}
+
+void AccountRuntime::_onOrders(const std::vector<OpenOrder>& orders) {
+    try {
+        _mergeOrders(orders);
+        AccountView::Changes changes;
+        changes.openOrders = _orders;
+        changes.lastSyncAt = _now();
+        _publish(changes);
+        _schedule();
+    } catch (const std::exception& e) {
+        _recordError(QStringLiteral("Поток ордеров: ") + textOf(e));
+    }
+}
+
+void AccountRuntime::_onConnectionState(ConnectionState state) {
+    try {
+        AccountView::Changes changes;
+        changes.connection = state;
+        if (state == ConnectionState::error && _client) {
+            const std::optional<QString> clientError = _client->lastError();
+            if (clientError) {
+                changes.lastError = *clientError;
+            }
+        }
+        changes.clearError = state == ConnectionState::connected;
+        _publish(changes);
+    } catch (const std::exception& e) {
+        _recordError(QStringLiteral("Поток статуса: ") + textOf(e));
+    }
+}
+
+// Every event is the client's complete list: entries are updated in place, new ones go to
+// the end, and entries the list no longer holds (closed legs, finished orders) are dropped.
+void AccountRuntime::_mergePositions(const std::vector<Position>& updates) {
+    std::vector<Position> merged = _positions;
+    std::vector<std::string> present;
+    for (const Position& update : updates) {
+        const std::string key = update.key();
+        const auto it = std::find_if(merged.begin(), merged.end(), [&](const Position& p) { return p.key() == key; });
+        if (update.size.isPositive()) {
+            if (it != merged.end()) {
+                *it = update;
+            } else {
+                merged.push_back(update);
+            }
+            present.push_back(key);
+        } else if (it != merged.end()) {
+            merged.erase(it);
+        }
+    }
+    std::erase_if(merged, [&](const Position& p) {
+        return std::find(present.begin(), present.end(), p.key()) == present.end();
+    });
+    _positions = std::move(merged);
+}
+
+void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& updates) {
+    std::vector<OpenOrder> merged = _orders;
+    std::vector<std::string> present;
+    for (const OpenOrder& update : updates) {
+        const auto it = std::find_if(merged.begin(), merged.end(),
+                                     [&](const OpenOrder& o) { return o.orderId == update.orderId; });
+        if (update.openQty().isPositive()) {
+            if (it != merged.end()) {
+                *it = update;
+            } else {
+                merged.push_back(update);
+            }
+            present.push_back(update.orderId);
+        } else if (it != merged.end()) {
+            merged.erase(it);
+        }
+    }
+    std::erase_if(merged, [&](const OpenOrder& o) {
+        return std::find(present.begin(), present.end(), o.orderId) == present.end();
+    });
+    _orders = std::move(merged);
+}
+
+void AccountRuntime::_schedule() {
+    if (!_client || _disposed) {
+        return;
+    }
+    _debounceTimer = _scheduler->singleShot(_config.debounce, [this] { _tick(); });
+}
+
+QCoro::Task<void> AccountRuntime::_poll() {
+    if (!_client) {
+        co_return;
+    }
+    QPointer<AccountRuntime> self(this);
+    const QPointer<ExchangeClient> client = _client.get();
+    const std::uint64_t session = _session;
+    std::optional<QString> failure;
+    try {
+        std::vector<Position> positions = co_await client->fetchPositions();
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
+        std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
+        std::erase_if(positions, [](const Position& p) { return !p.size.isPositive(); });
+        _positions = std::move(positions);
+        _orders = std::move(orders);
+        _tracker().observe(_positions);
+
+        std::optional<Decimal> equity;
+        try {
+            equity = co_await client->fetchEquity();
+        } catch (...) {
+            // No equity for this poll; the view keeps the previous one.
+        }
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
+
+        AccountView::Changes changes;
+        changes.positions = _positions;
+        changes.openOrders = _orders;
+        changes.equity = equity;
+        changes.connection = client->connectionState();
+        changes.lastSyncAt = _now();
+        _publish(changes);
+
+        co_await _tick();
+    } catch (const std::exception& e) {
+        failure = textOf(e);
+    } catch (...) {
+        failure = kUnknownFailure;
+    }
+    if (failure && self) {
+        _recordError(QStringLiteral("Опрос биржи: ") + *failure);
+    }
+}
+
+void AccountRuntime::_refreshStaleness() {
+    const bool stale = _view.lastSyncAt.has_value() && _client != nullptr &&
+                       _now() - *_view.lastSyncAt > _config.staleAfter;
+    if (stale != _stale) {
+        _stale = stale;
+        _emit(_view);
+    }
+}
+
+void AccountRuntime::_setPauseReason(std::optional<AccountPauseReason> reason) {
+    if (reason == _view.pausedBy) {
+        return;
+    }
+    AccountView::Changes changes;
+    if (reason) {
+        changes.pausedBy = reason;
+    } else {
+        changes.clearPausedBy = true;
+        changes.clearError = true;
+    }
+    _publish(changes);
+}
+
+QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient> client, std::uint64_t session) {
+    QPointer<AccountRuntime> self(this);
+    std::optional<QString> identity;
+    try {
+        identity = co_await client->fetchAccountIdentity();
+    } catch (...) {
+        identity.reset();
+    }
+    if (!self || !_isCurrent(client, session)) {
+        co_return;
+    }
+    if (!identity || identity->isEmpty() || identity == _view.accountIdentity) {
+        co_return;
+    }
+    if (_view.accountIdentity && !_view.accountIdentity->isEmpty()) {
+        co_await _dropForeignHistory(*identity);
+    } else {
+        AccountView::Changes changes;
+        changes.accountIdentity = *identity;
+        _publish(changes);
+    }
+}
+
+void AccountRuntime::_clearAccountState() {
+    _positions.clear();
+    _orders.clear();
+    _lastActionAt.clear();
+    _tracker().reset();
+    _stale = false;
+    _repollRequested = false;
+    _lastRepollAt.reset();
+}
+
+QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
+    QPointer<AccountRuntime> self(this);
+    _historyDropped = true;
+    _clearAccountState();
+    co_await _journal.purgeAccount(_id);
+    if (!self) {
+        co_return;
+    }
+    _emit(_view.withoutAccountData(identity));
+    _record(EnforcementKind::accountChanged, kAccountChangedMessage, true, QString());
+}
+
+QCoro::Task<void> AccountRuntime::_releaseClient() {
+    _pollTimer.reset();
+    _debounceTimer.reset();
+    _unlisten();
+    std::unique_ptr<ExchangeClient> client = std::move(_client);
+    if (!client) {
+        co_return;
+    }
+    // `this` may be gone once this wait is over; only the local client is used after it.
+    co_await waitAtMost(*_scheduler, _config.disconnectTimeout, client->disconnect());
+    try {
+        client->dispose();
+    } catch (...) {
+        // Released regardless.
+    }
+}
+
+QCoro::Task<void> AccountRuntime::_stop(std::optional<AccountPauseReason> reason) {
+    _retryTimer.reset();
+    _retryAttempt = 0;
+    _clearAccountState();
+    // Abandon any connection attempt in flight; a new start may begin at once.
+    const std::uint64_t session = ++_session;
+    _connecting = false;
+    QPointer<AccountRuntime> self(this);
+    co_await _releaseClient();
+    if (!self || _session != session) {
+        co_return;
+    }
+    AccountView::Changes changes;
+    changes.connection = ConnectionState::disconnected;
+    changes.positions = std::vector<Position>();
+    changes.openOrders = std::vector<OpenOrder>();
+    if (reason) {
+        changes.pausedBy = reason;
+    } else {
+        changes.clearPausedBy = true;
+    }
+    changes.clearError = true;
+    _publish(changes);
+}
+
+QCoro::Task<void> AccountRuntime::restart() {
+    QPointer<AccountRuntime> self(this);
+    co_await _stop(_view.pausedBy);
+    if (!self) {
+        co_return;
+    }
+    co_await start();
+}
+
+QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate update) {
+    AccountView::Changes changes;
+    changes.label = update.label;
+    changes.isDemo = update.isDemo;
+    changes.hasCredentials = update.hasCredentials;
+    _publish(changes);
+    if (update.hasCredentials == false) {
+        co_await _stop(AccountPauseReason::noCredentials);
+    } else if (update.restart) {
+        co_await restart();
+    } else if (!_client && !_view.hasCredentials) {
+        // Only an account that really lacks keys is marked as paused for them; one that is
+        // connecting or waiting to retry keeps its state.
+        _setPauseReason(AccountPauseReason::noCredentials);
+    }
+}
+
+void AccountRuntime::applyLimits(RiskLimits limits) {
+    AccountView::Changes changes;
+    changes.limits = std::move(limits);
+    _publish(changes);
+    if (_client) {
+        _tick();
+    }
+}
+
+void AccountRuntime::restoreEvents(const QList<EnforcementEvent>& events) {
+    if (events.isEmpty() || _historyDropped) {
+        return;
+    }
+    QList<EnforcementEvent> merged = _view.events;
+    const qsizetype keep = std::max(0, _config.maxEvents);
+    for (qsizetype i = 0; i < events.size() && merged.size() < keep; ++i) {
+        merged.append(events[i]);
+    }
+    if (merged.size() > keep) {
+        merged.resize(keep);
+    }
+    AccountView::Changes changes;
+    changes.events = std::move(merged);
+    _publish(changes);
+}
+
+QCoro::Task<void> AccountRuntime::dispose() {
+    _disposed = true;
+    co_await _stop(std::nullopt);
+}
+
+// ---- Enforcement cycle -----------------------------------------------------------------
+
+QCoro::Task<void> AccountRuntime::_tick() {
+    if (!_client || _disposed) {
+        co_return;
+    }
+    if (_ticking) {
+        _rerun = true;
+        co_return;
+    }
+    _ticking = true;
+    QPointer<AccountRuntime> self(this);
+    const QPointer<ExchangeClient> client = _client.get();
+    std::optional<QString> failure;
+    try {
+        if (_view.limits.isConfigured()) {
+            AccountSnapshot snapshot;
+            snapshot.limits = _view.limits;
+            snapshot.positions = _positions;
+            snapshot.orders = _orders;
+            snapshot.increases = _tracker().increasesAt();
+            snapshot.instrumentInfo = [client](QString symbol) -> QCoro::Task<std::optional<Instrument>> {
+                if (!client) {
+                    throw std::runtime_error("клиент биржи уже закрыт");
+                }
+                return client->instrumentInfo(std::move(symbol));
+            };
+            const std::vector<EnforcementAction> actions = co_await _engine.evaluate(std::move(snapshot));
+            if (!self) {
+                co_return;
+            }
+            for (const EnforcementAction& action : actions) {
+                co_await _execute(client, action);
+                if (!self) {
+                    co_return;
+                }
+            }
+            if (_repollRequested) {
+                _repollRequested = false;
+                const Timestamp now = _now();
+                if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
+                    _lastRepollAt = now;
+                    _poll();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        failure = textOf(e);
+    } catch (...) {
+        failure = kUnknownFailure;
+    }
+    if (!self) {
+        co_return;
+    }
+    if (failure) {
+        _recordError(QStringLiteral("Движок лимитов: ") + *failure);
+    }
+    _ticking = false;
+    if (_rerun) {
+        _rerun = false;
+        _tick();
+    }
+}
+
+AccountRuntime::ActionKey AccountRuntime::_keyAndCooldown(const EnforcementAction& action) const {
+    if (const auto* reduce = std::get_if<ReducePositionAction>(&action)) {
+        return {"reduce:" + reduce->symbol + ":" + std::to_string(reduce->positionIdx), _config.reduceCooldown};
+    }
+    if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
+        return {"order:" + amend->orderId, _config.orderCooldown};
+    }
+    return {"order:" + std::get<CancelOrderAction>(action).orderId, _config.orderCooldown};
+}
+
+QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, EnforcementAction action) {
+    if (!client || client.data() != _client.get()) {
+        // The connection of this cycle was released: nothing more goes through it.
+        co_return;
+    }
+    const ActionKey key = _keyAndCooldown(action);
+    const Timestamp now = _now();
+    if (const auto it = _lastActionAt.find(key.key); it != _lastActionAt.end() && now - it->second < key.cooldown) {
+        co_return;
+    }
+    _lastActionAt[key.key] = now;
+
+    QPointer<AccountRuntime> self(this);
+    const QString symbol = qs(symbolOf(action));
+    const QString engineText = qs(messageOf(action));
+    std::optional<QString> failure;
+    try {
+        ActionOutcome outcome = ActionOutcome::failed;
+        std::optional<QString> orderId;
+        if (const auto* reduce = std::get_if<ReducePositionAction>(&action)) {
+            outcome = co_await client->reducePosition(reduce->positionIdx, reduce->qty, qs(reduce->side), symbol);
+            if (!self) {
+                co_return;
+            }
+            if (outcome == ActionOutcome::done) {
+                _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
+            }
+        } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
+            orderId = qs(amend->orderId);
+            outcome = co_await client->amendOrderQty(amend->newQty, *orderId, symbol);
+        } else {
+            orderId = qs(std::get<CancelOrderAction>(action).orderId);
+            outcome = co_await client->cancelOrder(*orderId, symbol);
+        }
+        if (!self) {
+            co_return;
+        }
+
+        Resolution resolution = Resolution::failed;
+        switch (outcome) {
+            case ActionOutcome::done: resolution = Resolution::done; break;
+            case ActionOutcome::failed: resolution = Resolution::failed; break;
+            case ActionOutcome::unknown: resolution = Resolution::unknown; break;
+        }
+        if (resolution == Resolution::failed && orderId) {
+            const bool vanished = co_await _orderVanished(client, *orderId);
+            if (!self) {
+                co_return;
+            }
+            if (vanished) {
+                resolution = Resolution::raceLost;
+            }
+        }
+        _noteOutcome(resolution);
+
+        EnforcementKind kind = EnforcementKind::error;
+        switch (resolution) {
+            case Resolution::done: kind = journalKindOf(action); break;
+            case Resolution::failed: kind = EnforcementKind::error; break;
+            case Resolution::unknown: kind = EnforcementKind::outcomeUnknown; break;
+            case Resolution::raceLost: kind = EnforcementKind::entryFilledFirst; break;
+        }
+        _record(kind, _messageFor(engineText, resolution, client.data()), resolution != Resolution::failed, symbol);
+    } catch (const std::exception& e) {
+        failure = textOf(e);
+    } catch (...) {
+        failure = kUnknownFailure;
+    }
+    if (failure && self) {
+        _recordError(symbol + QStringLiteral(": ") + *failure, symbol);
+    }
+}
+
+QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client, QString orderId) {
+    if (!client) {
+        co_return false;
+    }
+    QPointer<AccountRuntime> self(this);
+    try {
+        const std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        if (!self) {
+            co_return false;
+        }
+        if (client && client.data() == _client.get()) {
+            // Not published: the next poll or update does that.
+            _orders = orders;
+        }
+        const std::string id = orderId.toStdString();
+        co_return std::none_of(orders.begin(), orders.end(), [&](const OpenOrder& o) { return o.orderId == id; });
+    } catch (...) {
+        co_return false;
+    }
+}
+
+void AccountRuntime::_noteOutcome(Resolution resolution) {
+    if (resolution == Resolution::unknown || resolution == Resolution::raceLost) {
+        _repollRequested = true;
+    }
+}
+
+QString AccountRuntime::_reasonOf(const ExchangeClient* client) {
+    if (client) {
+        const std::optional<QString> error = client->lastError();
+        if (error) {
+            const QString trimmed = error->trimmed();
+            if (!trimmed.isEmpty()) {
+                return trimmed;
+            }
+        }
+    }
+    return QStringLiteral("отказ биржи");
+}
+
+QString AccountRuntime::_messageFor(const QString& message, Resolution resolution, const ExchangeClient* client) {
+    switch (resolution) {
+        case Resolution::done: return message;
+        case Resolution::failed: return message + QStringLiteral(" — не удалось: ") + _reasonOf(client);
+        case Resolution::unknown:
+            return message + QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ") + _reasonOf(client);
+        case Resolution::raceLost: return message + QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции");
+    }
+    return message;
+}
+
+}  // namespace kestrand

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QCoroTask>
+
+#include "app_state/account_view.h"
+#include "domain/models/enforcement.h"
+#include "domain/models/limits.h"
+#include "domain/models/open_order.h"
+#include "domain/models/position.h"
+#include "domain/models/timestamp.h"
+#include "domain/ports/enforcement_event.h"
+#include "domain/ports/exchange_client.h"
+#include "domain/ports/secure_store.h"
+#include "runtime/entry_tracker.h"
+#include "runtime/journal/event_journal.h"
+#include "runtime/limit_engine_port.h"
+#include "runtime/runtime_config.h"
+#include "runtime/runtime_scheduler.h"
+
+namespace kestrand {
+
+// Supervises one exchange account for as long as it exists: reads its keys from the secret
+// store, connects a fresh exchange client per connection, checks that the keys still belong
+// to the same exchange account, keeps positions and open orders current from the client's
+// streams and a poll every 3 s, feeds the entry tracker, runs the enforcement cycle when
+// the picture changes, retries failed connections after 2, 5, 10, 30, then every 60 s, and
+// publishes every change as a new AccountView through `onChanged`.
+//
+// The enforcement cycle: a fixed snapshot goes to the limit engine through its port; each
+// action it returns is carried out through the client unless the same order was acted on
+// in the last 2 s or the same leg reduced in the last 5 s; every outcome is journalled;
+// uncertain outcomes force one extra poll, at most one every 3 s.
+//
+// Contract:
+// - Event-loop thread only; work interleaves only at waits. One cycle runs at a time;
+//   requests made during a cycle give exactly one more.
+// - Nothing is thrown to callers: failures become journal events of kind `error` and,
+//   where they concern the account, its `lastError`.
+// - `engine`, `journal` and `secure` (and an injected scheduler) must outlive the runtime.
+// - The runtime may be destroyed while its operations wait; they then end without touching
+//   it. Call dispose() first to stop the connection cleanly.
+// - A stop (dispose, restart, removal of the keys) abandons a connection attempt in flight:
+//   nothing that attempt learns afterwards is published.
+class AccountRuntime : public QObject {
+    Q_OBJECT
+public:
+    using ChangeCallback = std::function<void(const AccountView&)>;
+
+    struct Params {
+        QString id;
+        std::optional<QString> accountIdentity;
+        ExchangeClientFactory clientFactory;
+        RuntimeConfig config;
+        LimitEnginePort* engine = nullptr;
+        QString exchange;
+        bool hasCredentials = false;
+        bool isDemo = false;
+        EventJournal* journal = nullptr;
+        QString label;
+        RiskLimits limits;
+        ChangeCallback onChanged;
+        SecureStore* secure = nullptr;
+        // Clock and timers; none: the event loop's timers and the system clock.
+        RuntimeScheduler* scheduler = nullptr;
+    };
+
+    // Arguments of updateMeta; absent ones keep their value.
+    struct MetaUpdate {
+        std::optional<QString> label;
+        std::optional<bool> isDemo;
+        std::optional<bool> hasCredentials;
+        bool restart = false;
+    };
+
+    // Builds the first view; nothing starts until start(). Throws std::invalid_argument
+    // when engine, journal or secure is missing.
+    explicit AccountRuntime(Params params, QObject* parent = nullptr);
+    ~AccountRuntime() override;
+
+    // The current view.
+    const AccountView& view() const { return _view; }
+
+    // Connects when possible. Does nothing once disposed, while connecting or connected.
+    QCoro::Task<void> start();
+    // Stops (keeping the current pause reason) and starts again.
+    QCoro::Task<void> restart();
+    QCoro::Task<void> updateMeta(MetaUpdate update);
+    // Publishes the new limits and, when connected, runs the enforcement cycle at once.
+    void applyLimits(RiskLimits limits);
+    // Appends older journal events (newest first) behind the view's own; ignored once the
+    // account's history was dropped because the keys changed owner.
+    void restoreEvents(const QList<EnforcementEvent>& events);
+    // Stops for good.
+    QCoro::Task<void> dispose();
+    // Journals an error and shows it as the account's error.
+    void _recordError(const QString& message, const QString& symbol = QString());
+
+    // Inspection (tests, diagnostics).
+    bool hasClient() const { return _client != nullptr; }
+    ExchangeClient* client() const { return _client.get(); }
+    bool isConnecting() const { return _connecting; }
+    bool isDisposed() const { return _disposed; }
+    bool isStale() const { return _stale; }
+    bool isTicking() const { return _ticking; }
+    bool hasPendingRetry() const { return _retryTimer != nullptr; }
+    int retryAttempt() const { return _retryAttempt; }
+    const RuntimeConfig& config() const { return _config; }
+
+private:
+    enum class Resolution { done, failed, unknown, raceLost };
+    struct ActionKey {
+        std::string key;
+        std::chrono::milliseconds cooldown;
+    };
+
+    // Lifecycle and data flow.
+    void _emit(AccountView view);
+    void _publish(const AccountView::Changes& changes);
+    void _record(EnforcementKind kind, const QString& message, bool success, const QString& symbol,
+                 const std::optional<QString>& error = std::nullopt);
+    void _scheduleRetry();
+    void _listen(ExchangeClient* client);
+    void _unlisten();
+    void _onPositions(const std::vector<Position>& positions);
+    void _onOrders(const std::vector<OpenOrder>& orders);
+    void _onConnectionState(ConnectionState state);
+    void _mergePositions(const std::vector<Position>& updates);
+    void _mergeOrders(const std::vector<OpenOrder>& updates);
+    void _schedule();
+    QCoro::Task<void> _poll();
+    void _refreshStaleness();
+    void _setPauseReason(std::optional<AccountPauseReason> reason);
+    QCoro::Task<void> _verifyAccountIdentity(QPointer<ExchangeClient> client, std::uint64_t session);
+    QCoro::Task<void> _dropForeignHistory(QString identity);
+    QCoro::Task<void> _releaseClient();
+    QCoro::Task<void> _stop(std::optional<AccountPauseReason> reason);
+    void _clearAccountState();
+    bool _isCurrent(const QPointer<ExchangeClient>& client, std::uint64_t session) const;
+    EntryTracker& _tracker();
+
+    // Enforcement cycle.
+    QCoro::Task<void> _tick();
+    QCoro::Task<void> _execute(QPointer<ExchangeClient> client, EnforcementAction action);
+    QCoro::Task<bool> _orderVanished(QPointer<ExchangeClient> client, QString orderId);
+    ActionKey _keyAndCooldown(const EnforcementAction& action) const;
+    void _noteOutcome(Resolution resolution);
+    static QString _messageFor(const QString& message, Resolution resolution, const ExchangeClient* client);
+    static QString _reasonOf(const ExchangeClient* client);
+
+    Timestamp _now() const { return _scheduler->now(); }
+
+    QString _id;
+    RuntimeConfig _config;
+    ChangeCallback _onChanged;
+    ExchangeClientFactory _clientFactory;
+    SecureStore& _secure;
+    LimitEnginePort& _engine;
+    EventJournal& _journal;
+    RuntimeScheduler* _scheduler;
+    AccountView _view;
+
+    std::unique_ptr<ExchangeClient> _client;
+    std::vector<QMetaObject::Connection> _listeners;
+    std::unique_ptr<RuntimeTimer> _pollTimer;
+    std::unique_ptr<RuntimeTimer> _debounceTimer;
+    std::unique_ptr<RuntimeTimer> _retryTimer;
+    int _retryAttempt = 0;
+    bool _connecting = false;
+    bool _disposed = false;
+    bool _stale = false;
+    bool _historyDropped = false;
+    // Bumped by every stop: work begun under an older session publishes nothing.
+    std::uint64_t _session = 0;
+    std::unique_ptr<EntryTracker> _trackerInstance;
+    std::vector<Position> _positions;
+    std::vector<OpenOrder> _orders;
+
+    bool _ticking = false;
+    bool _rerun = false;
+    bool _repollRequested = false;
+    std::optional<Timestamp> _lastRepollAt;
+    std::map<std::string, Timestamp> _lastActionAt;
+};
+
+}  // namespace kestrand
