@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/settings/file_settings_store.h"
@@ -118,6 +120,7 @@ struct DamagedCase {
     QByteArray content;
     QString diagnosticPrefix;  // "{path}" stands for the settings path
     bool exact;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DamagedSettings : public FileSettingsStoreTest, public ::testing::WithParamInterface<DamagedCase> {};

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/host_paths.h"
@@ -21,6 +23,7 @@ struct HomeCase {
     const char* name;
     std::map<std::string, QString> environment;
     QString expected;
+    friend void PrintTo(const HomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RealHome : public ::testing::TestWithParam<HomeCase> {};

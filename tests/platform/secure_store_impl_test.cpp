@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "platform/secure_store/secure_store_impl.h"
@@ -148,6 +150,7 @@ struct DamagedDocumentCase {
     QString document;
     QString message;  // exact, or the prefix when `prefixOnly`
     bool prefixOnly;
+    friend void PrintTo(const DamagedDocumentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DamagedDocument : public SecureStoreTest, public ::testing::WithParamInterface<DamagedDocumentCase> {};

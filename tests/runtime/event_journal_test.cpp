@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "runtime/journal/event_journal.h"
@@ -40,6 +42,7 @@ TEST(IsoTime, WritesMillisecondsAndMicrosecondsOnlyWhenPresent) {
 struct ParseCase {
     const char* text;
     std::optional<Timestamp> expected;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class IsoParse : public ::testing::TestWithParam<ParseCase> {};
@@ -112,6 +115,7 @@ struct DecodeCase {
     const char* name;
     const char* line;
     bool readable;
+    friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DecodeLines : public ::testing::TestWithParam<DecodeCase> {};

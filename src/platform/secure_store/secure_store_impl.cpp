@@ -21,7 +21,17 @@ struct ParsedDocument {
     int skipped = 0;
 };
 
-// Throws Json::parse_error or std::invalid_argument (not an object).
+// What went wrong in a document that does not parse; only the position, since the
+// library's own text quotes the bytes it choked on, and those would be pieces of secrets.
+QString jsonFailure(const Json::exception& e) {
+    if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&e)) {
+        return QStringLiteral("синтаксическая ошибка в позиции ") + QString::number(static_cast<qulonglong>(syntax->byte));
+    }
+    return QStringLiteral("число вне допустимого диапазона");  // e.g. 1e400, reported as out_of_range
+}
+
+// Throws Json::exception (not JSON, or a number beyond double) or std::invalid_argument
+// (not an object).
 ParsedDocument parseDocument(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     const Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
@@ -120,12 +130,9 @@ QCoro::Task<void> SecureStoreImpl::_ensureLoaded() {
     ParsedDocument parsed;
     try {
         parsed = parseDocument(*text);
-    } catch (const Json::parse_error& e) {
-        // Only the position: the library's own text quotes the bytes it choked on, and
-        // those would be pieces of secrets.
+    } catch (const Json::exception& e) {
         throw SecureStoreUnavailable(QStringLiteral("запись с секретами повреждена (не разбирается как JSON): ") +
-                                     QStringLiteral("синтаксическая ошибка в позиции ") +
-                                     QString::number(static_cast<qulonglong>(e.byte)));
+                                     jsonFailure(e));
     } catch (const std::invalid_argument&) {
         throw SecureStoreUnavailable(QStringLiteral("запись с секретами повреждена: ожидался JSON-объект"));
     }
@@ -243,8 +250,8 @@ QCoro::Task<OrderedStringMap> SecureStoreImpl::_readDocumentQuietly() {
         }
         try {
             co_return parseDocument(*text).values;
-        } catch (const Json::parse_error& e) {
-            failure = QStringLiteral("синтаксическая ошибка в позиции ") + QString::number(static_cast<qulonglong>(e.byte));
+        } catch (const Json::exception& e) {
+            failure = jsonFailure(e);
         } catch (const std::invalid_argument&) {
             co_return OrderedStringMap();
         }

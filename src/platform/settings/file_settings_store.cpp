@@ -71,7 +71,7 @@ QCoro::Task<void> FileSettingsStore::reload() {
     Json parsed;
     try {
         parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse_error, or out_of_range for a number like 1e400
         devLog(QStringLiteral("SettingsStore: битый JSON в ") + _file + QStringLiteral(": ") + errorText(e));
         _quarantine();
         co_return;

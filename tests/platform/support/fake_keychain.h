@@ -57,24 +57,24 @@ public:
 
     QCoro::Task<std::optional<QString>> read(KeychainConfig config, QString key) override {
         co_await begin(QStringLiteral("read"), config, key);
-        Finish finish(state_.get());
+        Finish finish{state_.get()};
         co_return state_->items(config).get(key);
     }
     QCoro::Task<void> write(KeychainConfig config, QString key, QString value) override {
         co_await begin(QStringLiteral("write"), config, key);
-        Finish finish(state_.get());
+        Finish finish{state_.get()};
         if (!state_->dropWrites) {
             state_->items(config).set(key, value);
         }
     }
     QCoro::Task<void> remove(KeychainConfig config, QString key) override {
         co_await begin(QStringLiteral("delete"), config, key);
-        Finish finish(state_.get());
+        Finish finish{state_.get()};
         state_->items(config).remove(key);
     }
     QCoro::Task<KeychainItems> list(KeychainConfig config) override {
         co_await begin(QStringLiteral("list"), config, QString());
-        Finish finish(state_.get());
+        Finish finish{state_.get()};
         if (config.dataProtection ? state_->failPrimaryListing : state_->failFallbackListing) {
             throw KeychainError(QStringLiteral("listing refused (-25300)"));
         }

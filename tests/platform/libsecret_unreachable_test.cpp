@@ -1,6 +1,7 @@
-// Runs with DBUS_SESSION_BUS_ADDRESS pointing where no bus lives (see CMakeLists.txt):
-// the keychain must fail promptly with the backend's own text, and the secret store must
-// behave as it does for any keychain error.
+// The session bus address points where no bus lives (or at a bus that never answers):
+// the keychain must fail promptly, with the backend's own text or after its time-out,
+// and the secret store must behave as it does for any keychain error. This executable
+// never reaches a real bus, so nothing of a working connection is cached in it.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -40,8 +41,30 @@ QCoro::Task<std::optional<QString>> writeFailure(SecureStore* store) {
     co_return std::nullopt;
 }
 
+// Points the session bus address elsewhere for as long as it lives.
+class BusAddress {
+public:
+    explicit BusAddress(const QByteArray& address)
+        : hadAddress_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")), old_(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    ~BusAddress() {
+        if (hadAddress_) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", old_);
+        } else {
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
+    }
+
+private:
+    bool hadAddress_;
+    QByteArray old_;
+};
+
+const QByteArray kNoBus = "unix:path=/nonexistent/kestrand-test-bus";
+
 TEST(SecretServiceUnreachable, KeychainFailsWithTheBackendsText) {
-    ASSERT_TRUE(qgetenv("DBUS_SESSION_BUS_ADDRESS").contains("nonexistent"));
+    BusAddress noBus(kNoBus);
     // A long time-out: the failure must come from the backend, not from waiting.
     LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"), std::chrono::seconds(60));
     const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
@@ -51,6 +74,7 @@ TEST(SecretServiceUnreachable, KeychainFailsWithTheBackendsText) {
 }
 
 TEST(SecretServiceUnreachable, SecureStoreReportsKeychainErrorsWithoutHanging) {
+    BusAddress noBus(kNoBus);
     test::DiagnosticsCapture diagnostics;
     InMemorySettingsStore settings;
     SecureStoreImpl store(
@@ -84,8 +108,7 @@ TEST(SecretServiceSilent, ABusThatNeverAnswersEndsInTheTimeOut) {
     std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
     ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ASSERT_EQ(::listen(server, 8), 0);
-    const QByteArray previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+    BusAddress silentBus("unix:path=" + path);
 
     LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.silent"), std::chrono::milliseconds(300));
     const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
@@ -95,7 +118,6 @@ TEST(SecretServiceSilent, ABusThatNeverAnswersEndsInTheTimeOut) {
     // Closing the bus lets the abandoned call finish; its late answer frees it.
     ::close(server);
     EXPECT_TRUE(test::waitUntil([] { return LibsecretKeychain::pendingCalls() == 0; }, std::chrono::seconds(30)));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", previous);
 }
 
 }  // namespace
