@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"array", "[]", "SettingsStore: ожидался JSON-объект в {path}", true},
         DamagedCase{"string", "\"text\"", "SettingsStore: ожидался JSON-объект в {path}", true},
         DamagedCase{"truncated", "{\"accounts\": \"[", "SettingsStore: битый JSON в {path}: ", false},
-        DamagedCase{"badUtf8", "{\"a\": \"\xff\xfe\"}", "SettingsStore: битый JSON в {path}: ", false}),
+        DamagedCase{"badUtf8", "{\"a\": \"\xff\xfe\"}", "SettingsStore: битый JSON в {path}: ", false},
+        DamagedCase{"numberBeyondDouble", "{\"a\": 1e400}", "SettingsStore: битый JSON в {path}: ", false}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileSettingsStoreTest, UnreadableFileIsMovedAsideSoTheNextWriteCannotDestroyIt) {

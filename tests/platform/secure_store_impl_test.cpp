@@ -186,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDocumentCase{"string", "\"s3cr3t\"", "запись с секретами повреждена: ожидался JSON-объект", false},
         DamagedDocumentCase{"truncated", R"({"account.a.apiKey":"s3cr3t)",
                             "запись с секретами повреждена (не разбирается как JSON): ", true},
-        DamagedDocumentCase{"garbage", "s3cr3t", "запись с секретами повреждена (не разбирается как JSON): ", true}),
+        DamagedDocumentCase{"garbage", "s3cr3t", "запись с секретами повреждена (не разбирается как JSON): ", true},
+        DamagedDocumentCase{"numberBeyondDouble", R"({"s3cr3t":1e400})",
+                            "запись с секретами повреждена (не разбирается как JSON): число вне допустимого диапазона",
+                            false}),
     [](const ::testing::TestParamInfo<DamagedDocumentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SecureStoreTest, WriteTheKeychainDoesNotKeepFailsAndMemoryStaysWithTheKeychain) {
