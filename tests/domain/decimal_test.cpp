@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,14 @@ TEST(DecimalMisc, ScaleCountsTheCanonicalForm) {
     EXPECT_EQ(d("1e1").scale(), 0);
     EXPECT_DOUBLE_EQ(d("0.25").toDouble(), 0.25);
     EXPECT_EQ(d("-3.5").abs(), d("3.5"));
+}
+
+// Exchange text may name numbers beyond double; a display ratio must not throw on them.
+TEST(DecimalMisc, ToDoubleOutsideTheRangeOfDouble) {
+    EXPECT_EQ(d("1e400").toDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(d("-1e400").toDouble(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(d("1e-400").toDouble(), 0.0);
+    EXPECT_EQ(d("5e-324").toDouble(), 5e-324);
 }
 
 }  // namespace

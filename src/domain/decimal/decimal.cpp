@@ -1,7 +1,10 @@
 #include "domain/decimal/decimal.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <ostream>
+#include <system_error>
 #include <vector>
 
 namespace kestrand {
@@ -192,8 +195,16 @@ std::string Decimal::toFixed(int places) const {
 }
 
 double Decimal::toDouble() const {
-    // The canonical text round-trips through strtod with correct rounding.
-    return std::stod(toString());
+    // The canonical text, read with correct rounding and without the C locale (a locale
+    // with a decimal comma would cut "1500.5" to 1500). Beyond the range of double the
+    // result is infinity or zero, never an exception.
+    const std::string text = toString();
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
+        value = abs() > Decimal(1) ? std::numeric_limits<double>::infinity() : 0.0;
+        return isNegative() ? -value : value;
+    }
+    return value;
 }
 
 Decimal Decimal::abs() const { return Decimal(::abs(unscaled_), scale_); }
