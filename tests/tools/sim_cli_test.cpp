@@ -24,9 +24,9 @@ protected:
         kestrand::test::waitUntil(
             [&] {
                 output += QString::fromUtf8(process.readAllStandardOutput());
-                const bool printed =
-                    output.contains(QStringLiteral("Point Kestrand")) &&
-                    (!args.contains(QStringLiteral("--market")) || output.contains(QStringLiteral("API secret:")));
+                const bool printed = output.contains(QStringLiteral("Point Kestrand")) &&
+                                     (!args.contains(QStringLiteral("--market")) ||
+                                      output.contains(QStringLiteral("API secret:")));
                 return printed || process.state() == QProcess::NotRunning;
             },
             std::chrono::seconds(15));
@@ -35,7 +35,8 @@ protected:
     }
 
     QString field(const QString& label) const {
-        const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s*(\\S+)"));
+        const QRegularExpression re(QRegularExpression::escape(label) +
+                                    QStringLiteral("\\s*(\\S+)"));
         return re.match(output).captured(1);
     }
 
@@ -48,14 +49,15 @@ TEST_F(SimCli, HelpDocumentsTheControlApi) {
     ASSERT_TRUE(process.waitForFinished(10000));
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0);
-    for (const char* needle : {"--port", "--scenario", "--market", "/__control/fault", "/__control/stream", "/v5/private"}) {
+    for (const char* needle : {"--port", "--scenario", "--market", "/__control/fault",
+                               "/__control/stream", "/v5/private"}) {
         EXPECT_TRUE(help.contains(QLatin1String(needle))) << needle;
     }
 }
 
 TEST_F(SimCli, MarketModePrintsWorkingKeysAndUrls) {
-    startAndRead({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--market"), QStringLiteral("--tick-ms"),
-                  QStringLiteral("100")});
+    startAndRead({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--market"),
+                  QStringLiteral("--tick-ms"), QStringLiteral("100")});
     const QString rest = field(QStringLiteral("REST base URL:"));
     const QString key = field(QStringLiteral("API key:"));
     const QString secret = field(QStringLiteral("API secret:"));
@@ -72,12 +74,18 @@ TEST_F(SimCli, MarketModePrintsWorkingKeysAndUrls) {
     request.setRawHeader("X-BAPI-API-KEY", key.toUtf8());
     request.setRawHeader("X-BAPI-TIMESTAMP", ts);
     request.setRawHeader("X-BAPI-RECV-WINDOW", "5000");
-    request.setRawHeader("X-BAPI-SIGN", sign(secret.toUtf8(), ts + key.toUtf8() + "5000" + query.toUtf8()));
+    request.setRawHeader("X-BAPI-SIGN",
+                         sign(secret.toUtf8(), ts + key.toUtf8() + "5000" + query.toUtf8()));
     std::unique_ptr<QNetworkReply> reply(nam.get(request));
     ASSERT_TRUE(kestrand::test::waitUntil([&] { return reply->isFinished(); }));
     const QJsonObject json = QJsonDocument::fromJson(reply->readAll()).object();
     EXPECT_EQ(json.value(QStringLiteral("retCode")).toInt(-1), 0);
-    EXPECT_GE(json.value(QStringLiteral("result")).toObject().value(QStringLiteral("list")).toArray().size(), 1);
+    EXPECT_GE(json.value(QStringLiteral("result"))
+                  .toObject()
+                  .value(QStringLiteral("list"))
+                  .toArray()
+                  .size(),
+              1);
 }
 
 TEST_F(SimCli, ScenarioFileIsLoadedAndBadOnesAreRefused) {
@@ -87,11 +95,13 @@ TEST_F(SimCli, ScenarioFileIsLoadedAndBadOnesAreRefused) {
     ASSERT_TRUE(good.open(QIODevice::WriteOnly));
     good.write(R"({"accounts":[{"apiKey":"FILEKEY","apiSecret":"file-secret","equity":"321"}]})");
     good.close();
-    startAndRead({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), good.fileName()});
+    startAndRead({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"),
+                  good.fileName()});
     const QString rest = field(QStringLiteral("REST base URL:"));
     ASSERT_FALSE(rest.isEmpty()) << output.toStdString();
     QNetworkAccessManager nam;
-    std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(rest + QStringLiteral("/__control/state")))));
+    std::unique_ptr<QNetworkReply> reply(
+        nam.get(QNetworkRequest(QUrl(rest + QStringLiteral("/__control/state")))));
     ASSERT_TRUE(kestrand::test::waitUntil([&] { return reply->isFinished(); }));
     EXPECT_TRUE(reply->readAll().contains("FILEKEY"));
     process.kill();
@@ -102,7 +112,8 @@ TEST_F(SimCli, ScenarioFileIsLoadedAndBadOnesAreRefused) {
     bad.write("{broken");
     bad.close();
     QProcess second;
-    second.start(QStringLiteral(KESTRAND_SIM_EXE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scenario"), bad.fileName()});
+    second.start(QStringLiteral(KESTRAND_SIM_EXE), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                    QStringLiteral("--scenario"), bad.fileName()});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 2);
     EXPECT_TRUE(second.readAllStandardError().contains("scenario"));

@@ -10,10 +10,12 @@ namespace {
 class SimFaults : public SimFixture {
 protected:
     HttpResult marketBuy(const QString& linkId, int timeoutMs = 5000) {
-        const QJsonObject body{{"category", "linear"}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                               {"orderType", "Market"}, {"qty", "0.1"}, {"orderLinkId", linkId}};
-        return client.send("POST", QStringLiteral("/v5/order/create"), {}, QJsonDocument(body).toJson(QJsonDocument::Compact),
-                           signing(), timeoutMs);
+        const QJsonObject body{{"category", "linear"}, {"symbol", "BTCUSDT"},
+                               {"side", "Buy"},        {"orderType", "Market"},
+                               {"qty", "0.1"},         {"orderLinkId", linkId}};
+        return client.send("POST", QStringLiteral("/v5/order/create"), {},
+                           QJsonDocument(body).toJson(QJsonDocument::Compact), signing(),
+                           timeoutMs);
     }
     QString positionSize() {
         const auto p = sim.position(key, QStringLiteral("BTCUSDT"), 0);
@@ -29,7 +31,7 @@ TEST_F(SimFaults, LostAnswerAfterExecutionThenDuplicateOnRetry) {
 
     const HttpResult lost = marketBuy(QStringLiteral("qv-lost-1"));
     EXPECT_NE(lost.error, QNetworkReply::NoError);
-    EXPECT_TRUE(lost.json.isEmpty());                   // nothing readable arrived
+    EXPECT_TRUE(lost.json.isEmpty());                  // nothing readable arrived
     EXPECT_EQ(positionSize(), QStringLiteral("0.1"));  // but the exchange did execute it
     ASSERT_EQ(sim.requests(QStringLiteral("/v5/order/create")).size(), 1);
     EXPECT_TRUE(sim.requests(QStringLiteral("/v5/order/create")).front().executed);
@@ -104,25 +106,32 @@ TEST_F(SimFaults, HttpStatusesAndRetCodesForTheNextNMatchingRequests) {
         f.path = QStringLiteral("/v5/position/list");
         return f;
     };
-    const Case cases[] = {{http(403), 403, -1}, {http(429), 429, -1}, {http(500), 500, -1}, {http(503), 503, -1},
-                          {code(10002), 200, 10002}, {code(10006), 200, 10006}, {code(10016), 200, 10016}};
+    const Case cases[] = {{http(403), 403, -1},      {http(429), 429, -1},
+                          {http(500), 500, -1},      {http(503), 503, -1},
+                          {code(10002), 200, 10002}, {code(10006), 200, 10006},
+                          {code(10016), 200, 10016}};
     const QString query = QStringLiteral("category=linear&settleCoin=USDT");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status * 100000 + c.retCode);
         sim.addRestFault(c.fault);
         // A request to another path is not affected.
-        EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/order/realtime"), query).retCode(), 0);
-        const HttpResult r = client.signedGet(signing(), QStringLiteral("/v5/position/list"), query);
+        EXPECT_EQ(
+            client.signedGet(signing(), QStringLiteral("/v5/order/realtime"), query).retCode(), 0);
+        const HttpResult r =
+            client.signedGet(signing(), QStringLiteral("/v5/position/list"), query);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.retCode(), c.retCode);
-        EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retCode(), 0);
+        EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retCode(),
+                  0);
     }
     // A count covers that many requests.
     RestFault twice = code(10006);
     twice.count = 2;
     sim.addRestFault(twice);
-    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retMsg(), QStringLiteral("Too many visits!"));
-    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retCode(), 10006);
+    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retMsg(),
+              QStringLiteral("Too many visits!"));
+    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retCode(),
+              10006);
     EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/position/list"), query).retCode(), 0);
 }
 
@@ -152,33 +161,55 @@ TEST_F(SimFaults, ControlApiDrivesTheExchange) {
     QNetworkAccessManager nam;
     auto control = [&](const QString& action, const QJsonObject& body) {
         QNetworkRequest request(QUrl(sim.controlUrl() + QLatin1Char('/') + action));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/json"));
         std::unique_ptr<QNetworkReply> reply(nam.post(request, QJsonDocument(body).toJson()));
         kestrand::test::waitUntil([&] { return reply->isFinished(); });
         return std::make_pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                               QJsonDocument::fromJson(reply->readAll()).object());
     };
-    EXPECT_EQ(control(QStringLiteral("position"), {{"apiKey", key}, {"symbol", "BTCUSDT"}, {"side", "Buy"}, {"size", "0.3"},
-                                                   {"avgPrice", "30000"}}).first, 200);
+    EXPECT_EQ(control(QStringLiteral("position"), {{"apiKey", key},
+                                                   {"symbol", "BTCUSDT"},
+                                                   {"side", "Buy"},
+                                                   {"size", "0.3"},
+                                                   {"avgPrice", "30000"}})
+                  .first,
+              200);
     EXPECT_EQ(positionSize(), QStringLiteral("0.3"));
-    const auto placed = control(QStringLiteral("order"), {{"apiKey", key}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                                                          {"qty", "0.2"}, {"price", "29000"}});
+    const auto placed = control(QStringLiteral("order"), {{"apiKey", key},
+                                                          {"symbol", "BTCUSDT"},
+                                                          {"side", "Buy"},
+                                                          {"qty", "0.2"},
+                                                          {"price", "29000"}});
     const QString orderId = placed.second.value(QStringLiteral("orderId")).toString();
     ASSERT_FALSE(orderId.isEmpty());
-    EXPECT_EQ(control(QStringLiteral("fill"), {{"apiKey", key}, {"orderId", orderId}, {"qty", "0.1"}}).first, 200);
+    EXPECT_EQ(
+        control(QStringLiteral("fill"), {{"apiKey", key}, {"orderId", orderId}, {"qty", "0.1"}})
+            .first,
+        200);
     EXPECT_EQ(positionSize(), QStringLiteral("0.4"));
-    EXPECT_EQ(control(QStringLiteral("market-fill"), {{"apiKey", key}, {"symbol", "BTCUSDT"}, {"side", "Sell"}, {"qty", "0.4"}}).first, 200);
+    EXPECT_EQ(control(QStringLiteral("market-fill"),
+                      {{"apiKey", key}, {"symbol", "BTCUSDT"}, {"side", "Sell"}, {"qty", "0.4"}})
+                  .first,
+              200);
     EXPECT_EQ(positionSize(), QStringLiteral("0"));
-    EXPECT_EQ(control(QStringLiteral("mark"), {{"symbol", "BTCUSDT"}, {"price", "31000"}}).first, 200);
+    EXPECT_EQ(control(QStringLiteral("mark"), {{"symbol", "BTCUSDT"}, {"price", "31000"}}).first,
+              200);
     EXPECT_EQ(sim.markPrice(QStringLiteral("BTCUSDT")), QStringLiteral("31000"));
-    EXPECT_EQ(control(QStringLiteral("fault"), {{"kind", "http"}, {"httpStatus", 503}, {"path", "/v5/market/time"}}).first, 200);
+    EXPECT_EQ(control(QStringLiteral("fault"),
+                      {{"kind", "http"}, {"httpStatus", 503}, {"path", "/v5/market/time"}})
+                  .first,
+              200);
     EXPECT_EQ(client.get(QStringLiteral("/v5/market/time")).status, 503);
     EXPECT_EQ(control(QStringLiteral("clock"), {{"offsetMs", 5000}}).first, 200);
     EXPECT_EQ(sim.clockOffsetMs(), 5000);
 
     // Bad control input gets a clear refusal and changes nothing.
     EXPECT_EQ(control(QStringLiteral("fault"), {{"kind", "explode"}}).first, 400);
-    EXPECT_EQ(control(QStringLiteral("position"), {{"apiKey", "NOBODY"}, {"symbol", "BTCUSDT"}, {"size", "1"}}).first, 400);
+    EXPECT_EQ(control(QStringLiteral("position"),
+                      {{"apiKey", "NOBODY"}, {"symbol", "BTCUSDT"}, {"size", "1"}})
+                  .first,
+              400);
     EXPECT_EQ(control(QStringLiteral("fill"), {{"apiKey", key}, {"orderId", "nope"}}).first, 400);
     EXPECT_EQ(sim.pendingFaultUses(), 0);
 
@@ -198,15 +229,19 @@ TEST_F(SimFaults, ScenarioLoadsAndRefusesBadInput) {
         "orders": [{"apiKey": "SCENKEY", "symbol": "SOLUSDT", "side": "Buy", "qty": "5", "price": "120", "positionIdx": 1}]
     })";
     ASSERT_EQ(sim.loadScenario(scenario), QString());
-    EXPECT_EQ(sim.position(QStringLiteral("SCENKEY"), QStringLiteral("SOLUSDT"), 1)->size, QStringLiteral("10"));
+    EXPECT_EQ(sim.position(QStringLiteral("SCENKEY"), QStringLiteral("SOLUSDT"), 1)->size,
+              QStringLiteral("10"));
     EXPECT_EQ(sim.openOrders(QStringLiteral("SCENKEY")).size(), 1);
     EXPECT_FALSE(sim.loadScenario("{not json").isEmpty());
-    EXPECT_FALSE(sim.loadScenario(R"({"positions":[{"apiKey":"GHOST","symbol":"SOLUSDT","size":"1"}]})").isEmpty());
+    EXPECT_FALSE(
+        sim.loadScenario(R"({"positions":[{"apiKey":"GHOST","symbol":"SOLUSDT","size":"1"}]})")
+            .isEmpty());
 }
 
 TEST_F(SimFaults, EveryRequestIsRecorded) {
     client.get(QStringLiteral("/v5/market/time"));
-    client.signedGet(signing(), QStringLiteral("/v5/position/list"), QStringLiteral("category=linear&settleCoin=USDT"));
+    client.signedGet(signing(), QStringLiteral("/v5/position/list"),
+                     QStringLiteral("category=linear&settleCoin=USDT"));
     marketBuy(QStringLiteral("rec-1"));
     const QList<RecordedRequest> log = sim.requests();
     ASSERT_EQ(log.size(), 3);

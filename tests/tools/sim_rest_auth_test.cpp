@@ -58,7 +58,8 @@ TEST_F(SimRestAuth, SignedRequestsAreCheckedLikeTheExchange) {
         SCOPED_TRACE(c.name);
         sim.clearRequests();
         const HttpResult r =
-            client.signedGet(c.signing, QStringLiteral("/v5/account/wallet-balance"), QStringLiteral("accountType=UNIFIED&coin=USDT"));
+            client.signedGet(c.signing, QStringLiteral("/v5/account/wallet-balance"),
+                             QStringLiteral("accountType=UNIFIED&coin=USDT"));
         ASSERT_EQ(r.status, 200);
         EXPECT_EQ(r.retCode(), c.retCode) << r.body.toStdString();
         ASSERT_EQ(sim.requests().size(), 1);
@@ -72,7 +73,8 @@ TEST_F(SimRestAuth, ErrorMessagesAreTheExchangesAndNeverEchoTheKey) {
     stale.timestampShiftMs = -60000;
     HttpResult r = client.signedGet(stale, QStringLiteral("/v5/user/query-api"));
     EXPECT_EQ(r.retCode(), 10002);
-    EXPECT_TRUE(r.retMsg().startsWith(QStringLiteral("invalid request, please check your server timestamp or recv_window param")));
+    EXPECT_TRUE(r.retMsg().startsWith(QStringLiteral(
+        "invalid request, please check your server timestamp or recv_window param")));
     EXPECT_TRUE(r.retMsg().contains(QStringLiteral("recv_window[5000]")));
 
     Signing wrong = signing();
@@ -94,14 +96,19 @@ TEST_F(SimRestAuth, TheSignedPayloadIsTheRawQueryOrTheRawBody) {
     Signing s = signing();
     const QByteArray ts = QByteArray::number(QDateTime::currentMSecsSinceEpoch());
     QNetworkAccessManager nam;
-    QNetworkRequest request(QUrl(sim.restUrl() + QStringLiteral("/v5/position/list?settleCoin=USDT&category=linear")));
+    QNetworkRequest request(
+        QUrl(sim.restUrl() + QStringLiteral("/v5/position/list?settleCoin=USDT&category=linear")));
     request.setRawHeader("X-BAPI-API-KEY", key.toUtf8());
     request.setRawHeader("X-BAPI-TIMESTAMP", ts);
     request.setRawHeader("X-BAPI-RECV-WINDOW", "5000");
-    request.setRawHeader("X-BAPI-SIGN", sign(secret.toUtf8(), ts + key.toUtf8() + "5000" + "category=linear&settleCoin=USDT"));
+    request.setRawHeader(
+        "X-BAPI-SIGN",
+        sign(secret.toUtf8(), ts + key.toUtf8() + "5000" + "category=linear&settleCoin=USDT"));
     std::unique_ptr<QNetworkReply> reply(nam.get(request));
     ASSERT_TRUE(kestrand::test::waitUntil([&] { return reply->isFinished(); }));
-    EXPECT_EQ(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("retCode")).toInt(), 10004);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("retCode")).toInt(),
+        10004);
 
     // A POST is signed over its exact body bytes, spaces included.
     const QByteArray spaced = R"({"category": "linear", "symbol": "BTCUSDT", "orderId": "nope"})";
@@ -112,17 +119,21 @@ TEST_F(SimRestAuth, TheSignedPayloadIsTheRawQueryOrTheRawBody) {
 }
 
 TEST_F(SimRestAuth, MissingHeadersAreRefused) {
-    HttpResult r = client.get(QStringLiteral("/v5/account/wallet-balance"), QStringLiteral("accountType=UNIFIED"));
+    HttpResult r = client.get(QStringLiteral("/v5/account/wallet-balance"),
+                              QStringLiteral("accountType=UNIFIED"));
     EXPECT_EQ(r.retCode(), 10003);
     EXPECT_EQ(sim.requests().back().signature, Sig::notSigned);
 
     QNetworkAccessManager nam;
     QNetworkRequest request(QUrl(sim.restUrl() + QStringLiteral("/v5/user/query-api")));
     request.setRawHeader("X-BAPI-API-KEY", key.toUtf8());
-    request.setRawHeader("X-BAPI-TIMESTAMP", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+    request.setRawHeader("X-BAPI-TIMESTAMP",
+                         QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
     std::unique_ptr<QNetworkReply> reply(nam.get(request));
     ASSERT_TRUE(kestrand::test::waitUntil([&] { return reply->isFinished(); }));
-    EXPECT_EQ(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("retCode")).toInt(), 10004);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("retCode")).toInt(),
+        10004);
 }
 
 TEST_F(SimRestAuth, ClockSkewMakesAnUnsyncedClientFailUntilItUsesServerTime) {
@@ -149,45 +160,75 @@ TEST_F(SimRestAuth, PermissionsOfTheKeyAreEnforced) {
     const Signing ro{readOnly.apiKey, readOnly.apiSecret};
     const Signing wo{walletOnly.apiKey, walletOnly.apiSecret};
 
-    EXPECT_EQ(client.signedGet(ro, QStringLiteral("/v5/position/list"), QStringLiteral("category=linear&settleCoin=USDT")).retCode(), 0);
+    EXPECT_EQ(client
+                  .signedGet(ro, QStringLiteral("/v5/position/list"),
+                             QStringLiteral("category=linear&settleCoin=USDT"))
+                  .retCode(),
+              0);
     const HttpResult refused = client.signedPost(ro, QStringLiteral("/v5/order/create"),
-                                                 {{"category", "linear"}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                                                  {"orderType", "Market"}, {"qty", "0.01"}});
+                                                 {{"category", "linear"},
+                                                  {"symbol", "BTCUSDT"},
+                                                  {"side", "Buy"},
+                                                  {"orderType", "Market"},
+                                                  {"qty", "0.01"}});
     EXPECT_EQ(refused.retCode(), 10005);
     EXPECT_TRUE(sim.positions(readOnly.apiKey).isEmpty());
 
-    EXPECT_EQ(client.signedGet(wo, QStringLiteral("/v5/position/list"), QStringLiteral("category=linear&settleCoin=USDT")).retCode(), 10005);
-    EXPECT_EQ(client.signedGet(wo, QStringLiteral("/v5/account/wallet-balance"), QStringLiteral("accountType=UNIFIED")).retCode(), 0);
+    EXPECT_EQ(client
+                  .signedGet(wo, QStringLiteral("/v5/position/list"),
+                             QStringLiteral("category=linear&settleCoin=USDT"))
+                  .retCode(),
+              10005);
+    EXPECT_EQ(client
+                  .signedGet(wo, QStringLiteral("/v5/account/wallet-balance"),
+                             QStringLiteral("accountType=UNIFIED"))
+                  .retCode(),
+              0);
     const HttpResult identity = client.signedGet(ro, QStringLiteral("/v5/user/query-api"));
     EXPECT_EQ(identity.result().value(QStringLiteral("readOnly")).toInt(), 1);
 }
 
 TEST_F(SimRestAuth, WalletIdentityAndInstrumentsAnswerInTheExchangesShape) {
     const HttpResult wallet =
-        client.signedGet(signing(), QStringLiteral("/v5/account/wallet-balance"), QStringLiteral("accountType=UNIFIED&coin=USDT"));
+        client.signedGet(signing(), QStringLiteral("/v5/account/wallet-balance"),
+                         QStringLiteral("accountType=UNIFIED&coin=USDT"));
     ASSERT_EQ(wallet.retCode(), 0);
     const QJsonObject account = wallet.list().at(0).toObject();
     EXPECT_EQ(account.value(QStringLiteral("accountType")).toString(), QStringLiteral("UNIFIED"));
     const QJsonObject usdt = account.value(QStringLiteral("coin")).toArray().at(0).toObject();
     EXPECT_EQ(usdt.value(QStringLiteral("coin")).toString(), QStringLiteral("USDT"));
-    EXPECT_EQ(usdt.value(QStringLiteral("equity")).toString(), QStringLiteral("12500.5"));  // a string, as on the wire
+    EXPECT_EQ(usdt.value(QStringLiteral("equity")).toString(),
+              QStringLiteral("12500.5"));  // a string, as on the wire
 
-    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/account/wallet-balance")).retCode(), 10001);
+    EXPECT_EQ(client.signedGet(signing(), QStringLiteral("/v5/account/wallet-balance")).retCode(),
+              10001);
 
     const HttpResult identity = client.signedGet(signing(), QStringLiteral("/v5/user/query-api"));
     ASSERT_EQ(identity.retCode(), 0);
     EXPECT_EQ(identity.result().value(QStringLiteral("userID")).toInteger(), 424242);
 
-    const HttpResult btc =
-        client.get(QStringLiteral("/v5/market/instruments-info"), QStringLiteral("category=linear&symbol=BTCUSDT"));
+    const HttpResult btc = client.get(QStringLiteral("/v5/market/instruments-info"),
+                                      QStringLiteral("category=linear&symbol=BTCUSDT"));
     ASSERT_EQ(btc.retCode(), 0);
     ASSERT_EQ(btc.list().size(), 1);
-    const QJsonObject lot = btc.list().at(0).toObject().value(QStringLiteral("lotSizeFilter")).toObject();
+    const QJsonObject lot =
+        btc.list().at(0).toObject().value(QStringLiteral("lotSizeFilter")).toObject();
     EXPECT_EQ(lot.value(QStringLiteral("qtyStep")).toString(), QStringLiteral("0.001"));
     EXPECT_EQ(lot.value(QStringLiteral("minOrderQty")).toString(), QStringLiteral("0.001"));
-    EXPECT_EQ(btc.list().at(0).toObject().value(QStringLiteral("priceFilter")).toObject().value(QStringLiteral("tickSize")).toString(),
+    EXPECT_EQ(btc.list()
+                  .at(0)
+                  .toObject()
+                  .value(QStringLiteral("priceFilter"))
+                  .toObject()
+                  .value(QStringLiteral("tickSize"))
+                  .toString(),
               QStringLiteral("0.1"));
-    EXPECT_EQ(client.get(QStringLiteral("/v5/market/instruments-info"), QStringLiteral("category=linear&symbol=NOPEUSDT")).list().size(), 0);
+    EXPECT_EQ(client
+                  .get(QStringLiteral("/v5/market/instruments-info"),
+                       QStringLiteral("category=linear&symbol=NOPEUSDT"))
+                  .list()
+                  .size(),
+              0);
     // Rules travel as configured, trailing zeros included, as the exchange writes them.
     SimInstrument padded;
     padded.symbol = QStringLiteral("XRPUSDT");
@@ -195,12 +236,21 @@ TEST_F(SimRestAuth, WalletIdentityAndInstrumentsAnswerInTheExchangesShape) {
     padded.minOrderQty = QStringLiteral("1");
     padded.tickSize = QStringLiteral("0.00010");
     sim.addInstrument(padded);
-    const QJsonObject xrp = client.get(QStringLiteral("/v5/market/instruments-info"), QStringLiteral("category=linear&symbol=XRPUSDT"))
-                                .list().at(0).toObject();
-    EXPECT_EQ(xrp.value(QStringLiteral("priceFilter")).toObject().value(QStringLiteral("tickSize")).toString(), QStringLiteral("0.00010"));
+    const QJsonObject xrp = client
+                                .get(QStringLiteral("/v5/market/instruments-info"),
+                                     QStringLiteral("category=linear&symbol=XRPUSDT"))
+                                .list()
+                                .at(0)
+                                .toObject();
+    EXPECT_EQ(xrp.value(QStringLiteral("priceFilter"))
+                  .toObject()
+                  .value(QStringLiteral("tickSize"))
+                  .toString(),
+              QStringLiteral("0.00010"));
     EXPECT_EQ(client.get(QStringLiteral("/v5/market/instruments-info")).retCode(), 10001);
     // Public endpoints never ask for a signature.
-    EXPECT_EQ(sim.requests(QStringLiteral("/v5/market/instruments-info")).back().signature, Sig::notSigned);
+    EXPECT_EQ(sim.requests(QStringLiteral("/v5/market/instruments-info")).back().signature,
+              Sig::notSigned);
 }
 
 TEST_F(SimRestAuth, UnknownRoutesAndWrongMethodsAreHttp404) {

@@ -9,7 +9,8 @@ class SimStream : public SimFixture {
 protected:
     QJsonObject subscribeMessage() {
         return QJsonObject{{QStringLiteral("op"), QStringLiteral("subscribe")},
-                           {QStringLiteral("args"), QJsonArray{QStringLiteral("position"), QStringLiteral("order")}}};
+                           {QStringLiteral("args"),
+                            QJsonArray{QStringLiteral("position"), QStringLiteral("order")}}};
     }
     qint64 inTenSeconds() const { return QDateTime::currentMSecsSinceEpoch() + 10000; }
 };
@@ -26,14 +27,16 @@ TEST_F(SimStream, AuthIsCheckedLikeTheExchange) {
     const Case cases[] = {
         {"valid", key, secret, 10000, true, QString()},
         {"wrong secret", key, QStringLiteral("nope"), 10000, false, QStringLiteral("Invalid sign")},
-        {"unknown key", QStringLiteral("NOSUCHKEY"), secret, 10000, false, QStringLiteral("Invalid apikey")},
+        {"unknown key", QStringLiteral("NOSUCHKEY"), secret, 10000, false,
+         QStringLiteral("Invalid apikey")},
         {"expired", key, secret, -1000, false, QStringLiteral("Params Error")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StreamClient ws(sim);
         ASSERT_TRUE(ws.open());
-        ws.sendJson(ws.authMessage(c.key, c.secret, QDateTime::currentMSecsSinceEpoch() + c.expiresShiftMs));
+        ws.sendJson(ws.authMessage(c.key, c.secret,
+                                   QDateTime::currentMSecsSinceEpoch() + c.expiresShiftMs));
         const QJsonObject answer = ws.waitOp(QStringLiteral("auth"));
         ASSERT_FALSE(answer.isEmpty());
         EXPECT_EQ(answer.value(QStringLiteral("success")).toBool(), c.success);
@@ -57,12 +60,15 @@ TEST_F(SimStream, SubscribeNeedsAuthAndKnownTopics) {
     StreamClient ws(sim);
     ASSERT_TRUE(ws.open());
     ws.sendJson(subscribeMessage());
-    EXPECT_FALSE(ws.waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool(true));
+    EXPECT_FALSE(
+        ws.waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool(true));
     ws.sendJson(ws.authMessage(key, secret, inTenSeconds()));
     ASSERT_TRUE(ws.waitOp(QStringLiteral("auth")).value(QStringLiteral("success")).toBool());
-    ws.sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("subscribe")},
-                            {QStringLiteral("args"), QJsonArray{QStringLiteral("orderbook.1.BTCUSDT")}}});
-    EXPECT_FALSE(ws.waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool(true));
+    ws.sendJson(
+        QJsonObject{{QStringLiteral("op"), QStringLiteral("subscribe")},
+                    {QStringLiteral("args"), QJsonArray{QStringLiteral("orderbook.1.BTCUSDT")}}});
+    EXPECT_FALSE(
+        ws.waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool(true));
     ws.sendJson(subscribeMessage());
     EXPECT_TRUE(ws.waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool());
     EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("position"), key), 1);
@@ -74,7 +80,8 @@ TEST_F(SimStream, PingIsAnsweredWithPongAndGarbageDoesNotHurt) {
     ASSERT_TRUE(ws.open());
     ws.sendText(QStringLiteral("not json at all"));
     ws.sendText(QStringLiteral("[1,2,3]"));
-    ws.sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("ping")}, {QStringLiteral("req_id"), QStringLiteral("p1")}});
+    ws.sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("ping")},
+                            {QStringLiteral("req_id"), QStringLiteral("p1")}});
     const QJsonObject pong = ws.waitOp(QStringLiteral("pong"));
     ASSERT_FALSE(pong.isEmpty());
     EXPECT_EQ(pong.value(QStringLiteral("req_id")).toString(), QStringLiteral("p1"));
@@ -92,8 +99,12 @@ TEST_F(SimStream, OrderAndPositionChangesArePushedToTheAccountsSubscribers) {
     ASSERT_TRUE(theirs.login(other.apiKey, other.apiSecret));
 
     const HttpResult created = client.signedPost(signing(), QStringLiteral("/v5/order/create"),
-                                                 {{"category", "linear"}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                                                  {"orderType", "Market"}, {"qty", "0.25"}, {"orderLinkId", "push-1"}});
+                                                 {{"category", "linear"},
+                                                  {"symbol", "BTCUSDT"},
+                                                  {"side", "Buy"},
+                                                  {"orderType", "Market"},
+                                                  {"qty", "0.25"},
+                                                  {"orderLinkId", "push-1"}});
     ASSERT_EQ(created.retCode(), 0) << created.body.toStdString();
 
     const QJsonObject order = mine.waitTopic(QStringLiteral("order"));
@@ -104,7 +115,8 @@ TEST_F(SimStream, OrderAndPositionChangesArePushedToTheAccountsSubscribers) {
     EXPECT_EQ(o.value(QStringLiteral("category")).toString(), QStringLiteral("linear"));
     EXPECT_EQ(o.value(QStringLiteral("orderLinkId")).toString(), QStringLiteral("push-1"));
     EXPECT_EQ(o.value(QStringLiteral("orderStatus")).toString(), QStringLiteral("Filled"));
-    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(), QStringLiteral("0.250"));  // the contract's decimals
+    EXPECT_EQ(o.value(QStringLiteral("cumExecQty")).toString(),
+              QStringLiteral("0.250"));  // the contract's decimals
 
     const QJsonObject position = mine.waitTopic(QStringLiteral("position"));
     ASSERT_FALSE(position.isEmpty());
@@ -121,7 +133,12 @@ TEST_F(SimStream, OrderAndPositionChangesArePushedToTheAccountsSubscribers) {
     // A mark move reprices the open position on the stream.
     sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("31000"));
     const QJsonObject moved = mine.waitTopic(QStringLiteral("position"));
-    EXPECT_EQ(moved.value(QStringLiteral("data")).toArray().at(0).toObject().value(QStringLiteral("unrealisedPnl")).toString(),
+    EXPECT_EQ(moved.value(QStringLiteral("data"))
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value(QStringLiteral("unrealisedPnl"))
+                  .toString(),
               QStringLiteral("250"));
 
     // Closing the position pushes an empty slot.
@@ -153,8 +170,10 @@ TEST_F(SimStream, StreamFaults) {
     sim.setStreamSilent(true);
     ws.sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("ping")}});
     EXPECT_TRUE(ws.waitOp(QStringLiteral("pong"), 400).isEmpty());
-    EXPECT_TRUE(kestrand::test::waitUntil([&] { return !sim.streamMessages().isEmpty() &&
-                                                         sim.streamMessages().back().text.contains(QStringLiteral("ping")); }));
+    EXPECT_TRUE(kestrand::test::waitUntil([&] {
+        return !sim.streamMessages().isEmpty() &&
+               sim.streamMessages().back().text.contains(QStringLiteral("ping"));
+    }));
     sim.setStreamSilent(false);
     ws.sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("ping")}});
     EXPECT_FALSE(ws.waitOp(QStringLiteral("pong")).isEmpty());

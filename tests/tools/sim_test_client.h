@@ -42,7 +42,7 @@ struct HttpResult {
 struct Signing {
     QString key;
     QString secret;
-    qint64 timestampShiftMs = 0;            // added to the local clock
+    qint64 timestampShiftMs = 0;  // added to the local clock
     QString recvWindow = QStringLiteral("5000");
     bool corruptSignature = false;
 };
@@ -53,17 +53,20 @@ public:
 
     // Blocking request on a nested event loop; gives up after `timeoutMs`.
     HttpResult send(const QByteArray& method, const QString& path, const QString& query = {},
-                    const QByteArray& body = {}, const std::optional<Signing>& signing = std::nullopt,
-                    int timeoutMs = 5000) {
-        QNetworkRequest request(QUrl(m_sim.restUrl() + path + (query.isEmpty() ? QString() : QLatin1Char('?') + query)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+                    const QByteArray& body = {},
+                    const std::optional<Signing>& signing = std::nullopt, int timeoutMs = 5000) {
+        QNetworkRequest request(QUrl(m_sim.restUrl() + path +
+                                     (query.isEmpty() ? QString() : QLatin1Char('?') + query)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/json"));
         request.setTransferTimeout(timeoutMs);
         if (signing) {
             const QByteArray ts =
                 QByteArray::number(QDateTime::currentMSecsSinceEpoch() + signing->timestampShiftMs);
             const QByteArray payload = method == "GET" ? query.toUtf8() : body;
-            QByteArray signature = sign(signing->secret.toUtf8(),
-                                        ts + signing->key.toUtf8() + signing->recvWindow.toUtf8() + payload);
+            QByteArray signature =
+                sign(signing->secret.toUtf8(),
+                     ts + signing->key.toUtf8() + signing->recvWindow.toUtf8() + payload);
             if (signing->corruptSignature) {
                 signature[0] = signature[0] == '0' ? '1' : '0';
             }
@@ -92,7 +95,9 @@ public:
         return out;
     }
 
-    HttpResult get(const QString& path, const QString& query = {}) { return send("GET", path, query); }
+    HttpResult get(const QString& path, const QString& query = {}) {
+        return send("GET", path, query);
+    }
     HttpResult signedGet(const Signing& s, const QString& path, const QString& query = {}) {
         return send("GET", path, query, {}, s);
     }
@@ -115,27 +120,37 @@ public:
         QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
             m_frames.append(QJsonDocument::fromJson(text.toUtf8()).object());
         });
-        QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray&) { ++m_binary; });
+        QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived,
+                         [this](const QByteArray&) { ++m_binary; });
         QObject::connect(&m_socket, &QWebSocket::disconnected, [this] { m_closed = true; });
     }
 
     bool open(const QString& url = {}) {
         m_socket.open(QUrl(url.isEmpty() ? m_sim.wsUrl() : url));
-        return kestrand::test::waitUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState || m_closed; },
-                                         std::chrono::seconds(5)) &&
+        return kestrand::test::waitUntil(
+                   [this] {
+                       return m_socket.state() == QAbstractSocket::ConnectedState || m_closed;
+                   },
+                   std::chrono::seconds(5)) &&
                m_socket.state() == QAbstractSocket::ConnectedState;
     }
 
-    void sendJson(const QJsonObject& o) { m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))); }
+    void sendJson(const QJsonObject& o) {
+        m_socket.sendTextMessage(
+            QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
     void sendText(const QString& text) { m_socket.sendTextMessage(text); }
 
     QJsonObject authMessage(const QString& key, const QString& secret, qint64 expires) {
-        const QByteArray signature = sign(secret.toUtf8(), "GET/realtime" + QByteArray::number(expires));
-        return QJsonObject{{QStringLiteral("op"), QStringLiteral("auth")},
-                           {QStringLiteral("args"), QJsonArray{key, expires, QString::fromLatin1(signature)}}};
+        const QByteArray signature =
+            sign(secret.toUtf8(), "GET/realtime" + QByteArray::number(expires));
+        return QJsonObject{
+            {QStringLiteral("op"), QStringLiteral("auth")},
+            {QStringLiteral("args"), QJsonArray{key, expires, QString::fromLatin1(signature)}}};
     }
 
-    // Waits for the next frame (from index `from`) satisfying `pred`; returns it or an empty object.
+    // Waits for the next frame (from index `from`) satisfying `pred`; returns it or an empty
+    // object.
     template <typename Pred>
     QJsonObject waitFor(Pred pred, int timeoutMs = 5000) {
         QJsonObject found;
@@ -154,11 +169,16 @@ public:
         return found;
     }
     QJsonObject waitOp(const QString& op, int timeoutMs = 5000) {
-        return waitFor([op](const QJsonObject& f) { return f.value(QStringLiteral("op")).toString() == op; }, timeoutMs);
+        return waitFor(
+            [op](const QJsonObject& f) { return f.value(QStringLiteral("op")).toString() == op; },
+            timeoutMs);
     }
     QJsonObject waitTopic(const QString& topic, int timeoutMs = 5000) {
-        return waitFor([topic](const QJsonObject& f) { return f.value(QStringLiteral("topic")).toString() == topic; },
-                       timeoutMs);
+        return waitFor(
+            [topic](const QJsonObject& f) {
+                return f.value(QStringLiteral("topic")).toString() == topic;
+            },
+            timeoutMs);
     }
 
     // Auth + subscribe to position and order; true when both were confirmed.
@@ -171,7 +191,8 @@ public:
             return false;
         }
         sendJson(QJsonObject{{QStringLiteral("op"), QStringLiteral("subscribe")},
-                             {QStringLiteral("args"), QJsonArray{QStringLiteral("position"), QStringLiteral("order")}}});
+                             {QStringLiteral("args"),
+                              QJsonArray{QStringLiteral("position"), QStringLiteral("order")}}});
         return waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool();
     }
 

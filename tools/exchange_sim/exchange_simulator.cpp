@@ -66,7 +66,8 @@ QueryMap parseQuery(const QString& rawQuery) {
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
-ExchangeSimulator::ExchangeSimulator(QObject* parent) : QObject(parent), d(std::make_unique<Impl>(this)) {}
+ExchangeSimulator::ExchangeSimulator(QObject* parent)
+    : QObject(parent), d(std::make_unique<Impl>(this)) {}
 
 ExchangeSimulator::~ExchangeSimulator() {
     stop();
@@ -81,7 +82,8 @@ bool ExchangeSimulator::start(quint16 port) {
         d->tcp = nullptr;
         return false;
     }
-    d->wss = new QWebSocketServer(QStringLiteral("kestrand-exchange-sim"), QWebSocketServer::NonSecureMode, this);
+    d->wss = new QWebSocketServer(QStringLiteral("kestrand-exchange-sim"),
+                                  QWebSocketServer::NonSecureMode, this);
     connect(d->tcp, &QTcpServer::newConnection, this, [this] { d->onNewTcpConnection(); });
     connect(d->wss, &QWebSocketServer::newConnection, this, [this] { d->onStreamConnection(); });
     d->listenError.clear();
@@ -93,7 +95,8 @@ void ExchangeSimulator::stop() {
     if (d->tcp) {
         d->tcp->close();
         // Open HTTP connections are children of the simulator; end them with the server.
-        const auto connections = findChildren<HttpConnection*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto connections =
+            findChildren<HttpConnection*>(QString(), Qt::FindDirectChildrenOnly);
         for (HttpConnection* c : connections) {
             delete c;
         }
@@ -173,10 +176,16 @@ void ExchangeSimulator::addInstrument(const SimInstrument& instrument) {
     s.maxOrderQty = parseDecimal(instrument.maxOrderQty).value_or(Decimal{1000000});
     s.tickSize = parseDecimal(instrument.tickSize).value_or(Decimal::fromString("0.1"));
     s.status = instrument.status;
-    s.qtyStepText = instrument.qtyStep.trimmed().isEmpty() ? dtext(s.qtyStep) : instrument.qtyStep.trimmed();
-    s.minOrderQtyText = instrument.minOrderQty.trimmed().isEmpty() ? dtext(s.minOrderQty) : instrument.minOrderQty.trimmed();
-    s.maxOrderQtyText = instrument.maxOrderQty.trimmed().isEmpty() ? dtext(s.maxOrderQty) : instrument.maxOrderQty.trimmed();
-    s.tickSizeText = instrument.tickSize.trimmed().isEmpty() ? dtext(s.tickSize) : instrument.tickSize.trimmed();
+    s.qtyStepText =
+        instrument.qtyStep.trimmed().isEmpty() ? dtext(s.qtyStep) : instrument.qtyStep.trimmed();
+    s.minOrderQtyText = instrument.minOrderQty.trimmed().isEmpty()
+                            ? dtext(s.minOrderQty)
+                            : instrument.minOrderQty.trimmed();
+    s.maxOrderQtyText = instrument.maxOrderQty.trimmed().isEmpty()
+                            ? dtext(s.maxOrderQty)
+                            : instrument.maxOrderQty.trimmed();
+    s.tickSizeText =
+        instrument.tickSize.trimmed().isEmpty() ? dtext(s.tickSize) : instrument.tickSize.trimmed();
     d->instruments[instrument.symbol] = s;
     if (const auto m = parseDecimal(instrument.markPrice)) {
         d->marks[instrument.symbol] = *m;
@@ -291,7 +300,8 @@ QString ExchangeSimulator::placeOrder(const QString& apiKey, const SimOrder& in)
     } else if (o.triggerPrice) {
         o.status = QStringLiteral("Untriggered");
     } else {
-        o.status = o.cumExecQty.isPositive() ? QStringLiteral("PartiallyFilled") : QStringLiteral("New");
+        o.status =
+            o.cumExecQty.isPositive() ? QStringLiteral("PartiallyFilled") : QStringLiteral("New");
     }
     if (o.triggerPrice && o.stopOrderType.isEmpty()) {
         o.stopOrderType = QStringLiteral("Stop");
@@ -331,7 +341,8 @@ QList<SimOrder> ExchangeSimulator::openOrders(const QString& apiKey) const {
     return out;
 }
 
-std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey, const QString& orderId) const {
+std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey,
+                                                 const QString& orderId) const {
     if (const AccountState* acc = d->account(apiKey)) {
         for (const OrderState& o : acc->orders) {
             if (o.orderId == orderId) {
@@ -342,7 +353,8 @@ std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey, const QS
     return std::nullopt;
 }
 
-bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId, const QString& qty) {
+bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
+                                  const QString& qty) {
     AccountState* acc = d->account(apiKey);
     if (!acc) {
         return false;
@@ -360,7 +372,8 @@ bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
         }
         amount = *q;
     }
-    std::optional<Decimal> price = o->orderType == QLatin1String("Market") ? d->mark(o->symbol) : o->price;
+    std::optional<Decimal> price =
+        o->orderType == QLatin1String("Market") ? d->mark(o->symbol) : o->price;
     if (!price) {
         price = d->mark(o->symbol);
     }
@@ -380,8 +393,9 @@ bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
     return true;
 }
 
-QString ExchangeSimulator::simulateMarketFill(const QString& apiKey, const QString& symbol, const QString& side,
-                                              const QString& qty, int positionIdx) {
+QString ExchangeSimulator::simulateMarketFill(const QString& apiKey, const QString& symbol,
+                                              const QString& side, const QString& qty,
+                                              int positionIdx) {
     AccountState* acc = d->account(apiKey);
     const auto q = parseDecimal(qty);
     if (!acc || !q || !q->isPositive() || !d->mark(symbol) ||
@@ -459,7 +473,8 @@ QList<RecordedRequest> ExchangeSimulator::requests() const {
     return d->log;
 }
 
-QList<RecordedRequest> ExchangeSimulator::requests(const QString& path, const QString& method) const {
+QList<RecordedRequest> ExchangeSimulator::requests(const QString& path,
+                                                   const QString& method) const {
     QList<RecordedRequest> out;
     for (const RecordedRequest& r : d->log) {
         if (r.path == path && (method.isEmpty() || r.method == method)) {
@@ -495,7 +510,8 @@ const AccountState* ExchangeSimulator::Impl::account(const QString& apiKey) cons
     return it == accounts.end() ? nullptr : &it->second;
 }
 
-PositionState& ExchangeSimulator::Impl::leg(AccountState& acc, const QString& symbol, int positionIdx) {
+PositionState& ExchangeSimulator::Impl::leg(AccountState& acc, const QString& symbol,
+                                            int positionIdx) {
     for (PositionState& p : acc.positions) {
         if (p.symbol == symbol && p.positionIdx == positionIdx) {
             return p;
@@ -510,7 +526,8 @@ PositionState& ExchangeSimulator::Impl::leg(AccountState& acc, const QString& sy
     return acc.positions.back();
 }
 
-const PositionState* ExchangeSimulator::Impl::findLeg(const AccountState& acc, const QString& symbol,
+const PositionState* ExchangeSimulator::Impl::findLeg(const AccountState& acc,
+                                                      const QString& symbol,
                                                       int positionIdx) const {
     for (const PositionState& p : acc.positions) {
         if (p.symbol == symbol && p.positionIdx == positionIdx) {
@@ -520,10 +537,12 @@ const PositionState* ExchangeSimulator::Impl::findLeg(const AccountState& acc, c
     return nullptr;
 }
 
-OrderState* ExchangeSimulator::Impl::findOrder(AccountState& acc, const QString& orderId, const QString& orderLinkId) {
+OrderState* ExchangeSimulator::Impl::findOrder(AccountState& acc, const QString& orderId,
+                                               const QString& orderLinkId) {
     // orderId wins over orderLinkId, as on the exchange.
     for (OrderState& o : acc.orders) {
-        if (!orderId.isEmpty() ? o.orderId == orderId : (!orderLinkId.isEmpty() && o.orderLinkId == orderLinkId)) {
+        if (!orderId.isEmpty() ? o.orderId == orderId
+                               : (!orderLinkId.isEmpty() && o.orderLinkId == orderLinkId)) {
             return &o;
         }
     }
@@ -543,10 +562,12 @@ QString ExchangeSimulator::Impl::newOrderId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-Decimal ExchangeSimulator::Impl::applyFill(AccountState& acc, OrderState& order, Decimal qty, const Decimal& price) {
+Decimal ExchangeSimulator::Impl::applyFill(AccountState& acc, OrderState& order, Decimal qty,
+                                           const Decimal& price) {
     PositionState& p = leg(acc, order.symbol, order.positionIdx);
     const bool buy = order.side == QLatin1String("Buy");
-    // The side a fill of this order opens: in hedge mode the leg decides, in one-way mode the order.
+    // The side a fill of this order opens: in hedge mode the leg decides, in one-way mode the
+    // order.
     const QString openingSide = order.positionIdx == 1   ? QStringLiteral("Buy")
                                 : order.positionIdx == 2 ? QStringLiteral("Sell")
                                                          : order.side;
@@ -564,10 +585,12 @@ Decimal ExchangeSimulator::Impl::applyFill(AccountState& acc, OrderState& order,
         const Decimal newSize = p.size + qty;
         p.avgPrice = (p.avgPrice * p.size + price * qty) / newSize;
         p.size = newSize;
-        p.side = p.size.isPositive() ? (order.positionIdx == 0 ? order.side : openingSide) : QString();
+        p.side =
+            p.size.isPositive() ? (order.positionIdx == 0 ? order.side : openingSide) : QString();
     } else {
         const Decimal closed = qty < p.size ? qty : p.size;
-        const Decimal pnlPerUnit = p.side == QLatin1String("Buy") ? price - p.avgPrice : p.avgPrice - price;
+        const Decimal pnlPerUnit =
+            p.side == QLatin1String("Buy") ? price - p.avgPrice : p.avgPrice - price;
         p.cumRealisedPnl += pnlPerUnit * closed;
         acc.equity += pnlPerUnit * closed;
         p.size = p.size - closed;
@@ -587,7 +610,8 @@ Decimal ExchangeSimulator::Impl::applyFill(AccountState& acc, OrderState& order,
     p.seq = ++seqCounter;
     order.cumExecQty += qty;
     order.cumExecValue += qty * price;
-    order.status = order.cumExecQty >= order.qty ? QStringLiteral("Filled") : QStringLiteral("PartiallyFilled");
+    order.status = order.cumExecQty >= order.qty ? QStringLiteral("Filled")
+                                                 : QStringLiteral("PartiallyFilled");
     order.updatedTime = now();
     return qty;
 }
@@ -623,7 +647,8 @@ void ExchangeSimulator::Impl::checkTriggers(const QString& symbol) {
             if (o.symbol != symbol || o.status != QLatin1String("Untriggered") || !o.triggerPrice) {
                 continue;
             }
-            const bool fire = o.triggerDirection == 2 ? *m <= *o.triggerPrice : *m >= *o.triggerPrice;
+            const bool fire =
+                o.triggerDirection == 2 ? *m <= *o.triggerPrice : *m >= *o.triggerPrice;
             if (!fire) {
                 continue;
             }
@@ -688,7 +713,8 @@ Json ExchangeSimulator::Impl::positionJson(const PositionState& p, bool stream) 
     const Decimal value = p.valueOverride ? *p.valueOverride : p.size * p.avgPrice;
     Decimal upnl;
     if (open) {
-        upnl = (p.side == QLatin1String("Buy") ? markPrice - p.avgPrice : p.avgPrice - markPrice) * p.size;
+        upnl = (p.side == QLatin1String("Buy") ? markPrice - p.avgPrice : p.avgPrice - markPrice) *
+               p.size;
     }
     Json j;
     if (stream) {
@@ -755,7 +781,8 @@ Json ExchangeSimulator::Impl::orderJson(const OrderState& o, bool stream) const 
     j["createType"] = "CreateByUser";
     j["cancelType"] = str(o.cancelType);
     j["rejectReason"] = "EC_NoError";
-    j["avgPrice"] = o.cumExecQty.isPositive() ? (o.cumExecValue / o.cumExecQty).round(8).toString() : std::string();
+    j["avgPrice"] = o.cumExecQty.isPositive() ? (o.cumExecValue / o.cumExecQty).round(8).toString()
+                                              : std::string();
     const Decimal leaves = o.isActive() ? o.qty - o.cumExecQty : Decimal{};
     j["leavesQty"] = qtyText(o.symbol, leaves);
     j["leavesValue"] = o.price ? (leaves * *o.price).toString() : std::string("0");
@@ -799,7 +826,8 @@ Json ExchangeSimulator::Impl::instrumentJson(const InstrumentState& i) const {
     j["deliveryTime"] = "0";
     j["deliveryFeeRate"] = "";
     j["priceScale"] = std::to_string(std::max(0, i.tickSize.scale()));
-    j["leverageFilter"] = {{"minLeverage", "1"}, {"maxLeverage", "100.00"}, {"leverageStep", "0.01"}};
+    j["leverageFilter"] = {
+        {"minLeverage", "1"}, {"maxLeverage", "100.00"}, {"leverageStep", "0.01"}};
     j["priceFilter"] = {{"minPrice", str(i.tickSizeText)},
                         {"maxPrice", "1999999.80"},
                         {"tickSize", str(i.tickSizeText)}};
@@ -850,7 +878,8 @@ SimOrder ExchangeSimulator::Impl::orderOut(const OrderState& o) const {
     out.stopOrderType = o.stopOrderType;
     out.triggerDirection = o.triggerDirection;
     out.timeInForce = o.timeInForce;
-    out.avgPrice = o.cumExecQty.isPositive() ? dtext((o.cumExecValue / o.cumExecQty).round(8)) : QString();
+    out.avgPrice =
+        o.cumExecQty.isPositive() ? dtext((o.cumExecValue / o.cumExecQty).round(8)) : QString();
     out.cancelType = o.cancelType;
     out.createdTime = o.createdTime;
     out.updatedTime = o.updatedTime;
@@ -864,8 +893,9 @@ void ExchangeSimulator::Impl::onNewTcpConnection() {
     while (tcp && tcp->hasPendingConnections()) {
         QTcpSocket* socket = tcp->nextPendingConnection();
         auto* connection = new HttpConnection(socket, q);
-        QObject::connect(connection, &HttpConnection::requestReady, q,
-                         [this, connection](const HttpRequest& r) { onHttpRequest(connection, r); });
+        QObject::connect(
+            connection, &HttpConnection::requestReady, q,
+            [this, connection](const HttpRequest& r) { onHttpRequest(connection, r); });
         QObject::connect(connection, &HttpConnection::upgradeRequested, q,
                          [this, connection](const HttpRequest& r) { onUpgrade(connection, r); });
     }
@@ -873,8 +903,7 @@ void ExchangeSimulator::Impl::onNewTcpConnection() {
 
 void ExchangeSimulator::Impl::onUpgrade(HttpConnection* connection, const HttpRequest& request) {
     if (request.path != QLatin1String("/v5/private") || !wss) {
-        connection->respond(404, "text/plain", "Not Found");
-        connection->abort();
+        connection->respondAndClose(404, "text/plain", "Not Found");
         return;
     }
     QTcpSocket* socket = connection->releaseSocket();
@@ -887,7 +916,8 @@ void ExchangeSimulator::Impl::record(const RecordedRequest& r) {
     Q_EMIT q->requestRecorded(r);
 }
 
-std::optional<RestFault> ExchangeSimulator::Impl::takeFault(const QString& method, const QString& path) {
+std::optional<RestFault> ExchangeSimulator::Impl::takeFault(const QString& method,
+                                                            const QString& path) {
     for (auto it = faults.begin(); it != faults.end(); ++it) {
         if ((it->path.isEmpty() || it->path == path) &&
             (it->method.isEmpty() || it->method.compare(method, Qt::CaseInsensitive) == 0)) {
@@ -905,20 +935,35 @@ namespace {
 
 QString defaultRetMsg(int code) {
     switch (code) {
-        case 10001: return QStringLiteral("Request parameter error.");
-        case 10002: return QStringLiteral("invalid request, please check your server timestamp or recv_window param");
-        case 10003: return QStringLiteral("API key is invalid.");
-        case 10004: return QStringLiteral("error sign!");
-        case 10005: return QStringLiteral("Permission denied, please check your API key permissions.");
-        case 10006: return QStringLiteral("Too many visits!");
-        case 10010: return QStringLiteral("Unmatched IP, please check your API key's bound IP addresses.");
-        case 10016: return QStringLiteral("Server error.");
-        case 10018: return QStringLiteral("Exceeded the IP Rate Limit.");
-        case 33004: return QStringLiteral("Your api key has expired.");
-        case 110001: return QStringLiteral("order not exists or too late to cancel");
-        case 110008: return QStringLiteral("The order has been completed or cancelled.");
-        case 110072: return QStringLiteral("OrderLinkedID is duplicate");
-        default: return QStringLiteral("Bybit error");
+        case 10001:
+            return QStringLiteral("Request parameter error.");
+        case 10002:
+            return QStringLiteral(
+                "invalid request, please check your server timestamp or recv_window param");
+        case 10003:
+            return QStringLiteral("API key is invalid.");
+        case 10004:
+            return QStringLiteral("error sign!");
+        case 10005:
+            return QStringLiteral("Permission denied, please check your API key permissions.");
+        case 10006:
+            return QStringLiteral("Too many visits!");
+        case 10010:
+            return QStringLiteral("Unmatched IP, please check your API key's bound IP addresses.");
+        case 10016:
+            return QStringLiteral("Server error.");
+        case 10018:
+            return QStringLiteral("Exceeded the IP Rate Limit.");
+        case 33004:
+            return QStringLiteral("Your api key has expired.");
+        case 110001:
+            return QStringLiteral("order not exists or too late to cancel");
+        case 110008:
+            return QStringLiteral("The order has been completed or cancelled.");
+        case 110072:
+            return QStringLiteral("OrderLinkedID is duplicate");
+        default:
+            return QStringLiteral("Bybit error");
     }
 }
 
@@ -941,8 +986,10 @@ RestReply ExchangeSimulator::Impl::ok(Json result, const QString& retMsg) const 
     return r;
 }
 
-void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection, const HttpRequest& request) {
-    if (request.path == QLatin1String("/__control") || request.path.startsWith(QLatin1String("/__control/"))) {
+void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection,
+                                            const HttpRequest& request) {
+    if (request.path == QLatin1String("/__control") ||
+        request.path.startsWith(QLatin1String("/__control/"))) {
         handleControl(connection, request);
         return;
     }
@@ -962,7 +1009,8 @@ void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection, const Ht
     const std::optional<RestFault> fault = takeFault(request.method, request.path);
     if (fault && (fault->kind == RestFault::Kind::httpStatus)) {
         rec.httpStatus = fault->httpStatus;
-        const QByteArray body = fault->body.isEmpty() ? HttpConnection::reasonPhrase(fault->httpStatus) : fault->body;
+        const QByteArray body =
+            fault->body.isEmpty() ? HttpConnection::reasonPhrase(fault->httpStatus) : fault->body;
         record(rec);
         connection->respond(fault->httpStatus, "text/plain", body);
         return;
@@ -976,8 +1024,9 @@ void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection, const Ht
         connection->respond(200, reply.contentType, reply.body);
         return;
     }
-    const bool losesFirst = fault && !fault->execute &&
-                            (fault->kind == RestFault::Kind::closeConnection || fault->kind == RestFault::Kind::hang);
+    const bool losesFirst =
+        fault && !fault->execute &&
+        (fault->kind == RestFault::Kind::closeConnection || fault->kind == RestFault::Kind::hang);
     if (losesFirst) {
         record(rec);
         if (fault->kind == RestFault::Kind::closeConnection) {
@@ -1069,7 +1118,8 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
         return error(10003, QStringLiteral("API key is invalid."));
     }
     const QString tsText = request.headers.value(QStringLiteral("x-bapi-timestamp"));
-    const QString rwText = request.headers.value(QStringLiteral("x-bapi-recv-window"), QStringLiteral("5000"));
+    const QString rwText =
+        request.headers.value(QStringLiteral("x-bapi-recv-window"), QStringLiteral("5000"));
     bool tsOk = false;
     bool rwOk = false;
     const qint64 ts = tsText.toLongLong(&tsOk);
@@ -1079,25 +1129,32 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
     }
     const qint64 server = now();
     if (!tsOk || !(server - rw <= ts && ts < server + 1000)) {
-        return error(10002, QStringLiteral("invalid request, please check your server timestamp or recv_window param. "
-                                           "req_timestamp[%1],server_timestamp[%2],recv_window[%3]")
-                                .arg(tsText)
-                                .arg(server)
-                                .arg(rwText));
+        return error(
+            10002, QStringLiteral(
+                       "invalid request, please check your server timestamp or recv_window param. "
+                       "req_timestamp[%1],server_timestamp[%2],recv_window[%3]")
+                       .arg(tsText)
+                       .arg(server)
+                       .arg(rwText));
     }
-    const QByteArray payload = request.method == QLatin1String("GET") ? request.query.toUtf8() : request.body;
+    const QByteArray payload =
+        request.method == QLatin1String("GET") ? request.query.toUtf8() : request.body;
     const QByteArray origin = tsText.toUtf8() + key.toUtf8() + rwText.toUtf8() + payload;
     const QString expected = hmacHex(acc->spec.apiSecret.toUtf8(), origin);
     const QString given = request.headers.value(QStringLiteral("x-bapi-sign"));
     if (given.isEmpty() || given.compare(expected, Qt::CaseInsensitive) != 0) {
-        rec.signature = given.isEmpty() ? RecordedRequest::Signature::notSigned : RecordedRequest::Signature::invalid;
+        rec.signature = given.isEmpty() ? RecordedRequest::Signature::notSigned
+                                        : RecordedRequest::Signature::invalid;
         // The exchange echoes the string it signed; the key is masked here so logs stay clean.
-        return error(10004, QStringLiteral("error sign! origin_string[%1]")
-                                .arg(tsText + QStringLiteral("***") + rwText + QString::fromUtf8(payload)));
+        return error(
+            10004, QStringLiteral("error sign! origin_string[%1]")
+                       .arg(tsText + QStringLiteral("***") + rwText + QString::fromUtf8(payload)));
     }
     rec.signature = RecordedRequest::Signature::valid;
-    if ((route->needsContract && !acc->spec.contractTrade) || (route->writes && acc->spec.readOnly)) {
-        return error(10005, QStringLiteral("Permission denied, please check your API key permissions."));
+    if ((route->needsContract && !acc->spec.contractTrade) ||
+        (route->writes && acc->spec.readOnly)) {
+        return error(10005,
+                     QStringLiteral("Permission denied, please check your API key permissions."));
     }
 
     if (request.path == QLatin1String("/v5/account/wallet-balance")) {

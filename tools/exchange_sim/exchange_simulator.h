@@ -7,13 +7,13 @@
 //   - the private stream at /v5/private   (wsUrl(),   e.g. "ws://127.0.0.1:41234/v5/private")
 //   - a small JSON control API under /__control/ (see controlHelp()).
 //
-// REST endpoints: /v5/market/time, /v5/market/instruments-info (public); /v5/account/wallet-balance,
-// /v5/user/query-api, /v5/position/list, /v5/order/realtime, /v5/order/create, /v5/order/amend,
-// /v5/order/cancel (signed). Signed requests are checked as Bybit checks them: X-BAPI-API-KEY,
-// X-BAPI-TIMESTAMP, X-BAPI-RECV-WINDOW (default 5000), X-BAPI-SIGN = lower-case hex
-// HMAC-SHA256(secret, timestamp + key + recvWindow + payload), payload = the raw query string of a
-// GET or the raw body of a POST; the timestamp must satisfy
-// serverTime - recvWindow <= timestamp < serverTime + 1000. Failures answer HTTP 200 with Bybit's
+// REST endpoints: /v5/market/time, /v5/market/instruments-info (public);
+// /v5/account/wallet-balance, /v5/user/query-api, /v5/position/list, /v5/order/realtime,
+// /v5/order/create, /v5/order/amend, /v5/order/cancel (signed). Signed requests are checked as
+// Bybit checks them: X-BAPI-API-KEY, X-BAPI-TIMESTAMP, X-BAPI-RECV-WINDOW (default 5000),
+// X-BAPI-SIGN = lower-case hex HMAC-SHA256(secret, timestamp + key + recvWindow + payload), payload
+// = the raw query string of a GET or the raw body of a POST; the timestamp must satisfy serverTime
+// - recvWindow <= timestamp < serverTime + 1000. Failures answer HTTP 200 with Bybit's
 // retCode/retMsg (10003 unknown key, 10004 bad signature, 10002 timestamp, 10005 permission,
 // 10001 parameters). Numbers travel as JSON strings, as Bybit sends them.
 //
@@ -58,9 +58,9 @@ struct SimAccount {
     QString apiSecret;
     QString userId = QStringLiteral("100001");
     QString equity = QStringLiteral("10000");  // USDT equity, decimal text
-    bool readOnly = false;       // a read-only key: order create/amend/cancel answer 10005
-    bool contractTrade = true;   // without it position/order endpoints answer 10005
-    bool hedgeMode = false;      // false: one-way (positionIdx 0); true: hedge (1 long, 2 short)
+    bool readOnly = false;      // a read-only key: order create/amend/cancel answer 10005
+    bool contractTrade = true;  // without it position/order endpoints answer 10005
+    bool hedgeMode = false;     // false: one-way (positionIdx 0); true: hedge (1 long, 2 short)
 };
 
 // Trading rules of one linear USDT contract. markPrice seeds the symbol's mark.
@@ -78,7 +78,7 @@ struct SimInstrument {
 struct SimPosition {
     QString symbol;
     int positionIdx = 0;
-    QString side;        // "Buy" (long) or "Sell" (short); ignored (becomes "") when size is 0
+    QString side;  // "Buy" (long) or "Sell" (short); ignored (becomes "") when size is 0
     QString size = QStringLiteral("0");
     QString avgPrice = QStringLiteral("0");
     QString leverage = QStringLiteral("10");
@@ -92,16 +92,16 @@ struct SimOrder {
     QString orderId;
     QString orderLinkId;
     QString symbol;
-    QString side = QStringLiteral("Buy");          // "Buy" / "Sell"
-    QString orderType = QStringLiteral("Limit");   // "Limit" / "Market"
+    QString side = QStringLiteral("Buy");         // "Buy" / "Sell"
+    QString orderType = QStringLiteral("Limit");  // "Limit" / "Market"
     QString qty;
-    QString price;                                 // empty / "0" for market orders
+    QString price;  // empty / "0" for market orders
     QString cumExecQty = QStringLiteral("0");
     QString orderStatus;  // empty on input: "New", or "Untriggered" when triggerPrice is set
     bool reduceOnly = false;
     int positionIdx = 0;
-    QString triggerPrice;   // empty: not conditional
-    QString stopOrderType;  // empty, or e.g. "Stop", "TakeProfit", "StopLoss"
+    QString triggerPrice;      // empty: not conditional
+    QString stopOrderType;     // empty, or e.g. "Stop", "TakeProfit", "StopLoss"
     int triggerDirection = 0;  // 1 rise, 2 fall; 0 on input: derived from the mark
     QString timeInForce = QStringLiteral("GTC");
     QString avgPrice;
@@ -123,10 +123,10 @@ struct RestFault {
         closeConnection,  // execute (when `execute`), then close the connection without answering
         hang,             // execute (when `execute`), then never answer (the client times out)
         httpStatus,       // answer `httpStatus` with `body` (e.g. 403, 429, 500, 503); not executed
-        retCode,          // answer HTTP 200 with retCode/retMsg (e.g. 10002, 10006, 10016); not executed
-        delay,            // execute, then answer normally after `delayMs`
-        brokenAnswer,     // execute, then send the status line and headers of the answer and close
-                          // half-way through its body (the client reads a truncated answer)
+        retCode,  // answer HTTP 200 with retCode/retMsg (e.g. 10002, 10006, 10016); not executed
+        delay,    // execute, then answer normally after `delayMs`
+        brokenAnswer,  // execute, then send the status line and headers of the answer and close
+                       // half-way through its body (the client reads a truncated answer)
     };
     Kind kind = Kind::closeConnection;
     QString path;
@@ -134,9 +134,9 @@ struct RestFault {
     int count = 1;
     bool execute = true;  // closeConnection/hang only: false = lose the request before running it
     int httpStatus = 503;
-    QByteArray body;      // httpStatus body; empty gives a short text body
+    QByteArray body;  // httpStatus body; empty gives a short text body
     int retCode = 10006;
-    QString retMsg;       // empty gives Bybit's message for well-known codes
+    QString retMsg;  // empty gives Bybit's message for well-known codes
     int delayMs = 0;
 };
 
@@ -152,10 +152,10 @@ struct RecordedRequest {
     QMap<QString, QString> headers;  // lower-case names
     QString apiKey;                  // X-BAPI-API-KEY as sent
     Signature signature = Signature::notSigned;
-    int httpStatus = 0;              // 0: no answer was sent (fault)
-    std::optional<int> retCode;      // the answer's retCode when it was a JSON envelope
+    int httpStatus = 0;          // 0: no answer was sent (fault)
+    std::optional<int> retCode;  // the answer's retCode when it was a JSON envelope
     QString retMsg;
-    bool executed = false;           // the request changed or read state (false when a fault refused it)
+    bool executed = false;  // the request changed or read state (false when a fault refused it)
 };
 
 // A text frame received on the private stream.
@@ -197,13 +197,17 @@ public:
 
     // Sets a leg directly (size "0" empties it) and pushes it to the account's streams.
     void setPosition(const QString& apiKey, const SimPosition& position);
-    QList<SimPosition> positions(const QString& apiKey) const;  // legs with size > 0, in creation order
-    std::optional<SimPosition> position(const QString& apiKey, const QString& symbol, int positionIdx) const;
+    QList<SimPosition> positions(
+        const QString& apiKey) const;  // legs with size > 0, in creation order
+    std::optional<SimPosition> position(const QString& apiKey, const QString& symbol,
+                                        int positionIdx) const;
 
     // Places an order directly (no validation, no fill), pushes it; returns its orderId.
     QString placeOrder(const QString& apiKey, const SimOrder& order);
-    QList<SimOrder> orders(const QString& apiKey) const;  // every order, finished ones included, oldest first
-    QList<SimOrder> openOrders(const QString& apiKey) const;  // New/PartiallyFilled/Untriggered/Triggered
+    QList<SimOrder> orders(
+        const QString& apiKey) const;  // every order, finished ones included, oldest first
+    QList<SimOrder> openOrders(
+        const QString& apiKey) const;  // New/PartiallyFilled/Untriggered/Triggered
     std::optional<SimOrder> order(const QString& apiKey, const QString& orderId) const;
 
     // Fills `qty` (empty: all that is left) of an active order at its price (a market order at the
@@ -216,8 +220,10 @@ public:
     QString simulateMarketFill(const QString& apiKey, const QString& symbol, const QString& side,
                                const QString& qty, int positionIdx = 0);
 
-    // Loads a scenario (same JSON as the executable's --scenario file and POST /__control/scenario):
-    // {"accounts":[...], "instruments":[...], "marks":{"BTCUSDT":"30000"}, "positions":[{"apiKey":..}],
+    // Loads a scenario (same JSON as the executable's --scenario file and POST
+    // /__control/scenario):
+    // {"accounts":[...], "instruments":[...], "marks":{"BTCUSDT":"30000"},
+    // "positions":[{"apiKey":..}],
     //  "orders":[{"apiKey":..}]}. Returns an empty text on success, else the reason (nothing loaded
     // after the failing entry).
     QString loadScenario(const QByteArray& json);
@@ -237,11 +243,12 @@ public:
     int pendingFaultUses() const;
 
     // Stream faults.
-    void dropStreamConnections();                 // aborts every stream connection now
-    void setStreamSilent(bool silent);            // silent: no frame is sent (no pong, no answer, no push)
+    void dropStreamConnections();       // aborts every stream connection now
+    void setStreamSilent(bool silent);  // silent: no frame is sent (no pong, no answer, no push)
     bool streamSilent() const;
     void refuseStreamAuth(int count = 1, const QString& retMsg = QStringLiteral("Params Error"));
-    void refuseStreamSubscribe(int count = 1, const QString& retMsg = QStringLiteral("subscribe refused"));
+    void refuseStreamSubscribe(int count = 1,
+                               const QString& retMsg = QStringLiteral("subscribe refused"));
     // Test helpers: send a raw text or binary frame to every open stream connection.
     void sendStreamText(const QString& text);
     void sendStreamBinary(const QByteArray& data);

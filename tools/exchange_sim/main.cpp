@@ -19,39 +19,54 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A local Bybit v5 exchange (REST, private WebSocket stream and a control API) on\n"
-                       "127.0.0.1, for tests and for trying Kestrand without an exchange account.\n"
-                       "REST is served under /v5/..., the private stream at /v5/private, the control\n"
-                       "API under /__control/, all on one port.\n\n") +
+        QStringLiteral(
+            "A local Bybit v5 exchange (REST, private WebSocket stream and a control API) on\n"
+            "127.0.0.1, for tests and for trying Kestrand without an exchange account.\n"
+            "REST is served under /v5/..., the private stream at /v5/private, the control\n"
+            "API under /__control/, all on one port.\n\n") +
         ExchangeSimulator::controlHelp() +
-        QStringLiteral("\nScenario file: the JSON object POST /__control/scenario takes, e.g.\n"
-                       "  {\"accounts\":[{\"apiKey\":\"KEY\",\"apiSecret\":\"SECRET\",\"equity\":\"10000\"}],\n"
-                       "   \"instruments\":[{\"symbol\":\"BTCUSDT\",\"qtyStep\":\"0.001\",\"minOrderQty\":\"0.001\",\n"
-                       "                   \"tickSize\":\"0.1\",\"markPrice\":\"65000\"}],\n"
-                       "   \"positions\":[{\"apiKey\":\"KEY\",\"symbol\":\"BTCUSDT\",\"side\":\"Buy\",\n"
-                       "                 \"size\":\"0.1\",\"avgPrice\":\"64000\"}]}\n"));
+        QStringLiteral(
+            "\nScenario file: the JSON object POST /__control/scenario takes, e.g.\n"
+            "  "
+            "{\"accounts\":[{\"apiKey\":\"KEY\",\"apiSecret\":\"SECRET\",\"equity\":\"10000\"}],\n"
+            "   "
+            "\"instruments\":[{\"symbol\":\"BTCUSDT\",\"qtyStep\":\"0.001\",\"minOrderQty\":\"0."
+            "001\",\n"
+            "                   \"tickSize\":\"0.1\",\"markPrice\":\"65000\"}],\n"
+            "   \"positions\":[{\"apiKey\":\"KEY\",\"symbol\":\"BTCUSDT\",\"side\":\"Buy\",\n"
+            "                 \"size\":\"0.1\",\"avgPrice\":\"64000\"}]}\n"));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringList{QStringLiteral("p"), QStringLiteral("port")},
-                                        QStringLiteral("Port on 127.0.0.1 (0 picks a free one). Default 9911."),
-                                        QStringLiteral("port"), QStringLiteral("9911"));
-    const QCommandLineOption scenarioOption(QStringList{QStringLiteral("s"), QStringLiteral("scenario")},
-                                            QStringLiteral("Load accounts, instruments, positions and orders from a JSON file."),
-                                            QStringLiteral("file"));
+    const QCommandLineOption portOption(
+        QStringList{QStringLiteral("p"), QStringLiteral("port")},
+        QStringLiteral("Port on 127.0.0.1 (0 picks a free one). Default 9911."),
+        QStringLiteral("port"), QStringLiteral("9911"));
+    const QCommandLineOption scenarioOption(
+        QStringList{QStringLiteral("s"), QStringLiteral("scenario")},
+        QStringLiteral("Load accounts, instruments, positions and orders from a JSON file."),
+        QStringLiteral("file"));
     const QCommandLineOption marketOption(
         QStringList{QStringLiteral("m"), QStringLiteral("market")},
-        QStringLiteral("Market mode: a demo account with positions and orders, moving mark prices and\n"
-                       "occasional fills. Its API key and secret are printed."));
-    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("Market mode: API key to use instead of a random one."),
-                                       QStringLiteral("key"));
-    const QCommandLineOption secretOption(QStringLiteral("secret"),
-                                          QStringLiteral("Market mode: API secret to use instead of a random one."),
-                                          QStringLiteral("secret"));
-    const QCommandLineOption tickOption(QStringLiteral("tick-ms"), QStringLiteral("Market mode: mark price step period (ms). Default 1000."),
-                                        QStringLiteral("ms"), QStringLiteral("1000"));
-    const QCommandLineOption fillOption(QStringLiteral("fill-every"),
-                                        QStringLiteral("Market mode: a random market fill every N ticks (0: none). Default 15."),
-                                        QStringLiteral("ticks"), QStringLiteral("15"));
-    parser.addOptions({portOption, scenarioOption, marketOption, keyOption, secretOption, tickOption, fillOption});
+        QStringLiteral(
+            "Market mode: a demo account with positions and orders, moving mark prices and\n"
+            "occasional fills. Its API key and secret are printed."));
+    const QCommandLineOption keyOption(
+        QStringLiteral("key"),
+        QStringLiteral("Market mode: API key to use instead of a random one."),
+        QStringLiteral("key"));
+    const QCommandLineOption secretOption(
+        QStringLiteral("secret"),
+        QStringLiteral("Market mode: API secret to use instead of a random one."),
+        QStringLiteral("secret"));
+    const QCommandLineOption tickOption(
+        QStringLiteral("tick-ms"),
+        QStringLiteral("Market mode: mark price step period (ms). Default 1000."),
+        QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption fillOption(
+        QStringLiteral("fill-every"),
+        QStringLiteral("Market mode: a random market fill every N ticks (0: none). Default 15."),
+        QStringLiteral("ticks"), QStringLiteral("15"));
+    parser.addOptions({portOption, scenarioOption, marketOption, keyOption, secretOption,
+                       tickOption, fillOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -97,9 +112,11 @@ int main(int argc, char** argv) {
     out << "kestrand-exchange-sim listening on 127.0.0.1:" << sim.port() << '\n'
         << "  REST base URL:    " << sim.restUrl() << '\n'
         << "  Private stream:   " << sim.wsUrl() << '\n'
-        << "  Control API:      " << sim.controlUrl() << "/  (GET " << sim.controlUrl() << "/help)\n";
+        << "  Control API:      " << sim.controlUrl() << "/  (GET " << sim.controlUrl()
+        << "/help)\n";
     out << "  Point Kestrand at it with:\n"
-        << "    KESTRAND_BYBIT_REST_URL=" << sim.restUrl() << " KESTRAND_BYBIT_WS_URL=" << sim.wsUrl() << '\n';
+        << "    KESTRAND_BYBIT_REST_URL=" << sim.restUrl()
+        << " KESTRAND_BYBIT_WS_URL=" << sim.wsUrl() << '\n';
     if (market) {
         out << "  Market mode account (paste into Kestrand):\n"
             << "    API key:    " << market->apiKey() << '\n'

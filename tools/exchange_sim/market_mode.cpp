@@ -28,7 +28,8 @@ constexpr Seed kSeeds[] = {
 
 }  // namespace
 
-MarketMode::MarketMode(ExchangeSimulator* simulator, QString apiKey, QString apiSecret, QObject* parent)
+MarketMode::MarketMode(ExchangeSimulator* simulator, QString apiKey, QString apiSecret,
+                       QObject* parent)
     : QObject(parent)
     , m_sim(simulator)
     , m_apiKey(apiKey.isEmpty() ? randomText(18) : apiKey)
@@ -89,7 +90,8 @@ QString MarketMode::randomText(int length) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString out;
     for (int i = 0; i < length; ++i) {
-        out += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof(alphabet)) - 1)]);
+        out +=
+            QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof(alphabet)) - 1)]);
     }
     return out;
 }
@@ -115,7 +117,8 @@ void MarketMode::tick() {
     if (m_fillEvery > 0 && m_ticks % m_fillEvery == 0) {
         const Seed& s = kSeeds[rng->bounded(int(std::size(kSeeds)))];
         const QString side = rng->bounded(2) == 0 ? QStringLiteral("Buy") : QStringLiteral("Sell");
-        m_sim->simulateMarketFill(m_apiKey, QString::fromLatin1(s.symbol), side, QString::fromLatin1(s.fillQty));
+        m_sim->simulateMarketFill(m_apiKey, QString::fromLatin1(s.symbol), side,
+                                  QString::fromLatin1(s.fillQty));
     }
 }
 

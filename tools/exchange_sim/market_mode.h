@@ -16,7 +16,8 @@ class MarketMode : public QObject {
     Q_OBJECT
 public:
     // Sets up instruments, marks and one account (key and secret random unless given).
-    MarketMode(ExchangeSimulator* simulator, QString apiKey, QString apiSecret, QObject* parent = nullptr);
+    MarketMode(ExchangeSimulator* simulator, QString apiKey, QString apiSecret,
+               QObject* parent = nullptr);
 
     // tickMs: how often marks move; fillEveryTicks: a random market fill every N ticks (0: never).
     void start(int tickMs = 1000, int fillEveryTicks = 15);

@@ -150,7 +150,7 @@ Json requestJson(const RecordedRequest& r) {
     j["apiKey"] = str(r.apiKey);
     j["signature"] = r.signature == RecordedRequest::Signature::valid     ? "valid"
                      : r.signature == RecordedRequest::Signature::invalid ? "invalid"
-                                                                           : "notSigned";
+                                                                          : "notSigned";
     j["httpStatus"] = r.httpStatus;
     if (r.retCode) {
         j["retCode"] = *r.retCode;
@@ -183,7 +183,8 @@ QString ExchangeSimulator::Impl::loadScenario(const Json& s) {
     }
     if (const auto it = s.find("marks"); it != s.end() && it->is_object()) {
         for (const auto& [symbol, price] : it->items()) {
-            q->setMarkPrice(qstr(symbol), price.is_string() ? qstr(price.get<std::string>()) : qstr(price.dump()));
+            q->setMarkPrice(qstr(symbol), price.is_string() ? qstr(price.get<std::string>())
+                                                            : qstr(price.dump()));
         }
     }
     for (const Json& p : arrayOf("positions")) {
@@ -245,9 +246,12 @@ Json ExchangeSimulator::Impl::stateJson() const {
     return out;
 }
 
-void ExchangeSimulator::Impl::handleControl(HttpConnection* connection, const HttpRequest& request) {
+void ExchangeSimulator::Impl::handleControl(HttpConnection* connection,
+                                            const HttpRequest& request) {
     const QString action = request.path.mid(int(qstrlen("/__control"))).remove(0, 1);
-    auto reply = [connection](int status, const Json& j) { connection->respond(status, "application/json", jsonBody(j)); };
+    auto reply = [connection](int status, const Json& j) {
+        connection->respond(status, "application/json", jsonBody(j));
+    };
     auto okReply = [&reply](Json extra = Json::object()) {
         Json j;
         j["ok"] = true;
@@ -273,7 +277,8 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection, const Ht
             }
             reply(200, list);
         } else if (action.isEmpty() || action == QLatin1String("help")) {
-            connection->respond(200, "text/plain; charset=utf-8", ExchangeSimulator::controlHelp().toUtf8());
+            connection->respond(200, "text/plain; charset=utf-8",
+                                ExchangeSimulator::controlHelp().toUtf8());
         } else {
             bad(QStringLiteral("unknown control resource"));
         }
@@ -283,8 +288,9 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection, const Ht
         bad(QStringLiteral("use GET or POST"));
         return;
     }
-    Json body = request.body.trimmed().isEmpty() ? Json::object()
-                                                 : Json::parse(request.body.toStdString(), nullptr, false);
+    Json body = request.body.trimmed().isEmpty()
+                    ? Json::object()
+                    : Json::parse(request.body.toStdString(), nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
         bad(QStringLiteral("body must be a JSON object"));
         return;
@@ -356,10 +362,11 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection, const Ht
         }
         okReply();
     } else if (action == QLatin1String("market-fill")) {
-        const QString id = q->simulateMarketFill(apiKey, text(body, "symbol"), text(body, "side"), text(body, "qty"),
-                                                 integer(body, "positionIdx"));
+        const QString id = q->simulateMarketFill(apiKey, text(body, "symbol"), text(body, "side"),
+                                                 text(body, "qty"), integer(body, "positionIdx"));
         if (id.isEmpty()) {
-            bad(QStringLiteral("needs a known symbol with a mark, side Buy/Sell and a positive qty"));
+            bad(QStringLiteral(
+                "needs a known symbol with a mark, side Buy/Sell and a positive qty"));
             return;
         }
         Json extra;
@@ -386,11 +393,14 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection, const Ht
         } else if (what == QLatin1String("speak")) {
             q->setStreamSilent(false);
         } else if (what == QLatin1String("refuseAuth")) {
-            q->refuseStreamAuth(integer(body, "count", 1), text(body, "retMsg", QStringLiteral("Params Error")));
+            q->refuseStreamAuth(integer(body, "count", 1),
+                                text(body, "retMsg", QStringLiteral("Params Error")));
         } else if (what == QLatin1String("refuseSubscribe")) {
-            q->refuseStreamSubscribe(integer(body, "count", 1), text(body, "retMsg", QStringLiteral("subscribe refused")));
+            q->refuseStreamSubscribe(integer(body, "count", 1),
+                                     text(body, "retMsg", QStringLiteral("subscribe refused")));
         } else {
-            bad(QStringLiteral("action must be drop, silent, speak, refuseAuth or refuseSubscribe"));
+            bad(QStringLiteral(
+                "action must be drop, silent, speak, refuseAuth or refuseSubscribe"));
             return;
         }
         okReply();
@@ -415,30 +425,46 @@ QString ExchangeSimulator::controlHelp() {
     return QStringLiteral(
         "Control API (JSON over HTTP on the same port, 127.0.0.1 only):\n"
         "  GET  /__control/state            accounts, positions, orders, instruments, marks\n"
-        "  GET  /__control/requests         every REST request received (method, path, query, body,\n"
+        "  GET  /__control/requests         every REST request received (method, path, query, "
+        "body,\n"
         "                                   signature valid/invalid/notSigned, retCode, time)\n"
         "  POST /__control/reset            forget everything (accounts, orders, faults, log)\n"
-        "  POST /__control/scenario         {\"accounts\":[..],\"instruments\":[..],\"marks\":{..},\n"
-        "                                    \"positions\":[{\"apiKey\":..}],\"orders\":[{\"apiKey\":..}]}\n"
-        "  POST /__control/accounts         {\"apiKey\",\"apiSecret\",\"userId\",\"equity\",\"readOnly\",\n"
+        "  POST /__control/scenario         "
+        "{\"accounts\":[..],\"instruments\":[..],\"marks\":{..},\n"
+        "                                    "
+        "\"positions\":[{\"apiKey\":..}],\"orders\":[{\"apiKey\":..}]}\n"
+        "  POST /__control/accounts         "
+        "{\"apiKey\",\"apiSecret\",\"userId\",\"equity\",\"readOnly\",\n"
         "                                    \"contractTrade\",\"hedgeMode\"}\n"
-        "  POST /__control/instruments      {\"symbol\",\"qtyStep\",\"minOrderQty\",\"maxOrderQty\",\n"
+        "  POST /__control/instruments      "
+        "{\"symbol\",\"qtyStep\",\"minOrderQty\",\"maxOrderQty\",\n"
         "                                    \"tickSize\",\"markPrice\"}\n"
-        "  POST /__control/mark             {\"symbol\",\"price\"}  (moves the mark, triggers stops)\n"
+        "  POST /__control/mark             {\"symbol\",\"price\"}  (moves the mark, triggers "
+        "stops)\n"
         "  POST /__control/equity           {\"apiKey\",\"equity\"}\n"
-        "  POST /__control/position         {\"apiKey\",\"symbol\",\"positionIdx\",\"side\",\"size\",\n"
-        "                                    \"avgPrice\",\"leverage\"}  (size \"0\" closes the leg)\n"
-        "  POST /__control/order            {\"apiKey\",\"symbol\",\"side\",\"orderType\",\"qty\",\"price\",\n"
-        "                                    \"reduceOnly\",\"positionIdx\",\"triggerPrice\",\"orderLinkId\"}\n"
+        "  POST /__control/position         "
+        "{\"apiKey\",\"symbol\",\"positionIdx\",\"side\",\"size\",\n"
+        "                                    \"avgPrice\",\"leverage\"}  (size \"0\" closes the "
+        "leg)\n"
+        "  POST /__control/order            "
+        "{\"apiKey\",\"symbol\",\"side\",\"orderType\",\"qty\",\"price\",\n"
+        "                                    "
+        "\"reduceOnly\",\"positionIdx\",\"triggerPrice\",\"orderLinkId\"}\n"
         "  POST /__control/fill             {\"apiKey\",\"orderId\",\"qty\"}  (qty optional: all)\n"
-        "  POST /__control/market-fill      {\"apiKey\",\"symbol\",\"side\",\"qty\",\"positionIdx\"}\n"
-        "  POST /__control/fault            {\"kind\":\"close\"|\"broken\"|\"hang\"|\"http\"|\"retCode\"|\"delay\",\n"
-        "                                    \"path\",\"method\",\"count\",\"execute\",\"httpStatus\",\n"
-        "                                    \"retCode\",\"retMsg\",\"delayMs\"}  (next N matching requests)\n"
+        "  POST /__control/market-fill      "
+        "{\"apiKey\",\"symbol\",\"side\",\"qty\",\"positionIdx\"}\n"
+        "  POST /__control/fault            "
+        "{\"kind\":\"close\"|\"broken\"|\"hang\"|\"http\"|\"retCode\"|\"delay\",\n"
+        "                                    "
+        "\"path\",\"method\",\"count\",\"execute\",\"httpStatus\",\n"
+        "                                    \"retCode\",\"retMsg\",\"delayMs\"}  (next N matching "
+        "requests)\n"
         "  POST /__control/faults/clear\n"
-        "  POST /__control/stream           {\"action\":\"drop\"|\"silent\"|\"speak\"|\"refuseAuth\"|\n"
+        "  POST /__control/stream           "
+        "{\"action\":\"drop\"|\"silent\"|\"speak\"|\"refuseAuth\"|\n"
         "                                    \"refuseSubscribe\",\"count\",\"retMsg\"}\n"
-        "  POST /__control/clock            {\"offsetMs\"}  (exchange clock = local clock + offset)\n"
+        "  POST /__control/clock            {\"offsetMs\"}  (exchange clock = local clock + "
+        "offset)\n"
         "  POST /__control/requests/clear\n");
 }
 

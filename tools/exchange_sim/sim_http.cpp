@@ -11,7 +11,8 @@ constexpr qsizetype kMaxHeaderBytes = 64 * 1024;
 constexpr qsizetype kMaxBodyBytes = 4 * 1024 * 1024;
 }  // namespace
 
-HttpConnection::HttpConnection(QTcpSocket* socket, QObject* parent) : QObject(parent), m_socket(socket) {
+HttpConnection::HttpConnection(QTcpSocket* socket, QObject* parent)
+    : QObject(parent), m_socket(socket) {
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -22,22 +23,38 @@ HttpConnection::HttpConnection(QTcpSocket* socket, QObject* parent) : QObject(pa
 
 QByteArray HttpConnection::reasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 411: return "Length Required";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 411:
+            return "Length Required";
+        case 413:
+            return "Payload Too Large";
+        case 429:
+            return "Too Many Requests";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "Status";
     }
 }
 
@@ -45,7 +62,8 @@ void HttpConnection::respond(int status, const QByteArray& contentType, const QB
     if (!m_socket || m_hung) {
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     if (!contentType.isEmpty()) {
         head += "Content-Type: " + contentType + "\r\n";
     }
@@ -63,11 +81,19 @@ void HttpConnection::respond(int status, const QByteArray& contentType, const QB
     }
 }
 
-void HttpConnection::respondTruncated(int status, const QByteArray& contentType, const QByteArray& body) {
+void HttpConnection::respondAndClose(int status, const QByteArray& contentType,
+                                     const QByteArray& body) {
+    m_closeAfterAnswer = true;
+    respond(status, contentType, body);
+}
+
+void HttpConnection::respondTruncated(int status, const QByteArray& contentType,
+                                      const QByteArray& body) {
     if (!m_socket || m_hung) {
         return;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size() + 1) + "\r\n\r\n";
     m_socket->write(head + body.left(body.size() / 2));
@@ -101,9 +127,8 @@ QTcpSocket* HttpConnection::releaseSocket() {
 }
 
 void HttpConnection::fail(int status) {
-    m_closeAfterAnswer = true;
     m_busy = true;
-    respond(status, "text/plain", reasonPhrase(status));
+    respondAndClose(status, "text/plain", reasonPhrase(status));
 }
 
 void HttpConnection::onReadyRead() {
@@ -144,7 +169,8 @@ void HttpConnection::onReadyRead() {
         request.headers.insert(QString::fromLatin1(line.left(colon).trimmed()).toLower(),
                                QString::fromUtf8(line.mid(colon + 1).trimmed()));
     }
-    if (request.headers.value(QStringLiteral("upgrade")).compare(QLatin1String("websocket"), Qt::CaseInsensitive) == 0) {
+    if (request.headers.value(QStringLiteral("upgrade"))
+            .compare(QLatin1String("websocket"), Qt::CaseInsensitive) == 0) {
         m_busy = true;
         Q_EMIT upgradeRequested(request);
         return;
@@ -172,8 +198,8 @@ void HttpConnection::onReadyRead() {
     }
     m_socket->read(headerEnd + 4);
     request.body = m_socket->read(bodyLength);
-    m_closeAfterAnswer =
-        request.headers.value(QStringLiteral("connection")).compare(QLatin1String("close"), Qt::CaseInsensitive) == 0;
+    m_closeAfterAnswer = request.headers.value(QStringLiteral("connection"))
+                             .compare(QLatin1String("close"), Qt::CaseInsensitive) == 0;
     m_busy = true;
     Q_EMIT requestReady(request);
 }

@@ -15,8 +15,8 @@ namespace kestrand::sim::detail {
 
 struct HttpRequest {
     QString method;
-    QString path;    // percent-decoded path
-    QString query;   // raw query string without '?'
+    QString path;                    // percent-decoded path
+    QString query;                   // raw query string without '?'
     QMap<QString, QString> headers;  // lower-case names
     QByteArray body;
 };
@@ -28,6 +28,8 @@ public:
     HttpConnection(QTcpSocket* socket, QObject* parent);
 
     void respond(int status, const QByteArray& contentType, const QByteArray& body);
+    // Answers, then closes the connection once the answer is written.
+    void respondAndClose(int status, const QByteArray& contentType, const QByteArray& body);
     // Sends the head and the first half of the body, then closes the connection.
     void respondTruncated(int status, const QByteArray& contentType, const QByteArray& body);
     // Closes the connection at once without an answer.

@@ -18,18 +18,21 @@ constexpr char kCursorSuffix[] = "%26";
 // The exchange's cursors are opaque and contain percent signs; a client has to pass them back
 // exactly (form-encoded in the query), which is worth exercising.
 QString cursorFor(qsizetype offset) {
-    return QString::fromLatin1(kCursorPrefix) + QString::number(offset) + QString::fromLatin1(kCursorSuffix);
+    return QString::fromLatin1(kCursorPrefix) + QString::number(offset) +
+           QString::fromLatin1(kCursorSuffix);
 }
 
 std::optional<qsizetype> offsetFromCursor(const QString& cursor) {
     if (cursor.isEmpty()) {
         return 0;
     }
-    if (!cursor.startsWith(QLatin1String(kCursorPrefix)) || !cursor.endsWith(QLatin1String(kCursorSuffix))) {
+    if (!cursor.startsWith(QLatin1String(kCursorPrefix)) ||
+        !cursor.endsWith(QLatin1String(kCursorSuffix))) {
         return std::nullopt;
     }
-    const QString middle = cursor.mid(int(sizeof(kCursorPrefix)) - 1,
-                                      cursor.size() - int(sizeof(kCursorPrefix)) - int(sizeof(kCursorSuffix)) + 2);
+    const QString middle =
+        cursor.mid(int(sizeof(kCursorPrefix)) - 1,
+                   cursor.size() - int(sizeof(kCursorPrefix)) - int(sizeof(kCursorSuffix)) + 2);
     bool ok = false;
     const qsizetype offset = middle.toLongLong(&ok);
     if (!ok || offset < 0) {
@@ -58,8 +61,8 @@ std::optional<int> limitParam(const QueryMap& query, int max, int fallback) {
 }
 
 bool knownCategory(const QString& c) {
-    return c == QLatin1String("linear") || c == QLatin1String("inverse") || c == QLatin1String("option") ||
-           c == QLatin1String("spot");
+    return c == QLatin1String("linear") || c == QLatin1String("inverse") ||
+           c == QLatin1String("option") || c == QLatin1String("spot");
 }
 
 // Body readers. nullopt: absent or null. Wrong JSON types are reported by the caller.
@@ -125,7 +128,8 @@ RestReply ExchangeSimulator::Impl::instrumentsInfo(const QueryMap& query) {
     Json result;
     result["category"] = str(category);
     result["list"] = std::move(list);
-    result["nextPageCursor"] = end < qsizetype(matches.size()) ? str(cursorFor(end)) : std::string();
+    result["nextPageCursor"] =
+        end < qsizetype(matches.size()) ? str(cursorFor(end)) : std::string();
     return ok(std::move(result));
 }
 
@@ -149,7 +153,8 @@ RestReply ExchangeSimulator::Impl::walletBalance(AccountState& acc, const QueryM
     const std::string eq = equity.round(8).toString();
     const std::string wallet = (equity - upnl).round(8).toString();
     Json coinList = Json::array();
-    const bool wantUsdt = coins.isEmpty() || coins.split(QLatin1Char(',')).contains(QStringLiteral("USDT"));
+    const bool wantUsdt =
+        coins.isEmpty() || coins.split(QLatin1Char(',')).contains(QStringLiteral("USDT"));
     if (wantUsdt) {
         Json c;
         c["availableToBorrow"] = "";
@@ -192,7 +197,8 @@ RestReply ExchangeSimulator::Impl::walletBalance(AccountState& acc, const QueryM
 
 RestReply ExchangeSimulator::Impl::queryApi(AccountState& acc) {
     Json perms;
-    perms["ContractTrade"] = acc.spec.contractTrade ? Json::array({"Order", "Position"}) : Json::array();
+    perms["ContractTrade"] =
+        acc.spec.contractTrade ? Json::array({"Order", "Position"}) : Json::array();
     perms["Spot"] = Json::array();
     perms["Wallet"] = Json::array({"AccountTransfer"});
     perms["Options"] = Json::array();
@@ -243,7 +249,9 @@ RestReply ExchangeSimulator::Impl::positionList(AccountState& acc, const QueryMa
     const QString symbol = queryValue(query, "symbol");
     const QString settleCoin = queryValue(query, "settleCoin");
     if (category == QLatin1String("linear") && symbol.isEmpty() && settleCoin.isEmpty()) {
-        return error(10001, QStringLiteral("Missing some parameters that must be filled in, symbol or settleCoin"));
+        return error(
+            10001,
+            QStringLiteral("Missing some parameters that must be filled in, symbol or settleCoin"));
     }
     const auto limit = limitParam(query, 200, 20);
     if (!limit) {
@@ -257,7 +265,8 @@ RestReply ExchangeSimulator::Impl::positionList(AccountState& acc, const QueryMa
     if (category == QLatin1String("linear")) {
         if (!symbol.isEmpty()) {
             // With a symbol the exchange answers every slot of it, empty ones included.
-            const std::vector<int> slots = acc.spec.hedgeMode ? std::vector<int>{1, 2} : std::vector<int>{0};
+            const std::vector<int> slots =
+                acc.spec.hedgeMode ? std::vector<int>{1, 2} : std::vector<int>{0};
             for (int idx : slots) {
                 if (const PositionState* p = findLeg(acc, symbol, idx)) {
                     rows.push_back(*p);
@@ -299,9 +308,10 @@ RestReply ExchangeSimulator::Impl::orderRealtime(AccountState& acc, const QueryM
     const QString settleCoin = queryValue(query, "settleCoin");
     const QString orderId = queryValue(query, "orderId");
     const QString orderLinkId = queryValue(query, "orderLinkId");
-    if (category == QLatin1String("linear") && symbol.isEmpty() && baseCoin.isEmpty() && settleCoin.isEmpty() &&
-        orderId.isEmpty() && orderLinkId.isEmpty()) {
-        return error(10001, QStringLiteral("Missing some parameters that must be filled in, symbol or settleCoin or baseCoin"));
+    if (category == QLatin1String("linear") && symbol.isEmpty() && baseCoin.isEmpty() &&
+        settleCoin.isEmpty() && orderId.isEmpty() && orderLinkId.isEmpty()) {
+        return error(10001, QStringLiteral("Missing some parameters that must be filled in, symbol "
+                                           "or settleCoin or baseCoin"));
     }
     const auto limit = limitParam(query, 50, 20);
     if (!limit) {
@@ -389,7 +399,8 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
     if (!side || (*side != QLatin1String("Buy") && *side != QLatin1String("Sell"))) {
         return error(10001, QStringLiteral("params error: side invalid"));
     }
-    if (!orderType || (*orderType != QLatin1String("Market") && *orderType != QLatin1String("Limit"))) {
+    if (!orderType ||
+        (*orderType != QLatin1String("Market") && *orderType != QLatin1String("Limit"))) {
         return error(10001, QStringLiteral("params error: orderType invalid"));
     }
     if (!qtyText) {
@@ -420,16 +431,20 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
         }
         triggerDirection = it->get<int>();
     }
-    const bool modeOk = acc.spec.hedgeMode ? (positionIdx == 1 || positionIdx == 2) : positionIdx == 0;
+    const bool modeOk =
+        acc.spec.hedgeMode ? (positionIdx == 1 || positionIdx == 2) : positionIdx == 0;
     if (!modeOk) {
         return error(10001, QStringLiteral("position idx not match position mode"));
     }
     const InstrumentState& rules = inst->second;
     if (*qty > rules.maxOrderQty) {
-        return error(10001, QStringLiteral("The number of contracts exceeds maximum limit allowed: too large"));
+        return error(
+            10001,
+            QStringLiteral("The number of contracts exceeds maximum limit allowed: too large"));
     }
     if (*qty < rules.minOrderQty) {
-        return error(10001, QStringLiteral("The number of contracts exceeds minimum limit allowed"));
+        return error(10001,
+                     QStringLiteral("The number of contracts exceeds minimum limit allowed"));
     }
     if (!isMultipleOf(*qty, rules.qtyStep)) {
         return error(10001, QStringLiteral("Qty invalid"));
@@ -437,7 +452,8 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
     std::optional<Decimal> price;
     if (*orderType == QLatin1String("Limit")) {
         if (!priceText || priceText->isEmpty()) {
-            return error(10001, QStringLiteral("params error: price is required for a limit order"));
+            return error(10001,
+                         QStringLiteral("params error: price is required for a limit order"));
         }
         price = parseDecimal(*priceText);
         if (!price || !price->isPositive() || !isMultipleOf(*price, rules.tickSize)) {
@@ -468,7 +484,8 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
     if (reduceOnly) {
         const PositionState* p = findLeg(acc, *symbol, positionIdx);
         if (!p || !p->size.isPositive()) {
-            return error(110017, QStringLiteral("current position is zero, cannot fix reduce-only order qty"));
+            return error(110017, QStringLiteral(
+                                     "current position is zero, cannot fix reduce-only order qty"));
         }
         if (p->side == *side) {
             return error(110017, QStringLiteral("Reduce-only rule not satisfied"));
@@ -488,13 +505,15 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
     o.price = price;
     o.reduceOnly = reduceOnly;
     o.positionIdx = positionIdx;
-    o.timeInForce = *orderType == QLatin1String("Market") ? QStringLiteral("IOC") : tif.value_or(QStringLiteral("GTC"));
+    o.timeInForce = *orderType == QLatin1String("Market") ? QStringLiteral("IOC")
+                                                          : tif.value_or(QStringLiteral("GTC"));
     o.lastPriceOnCreated = markNow ? dtext(*markNow) : QString();
     o.createdTime = o.updatedTime = now();
     if (trigger) {
         o.triggerPrice = trigger;
         o.stopOrderType = QStringLiteral("Stop");
-        o.triggerDirection = triggerDirection != 0 ? triggerDirection : ((markNow && *trigger < *markNow) ? 2 : 1);
+        o.triggerDirection =
+            triggerDirection != 0 ? triggerDirection : ((markNow && *trigger < *markNow) ? 2 : 1);
         o.status = QStringLiteral("Untriggered");
     } else {
         o.status = QStringLiteral("New");
@@ -557,23 +576,28 @@ RestReply ExchangeSimulator::Impl::orderAmend(AccountState& acc, const Json& bod
         }
         if (rules) {
             if (*newQty > rules->maxOrderQty) {
-                return error(10001, QStringLiteral("The number of contracts exceeds maximum limit allowed: too large"));
+                return error(
+                    10001, QStringLiteral(
+                               "The number of contracts exceeds maximum limit allowed: too large"));
             }
             if (*newQty < rules->minOrderQty) {
-                return error(10001, QStringLiteral("The number of contracts exceeds minimum limit allowed"));
+                return error(
+                    10001, QStringLiteral("The number of contracts exceeds minimum limit allowed"));
             }
             if (!isMultipleOf(*newQty, rules->qtyStep)) {
                 return error(10001, QStringLiteral("Qty invalid"));
             }
         }
         if (*newQty <= o->cumExecQty) {
-            return error(110064, QStringLiteral("The modified contract quantity cannot be less than or equal to the filled quantity."));
+            return error(110064, QStringLiteral("The modified contract quantity cannot be less "
+                                                "than or equal to the filled quantity."));
         }
     }
     std::optional<Decimal> newPrice;
     if (priceText && !priceText->isEmpty()) {
         newPrice = parseDecimal(*priceText);
-        if (!newPrice || !newPrice->isPositive() || (rules && !isMultipleOf(*newPrice, rules->tickSize))) {
+        if (!newPrice || !newPrice->isPositive() ||
+            (rules && !isMultipleOf(*newPrice, rules->tickSize))) {
             return error(10001, QStringLiteral("Price invalid"));
         }
     }
@@ -584,10 +608,14 @@ RestReply ExchangeSimulator::Impl::orderAmend(AccountState& acc, const Json& bod
             return error(10001, QStringLiteral("params error: triggerPrice invalid"));
         }
     }
-    const bool changes = (newQty && *newQty != o->qty) || (newPrice && (!o->price || *newPrice != *o->price)) ||
+    const bool changes = (newQty && *newQty != o->qty) ||
+                         (newPrice && (!o->price || *newPrice != *o->price)) ||
                          (newTrigger && (!o->triggerPrice || *newTrigger != *o->triggerPrice));
     if (!changes) {
-        return error(10001, QStringLiteral("The order remains unchanged as the parameters entered match the existing ones."));
+        return error(
+            10001,
+            QStringLiteral(
+                "The order remains unchanged as the parameters entered match the existing ones."));
     }
     if (newQty) {
         o->qty = *newQty;
@@ -633,7 +661,8 @@ RestReply ExchangeSimulator::Impl::orderCancel(AccountState& acc, const Json& bo
     if (!o->isActive()) {
         return error(110008, QStringLiteral("The order has been completed or cancelled."));
     }
-    o->status = o->status == QLatin1String("Untriggered") ? QStringLiteral("Deactivated") : QStringLiteral("Cancelled");
+    o->status = o->status == QLatin1String("Untriggered") ? QStringLiteral("Deactivated")
+                                                          : QStringLiteral("Cancelled");
     o->cancelType = QStringLiteral("CancelByUser");
     o->updatedTime = now();
     const QString id = o->orderId;

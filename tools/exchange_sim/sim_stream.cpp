@@ -14,9 +14,11 @@ namespace {
 
 const std::set<QString>& privateTopics() {
     static const std::set<QString> topics = {
-        QStringLiteral("position"), QStringLiteral("position.linear"), QStringLiteral("order"),
-        QStringLiteral("order.linear"), QStringLiteral("execution"), QStringLiteral("execution.linear"),
-        QStringLiteral("wallet"), QStringLiteral("greeks"), QStringLiteral("dcp")};
+        QStringLiteral("position"),  QStringLiteral("position.linear"),
+        QStringLiteral("order"),     QStringLiteral("order.linear"),
+        QStringLiteral("execution"), QStringLiteral("execution.linear"),
+        QStringLiteral("wallet"),    QStringLiteral("greeks"),
+        QStringLiteral("dcp")};
     return topics;
 }
 
@@ -80,7 +82,8 @@ void ExchangeSimulator::Impl::onStreamMessage(int id, const QString& text) {
         sendStream(c, reply);
         return;
     }
-    const std::string op = msg.contains("op") && msg["op"].is_string() ? msg["op"].get<std::string>() : std::string();
+    const std::string op =
+        msg.contains("op") && msg["op"].is_string() ? msg["op"].get<std::string>() : std::string();
     auto answer = [&](bool success, const QString& retMsg, const std::string& opName) {
         Json reply;
         if (msg.contains("req_id")) {
@@ -141,7 +144,8 @@ void ExchangeSimulator::Impl::onStreamMessage(int id, const QString& text) {
             answer(false, QStringLiteral("Params Error"), "auth");
             return;
         }
-        const QString expected = hmacHex(acc->spec.apiSecret.toUtf8(), "GET/realtime" + expiresText.toUtf8());
+        const QString expected =
+            hmacHex(acc->spec.apiSecret.toUtf8(), "GET/realtime" + expiresText.toUtf8());
         if (expected.compare(qstr(args[2].get<std::string>()), Qt::CaseInsensitive) != 0) {
             answer(false, QStringLiteral("Invalid sign"), "auth");
             return;
@@ -169,8 +173,9 @@ void ExchangeSimulator::Impl::onStreamMessage(int id, const QString& text) {
         std::vector<QString> topics;
         for (const Json& a : args) {
             if (!a.is_string() || !privateTopics().count(qstr(a.get<std::string>()))) {
-                answer(false, QStringLiteral("error:handler not found,topic:%1")
-                                  .arg(a.is_string() ? qstr(a.get<std::string>()) : QString()),
+                answer(false,
+                       QStringLiteral("error:handler not found,topic:%1")
+                           .arg(a.is_string() ? qstr(a.get<std::string>()) : QString()),
                        op);
                 return;
             }
@@ -198,7 +203,8 @@ bool wants(const StreamConnection& c, const char* topic) {
 
 }  // namespace
 
-void ExchangeSimulator::Impl::pushPositions(const QString& apiKey, const std::vector<const PositionState*>& legs) {
+void ExchangeSimulator::Impl::pushPositions(const QString& apiKey,
+                                            const std::vector<const PositionState*>& legs) {
     if (legs.empty()) {
         return;
     }
@@ -219,7 +225,8 @@ void ExchangeSimulator::Impl::pushPositions(const QString& apiKey, const std::ve
     }
 }
 
-void ExchangeSimulator::Impl::pushOrders(const QString& apiKey, const std::vector<const OrderState*>& list) {
+void ExchangeSimulator::Impl::pushOrders(const QString& apiKey,
+                                         const std::vector<const OrderState*>& list) {
     if (list.empty()) {
         return;
     }
@@ -240,7 +247,8 @@ void ExchangeSimulator::Impl::pushOrders(const QString& apiKey, const std::vecto
     }
 }
 
-void ExchangeSimulator::Impl::pushLeg(const QString& apiKey, const QString& symbol, int positionIdx) {
+void ExchangeSimulator::Impl::pushLeg(const QString& apiKey, const QString& symbol,
+                                      int positionIdx) {
     const AccountState* acc = account(apiKey);
     if (!acc) {
         return;

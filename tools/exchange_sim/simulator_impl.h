@@ -23,9 +23,15 @@ using Json = nlohmann::ordered_json;
 
 namespace detail {
 
-inline std::string str(const QString& s) { return s.toStdString(); }
-inline QString qstr(const std::string& s) { return QString::fromStdString(s); }
-inline QString dtext(const Decimal& d) { return QString::fromStdString(d.toString()); }
+inline std::string str(const QString& s) {
+    return s.toStdString();
+}
+inline QString qstr(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline QString dtext(const Decimal& d) {
+    return QString::fromStdString(d.toString());
+}
 std::optional<Decimal> parseDecimal(const QString& text);
 bool isMultipleOf(const Decimal& value, const Decimal& step);
 QString hmacHex(const QByteArray& secret, const QByteArray& message);
@@ -148,12 +154,16 @@ struct ExchangeSimulator::Impl {
     detail::AccountState* account(const QString& apiKey);
     const detail::AccountState* account(const QString& apiKey) const;
     detail::PositionState& leg(detail::AccountState& acc, const QString& symbol, int positionIdx);
-    const detail::PositionState* findLeg(const detail::AccountState& acc, const QString& symbol, int positionIdx) const;
-    detail::OrderState* findOrder(detail::AccountState& acc, const QString& orderId, const QString& orderLinkId);
+    const detail::PositionState* findLeg(const detail::AccountState& acc, const QString& symbol,
+                                         int positionIdx) const;
+    detail::OrderState* findOrder(detail::AccountState& acc, const QString& orderId,
+                                  const QString& orderLinkId);
     std::optional<Decimal> mark(const QString& symbol) const;
     QString newOrderId();
-    // Applies a fill to the position leg; returns the quantity really executed (reduce-only clamps).
-    Decimal applyFill(detail::AccountState& acc, detail::OrderState& order, Decimal qty, const Decimal& price);
+    // Applies a fill to the position leg; returns the quantity really executed (reduce-only
+    // clamps).
+    Decimal applyFill(detail::AccountState& acc, detail::OrderState& order, Decimal qty,
+                      const Decimal& price);
     void executeMarket(detail::AccountState& acc, detail::OrderState& order);
     void checkTriggers(const QString& symbol);
 
@@ -171,7 +181,8 @@ struct ExchangeSimulator::Impl {
     void onStreamConnection();
     void onStreamMessage(int id, const QString& text);
     void sendStream(detail::StreamConnection& c, const Json& message);
-    void pushPositions(const QString& apiKey, const std::vector<const detail::PositionState*>& legs);
+    void pushPositions(const QString& apiKey,
+                       const std::vector<const detail::PositionState*>& legs);
     void pushOrders(const QString& apiKey, const std::vector<const detail::OrderState*>& orders);
     void pushLeg(const QString& apiKey, const QString& symbol, int positionIdx);
     void pushOrder(const QString& apiKey, const QString& orderId);
