@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check_command.h"
 #include "command.h"
 #include "evaluate_command.h"
 
@@ -17,8 +18,9 @@ namespace {
 
 using kestrand::cli::Command;
 
-const std::array<const Command*, 1> kCommands{
+const std::array<const Command*, 2> kCommands{
     &kestrand::cli::evaluateCommand(),
+    &kestrand::cli::checkCommand(),
 };
 
 bool isHelp(std::string_view arg) {
