@@ -92,6 +92,11 @@ bool isLostAnswer(const BybitException& e) {
     return !e.retCode() && (!e.httpStatus() || *e.httpStatus() >= 500);
 }
 
+// QCoro moves from an lvalue given to co_return; shared values are handed out as copies.
+std::optional<Instrument> copyOf(const std::optional<Instrument>& value) {
+    return value;
+}
+
 BybitException closedClient(const QString& path) {
     return BybitException::network(QStringLiteral("транспорт закрыт"), path);
 }
@@ -377,7 +382,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QStri
         co_return std::nullopt;
     }
     if (const auto it = _instrumentCache.find(symbol); it != _instrumentCache.end() && !it->second.isExpired(_now())) {
-        co_return it->second.instrument;
+        co_return copyOf(it->second.instrument);
     }
     std::shared_ptr<InstrumentLoad> load;
     if (const auto it = _instrumentLoads.find(symbol); it != _instrumentLoads.end()) {
@@ -388,7 +393,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QStri
         if (load->error) {
             std::rethrow_exception(load->error);
         }
-        co_return load->result;
+        co_return copyOf(load->result);
     }
 
     const std::shared_ptr<bool> alive = _alive;
@@ -410,7 +415,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QStri
     if (load->error) {
         std::rethrow_exception(load->error);
     }
-    co_return load->result;
+    co_return copyOf(load->result);
 }
 
 QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QString symbol) {
