@@ -58,6 +58,14 @@ TEST_F(SimTrading, LimitOrderLifecycle) {
               QStringLiteral("0.500"));  // fixed decimals, as sent
     EXPECT_EQ(o.value(QStringLiteral("price")).toString(), QStringLiteral("29000.0"));
     EXPECT_EQ(o.value(QStringLiteral("stopOrderType")).toString(), QString());  // a plain order
+    sim.setPlainOrderStopType(QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(realtime(QStringLiteral("category=linear&settleCoin=USDT"))
+                  .at(0)
+                  .toObject()
+                  .value(QStringLiteral("stopOrderType"))
+                  .toString(),
+              QStringLiteral("UNKNOWN"));
+    sim.setPlainOrderStopType(QString());
 
     ASSERT_TRUE(sim.fillOrder(key, id, QStringLiteral("0.2")));
     o = orderRecord(id);

@@ -143,6 +143,7 @@ void ExchangeSimulator::reset() {
     d->instruments.clear();
     d->marks.clear();
     d->clockOffsetMs = 0;
+    d->plainStopOrderType.clear();
     d->faults.clear();
     d->streamSilent = false;
     d->refuseAuthCount = 0;
@@ -435,6 +436,10 @@ QByteArray ExchangeSimulator::stateJson() const {
 
 // ---------------------------------------------------------------------------------------------
 // Clock, faults, record
+
+void ExchangeSimulator::setPlainOrderStopType(const QString& text) {
+    d->plainStopOrderType = text;
+}
 
 void ExchangeSimulator::setClockOffsetMs(qint64 offsetMs) {
     d->clockOffsetMs = offsetMs;
@@ -791,7 +796,7 @@ Json ExchangeSimulator::Impl::orderJson(const OrderState& o, bool stream) const 
     j["cumExecFee"] = "0";
     j["timeInForce"] = str(o.timeInForce);
     j["orderType"] = str(o.orderType);
-    j["stopOrderType"] = str(o.stopOrderType);
+    j["stopOrderType"] = str(o.stopOrderType.isEmpty() ? plainStopOrderType : o.stopOrderType);
     j["orderIv"] = "";
     j["triggerPrice"] = o.triggerPrice ? priceText(o.symbol, *o.triggerPrice) : std::string("0");
     j["takeProfit"] = "0";

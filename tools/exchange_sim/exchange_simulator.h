@@ -265,6 +265,11 @@ public:
     void clearRequests();
     QList<RecordedStreamMessage> streamMessages() const;
 
+    // The stopOrderType text sent for orders that are not conditional. Default "" (what the
+    // linear category sends today); the documentation's examples show "UNKNOWN", which a client
+    // should also read as "no stop type".
+    void setPlainOrderStopType(const QString& text);
+
     // Text documenting the control API (the executable's --help prints it).
     static QString controlHelp();
 

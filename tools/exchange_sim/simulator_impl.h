@@ -132,6 +132,7 @@ struct ExchangeSimulator::Impl {
     std::map<QString, detail::InstrumentState> instruments;
     std::map<QString, Decimal> marks;
     qint64 clockOffsetMs = 0;
+    QString plainStopOrderType;
     qint64 seqCounter = 1000;
     qint64 orderCounter = 0;
 
