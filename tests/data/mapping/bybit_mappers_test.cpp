@@ -189,6 +189,14 @@ TEST(BybitMappers, ActiveOrdersKeepsOnlyWorkingOrdersWithIdentity) {
     EXPECT_EQ(os[6].triggerPrice, std::nullopt);
 }
 
+TEST(BybitMappers, UnknownStopKindIsAPlainOrder) {
+    const auto o = BybitMappers::order(Json::parse(
+        R"({"orderId":"a","symbol":"BTCUSDT","price":"30000","triggerPrice":"0","stopOrderType":"UNKNOWN","orderType":"Limit","qty":"1"})"));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->type, OrderType::limit);
+    EXPECT_FALSE(o->reduceOnly);
+}
+
 TEST(BybitMappers, OrderIsNotConditionalWithoutTriggerOrStopKind) {
     const auto o = BybitMappers::order(Json::parse(
         R"({"orderId":"a","symbol":"BTCUSDT","price":"0","triggerPrice":"0","stopOrderType":"","orderType":"Limit","qty":"1"})"));

@@ -143,7 +143,11 @@ std::optional<OpenOrder> BybitMappers::order(const Json& map) {
     }
     o.price = positiveOrNone(BybitJson::decOrNull(map, "price"));
     o.triggerPrice = positiveOrNone(BybitJson::decOrNull(map, "triggerPrice"));
-    const std::string stopKind = BybitJson::str(map, "stopOrderType");
+    std::string stopKind = BybitJson::str(map, "stopOrderType");
+    // Bybit's own examples show plain orders with "UNKNOWN" here: that names no stop kind.
+    if (stopKind == "UNKNOWN") {
+        stopKind.clear();
+    }
     const bool conditional = o.triggerPrice.has_value() || !stopKind.empty();
     o.side = BybitJson::str(map, "side");
     o.qty = BybitJson::dec(map, "qty");
