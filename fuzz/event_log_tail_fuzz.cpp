@@ -1,7 +1,7 @@
 // FileAppendOnlyLog on any events.jsonl content (crash leftovers, hand edits, foreign
 // bytes), large enough that its tail reading has to move its window.
 //
-// Input: a wanted line count, a file size, an operation and its argument, then a pattern
+// Input: a wanted line count, a file size (two bytes, times two), an operation and its argument, then a pattern
 // that is repeated up to the size to form the file (and ends it once whole).
 //
 // Promises checked against the file's own lines (decoded as UTF-8 with replacement, split
@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::clearScratchDirectory();
     fuzz::InputReader in(data, size);
     const int wanted = 1 + in.byte() % 64;
-    const std::size_t target = (static_cast<std::size_t>(in.byte()) << 8 | in.byte()) * 4;  // up to 256 KiB
+    // Up to 128 KiB: past the first window of 16 KiB and the next of 64 KiB.
+    const std::size_t target = (static_cast<std::size_t>(in.byte()) << 8 | in.byte()) * 2;
     const std::uint8_t op = in.byte();
     const std::string argument = in.chunk(200);
     const std::string pattern = in.rest();

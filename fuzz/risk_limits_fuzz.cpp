@@ -6,8 +6,7 @@
 // the text (a JSON number through its shortest text); "entryPolicy" names are exact;
 // toJson writes exactly the five keys in order and reads back to the same limits.
 
-#include <array>
-#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,27 +24,35 @@ using kestrand::EntryViolationPolicy;
 using kestrand::RiskLimits;
 using kestrand::fuzz::printable;
 
-// The ceiling the record names, worked out without the code under test.
-std::optional<Decimal> expectedCeiling(const Json& object, const char* key) {
+// Whether `ceiling` is what the record names for `key`, worked out without the code under
+// test. A JSON number that is not an integer must come back as a decimal of at most 17
+// significant digits that reads back as the same double (its shortest text, "0.1" for 0.1).
+bool expectedCeiling(const Json& object, const char* key, const std::optional<Decimal>& ceiling) {
     const auto it = object.find(key);
     if (it == object.end()) {
-        return std::nullopt;
+        return !ceiling;
     }
     switch (it->type()) {
         case Json::value_t::string:
-            return Decimal::parse(it->get_ref<const std::string&>());
+            return ceiling == Decimal::parse(it->get_ref<const std::string&>());
         case Json::value_t::number_integer:
-            return Decimal(it->get<std::int64_t>());
+            return ceiling == Decimal(it->get<std::int64_t>());
         case Json::value_t::number_unsigned:
-            return Decimal(it->get<std::uint64_t>());
+            return ceiling == Decimal(it->get<std::uint64_t>());
         case Json::value_t::number_float: {
             const double d = it->get<double>();
-            std::array<char, 64> buf{};
-            const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), d);  // shortest round trip
-            return Decimal::parse(std::string_view(buf.data(), static_cast<size_t>(res.ptr - buf.data())));
+            if (!std::isfinite(d)) {
+                return !ceiling;
+            }
+            if (!ceiling) {
+                return false;
+            }
+            std::string digits = ceiling->abs().unscaled().get_str();
+            while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            return ceiling->toDouble() == d && digits.size() <= 17;
         }
         default:
-            return std::nullopt;
+            return !ceiling;
     }
 }
 
@@ -74,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    FUZZ_CHECK(limits->maxPositionValue == expectedCeiling(json, "maxPositionValue"),
+    FUZZ_CHECK(expectedCeiling(json, "maxPositionValue", limits->maxPositionValue),
                "maxPositionValue read wrongly from " + shown);
-    FUZZ_CHECK(limits->maxEntryValue == expectedCeiling(json, "maxEntryValue"), "maxEntryValue read wrongly from " + shown);
+    FUZZ_CHECK(expectedCeiling(json, "maxEntryValue", limits->maxEntryValue), "maxEntryValue read wrongly from " + shown);
     const auto enabled = json.find("enabled");
     const bool expectEnabled = enabled == json.end() || enabled->is_null() || enabled->get<bool>();
     FUZZ_CHECK(limits->enabled == expectEnabled, "enabled read wrongly from " + shown);

@@ -4,6 +4,8 @@
 // Qt application, a way to run a coroutine to its end, a capture of the developer log,
 // and a scratch directory.
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -16,7 +18,6 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QCoroTask>
 
 #include "support/fuzz_check.h"
@@ -109,16 +110,27 @@ inline void runSync(QCoro::Task<void> task) {
 }
 
 // A private directory for the whole run, emptied before each input. In memory when the
-// machine has /dev/shm: the stores sync every rewrite to the disk.
+// machine has /dev/shm: the stores sync every rewrite to the disk. Named after the process,
+// so that the directories of runs that crashed (and never cleaned up) can be removed.
 inline const QString& scratchDirectory() {
-    static const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                   : QDir::tempPath();
-    static QTemporaryDir dir(base + QStringLiteral("/kestrand-fuzz-XXXXXX"));
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a scratch directory\n");
-        std::abort();
-    }
-    static const QString path = dir.path();
+    static const QString path = [] {
+        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                                : QDir::tempPath();
+        const QString prefix = QStringLiteral("kestrand-fuzz-");
+        QDir dir(base);
+        for (const QString& name : dir.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const qint64 pid = name.mid(prefix.size()).toLongLong();
+            if (pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) {
+                QDir(dir.filePath(name)).removeRecursively();
+            }
+        }
+        const QString mine = dir.filePath(prefix + QString::number(QCoreApplication::applicationPid()));
+        if (!QDir().mkpath(mine)) {
+            std::fprintf(stderr, "cannot create a scratch directory in %s\n", qPrintable(base));
+            std::abort();
+        }
+        return mine;
+    }();
     return path;
 }
 

@@ -170,12 +170,12 @@ put("event_codec", "event_03.bin", event_bytes(999_999_999_999_999, True, 6, 1, 
 
 # --- event_log_tail: wanted, size (2 bytes, x4), operation, argument, pattern -------
 def log_input(wanted, size, op, argument, pattern):
-    return bytes([wanted, (size // 4) >> 8 & 0xFF, (size // 4) & 0xFF, op]) + argument + SEP + pattern
+    return bytes([wanted, (size // 2) >> 8 & 0xFF, (size // 2) & 0xFF, op]) + argument + SEP + pattern
 
 journal = "".join(l + "\n" for l in lines[:3]).encode()
 put("event_log_tail", "small_append.bin", log_input(5, 0, 0, '{"at":"2025-03-14T09:26:53.589Z","accountId":"a"}'.encode(), journal))
 put("event_log_tail", "big_trim.bin", log_input(40, 60000, 1, bytes([30]), journal))
-put("event_log_tail", "big_read.bin", log_input(63, 200000, 2, b"a", journal))
+put("event_log_tail", "big_read.bin", log_input(63, 120000, 2, b"a", journal))
 put("event_log_tail", "crlf.bin", log_input(3, 20000, 0, b"new\r\nline", journal.replace(b"\n", b"\r\n")))
 put("event_log_tail", "lone_cr.bin", log_input(9, 17000, 1, bytes([2]), journal.replace(b"\n", b"\r")))
 put("event_log_tail", "no_final_newline.bin", log_input(2, 0, 0, b"tail", journal.rstrip(b"\n")))
