@@ -13,14 +13,16 @@
 #include "check_command.h"
 #include "command.h"
 #include "evaluate_command.h"
+#include "guard_command.h"
 
 namespace {
 
 using kestrand::cli::Command;
 
-const std::array<const Command*, 2> kCommands{
+const std::array<const Command*, 3> kCommands{
     &kestrand::cli::evaluateCommand(),
     &kestrand::cli::checkCommand(),
+    &kestrand::cli::guardCommand(),
 };
 
 bool isHelp(std::string_view arg) {

@@ -176,7 +176,10 @@ QCoro::Task<void> AccountRuntime::start() {
         // Listen before connecting: connect publishes the first snapshot.
         _listen(client.data());
 
-        co_await client->connect(ExchangeCredentials{apiKey, apiSecret, _view.isDemo});
+        // A named value: gcc 12 destroys a braced temporary handed from one coroutine to
+        // another twice.
+        ExchangeCredentials credentials{apiKey, apiSecret, _view.isDemo};
+        co_await client->connect(std::move(credentials));
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
@@ -526,7 +529,9 @@ QCoro::Task<void> AccountRuntime::restart() {
     co_await start();
 }
 
-QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate update) {
+QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
+    // Copied before anything waits; see the header.
+    const MetaUpdate update = changesIn;
     AccountView::Changes changes;
     changes.label = update.label;
     changes.isDemo = update.isDemo;
@@ -685,6 +690,8 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, Enfo
         if (!self) {
             co_return;
         }
+        // Read now: the order check below is a successful request, which clears it.
+        const QString reason = _reasonOf(client.data());
 
         Resolution resolution = Resolution::failed;
         switch (outcome) {
@@ -710,7 +717,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, Enfo
             case Resolution::unknown: kind = EnforcementKind::outcomeUnknown; break;
             case Resolution::raceLost: kind = EnforcementKind::entryFilledFirst; break;
         }
-        _record(kind, _messageFor(engineText, resolution, client.data()), resolution != Resolution::failed, symbol);
+        _record(kind, _messageFor(engineText, resolution, reason), resolution != Resolution::failed, symbol);
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
@@ -761,12 +768,12 @@ QString AccountRuntime::_reasonOf(const ExchangeClient* client) {
     return QStringLiteral("отказ биржи");
 }
 
-QString AccountRuntime::_messageFor(const QString& message, Resolution resolution, const ExchangeClient* client) {
+QString AccountRuntime::_messageFor(const QString& message, Resolution resolution, const QString& reason) {
     switch (resolution) {
         case Resolution::done: return message;
-        case Resolution::failed: return message + QStringLiteral(" — не удалось: ") + _reasonOf(client);
+        case Resolution::failed: return message + QStringLiteral(" — не удалось: ") + reason;
         case Resolution::unknown:
-            return message + QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ") + _reasonOf(client);
+            return message + QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ") + reason;
         case Resolution::raceLost: return message + QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции");
     }
     return message;

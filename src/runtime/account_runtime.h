@@ -97,7 +97,9 @@ public:
     QCoro::Task<void> start();
     // Stops (keeping the current pause reason) and starts again.
     QCoro::Task<void> restart();
-    QCoro::Task<void> updateMeta(MetaUpdate update);
+    // Taken by reference and copied at once: callers pass braced values, which gcc 12
+    // mishandles as by-value coroutine arguments when the caller is itself a coroutine.
+    QCoro::Task<void> updateMeta(const MetaUpdate& update);
     // Publishes the new limits and, when connected, runs the enforcement cycle at once.
     void applyLimits(RiskLimits limits);
     // Appends older journal events (newest first) behind the view's own; ignored once the
@@ -157,7 +159,8 @@ private:
     QCoro::Task<bool> _orderVanished(QPointer<ExchangeClient> client, QString orderId);
     ActionKey _keyAndCooldown(const EnforcementAction& action) const;
     void _noteOutcome(Resolution resolution);
-    static QString _messageFor(const QString& message, Resolution resolution, const ExchangeClient* client);
+    // `reason`: the client's explanation, taken right after the action (see _reasonOf).
+    static QString _messageFor(const QString& message, Resolution resolution, const QString& reason);
     static QString _reasonOf(const ExchangeClient* client);
 
     Timestamp _now() const { return _scheduler->now(); }

@@ -132,6 +132,7 @@ public:
     }
     QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override {
         ++_s->fetchOrdersCalls;
+        _lastError.reset();  // a successful request clears it, as in the real client
         co_return std::vector<OpenOrder>(_s->orders);
     }
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override {

@@ -1,0 +1,388 @@
+#include "guard_command.h"
+
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QString>
+#include <QtGlobal>
+#include <QCoroTask>
+
+#include "composition/engine_adapter.h"
+#include "composition/exchange_factory.h"
+#include "domain/engine/limit_engine.h"
+#include "domain/models/limits.h"
+#include "domain/ports/append_only_log.h"
+#include "platform/event_log/event_log_impl.h"
+#include "runtime/account_runtime.h"
+#include "runtime/in_memory_secure_store.h"
+#include "runtime/journal/event_journal.h"
+#include "runtime/runtime_config.h"
+
+namespace kestrand::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    R"(Usage: kestrand-cli guard [--demo] [--max-position USDT] [--max-entry USDT]
+                          [--policy shrink|cancel] [--account NAME]...
+
+Runs Kestrand's account runtime without a window and enforces the ceilings on
+the exchange for real: orders that would breach a ceiling are shrunk or
+cancelled, positions over a ceiling and entries that filled too large are cut
+with reduce-only market orders. It polls every 3 seconds, follows the private
+stream, reconnects after 2, 5, 10, 30, then every 60 seconds, and keeps going
+until it receives SIGINT (Ctrl-C) or SIGTERM.
+
+Every enforcement event is appended to the journal events.jsonl in Kestrand's
+application-support directory (the desktop application's event list reads it)
+and printed on standard output as the same compact JSON line:
+  {"at":"2025-03-14T09:26:53.589Z","accountId":"cli","symbol":"BTCUSDT",
+   "kind":"positionReduced","message":"...","success":true}
+Connection changes and diagnostics go to standard error.
+
+The API key and secret are read from the environment only, never from the
+command line, and held in memory for this process only. The key is only ever
+shown masked.
+
+Options:
+  --demo                  the account lives on Bybit's demo environment
+  --max-position USDT     position ceiling: the largest value any one position
+                          may reach
+  --max-entry USDT        entry ceiling: the largest value a single entry may add
+  --policy shrink|cancel  what to do with an order that is too large an entry by
+                          itself: shrink it to what fits (default) or cancel it
+  --account NAME          guard the account whose keys are in
+                          KESTRAND_API_KEY_NAME and KESTRAND_API_SECRET_NAME
+                          (letters, digits and "_"; repeat for several accounts,
+                          all with the same ceilings); without it the keys are
+                          KESTRAND_API_KEY and KESTRAND_API_SECRET
+A ceiling counts as breached only when it is exceeded by more than 0.5 %. At
+least one ceiling is required.
+
+Environment:
+  KESTRAND_API_KEY, KESTRAND_API_SECRET
+                          the account's API key and secret
+  KESTRAND_BYBIT_REST_URL, KESTRAND_BYBIT_WS_URL
+                          other exchange endpoints, for example a local
+                          kestrand-exchange-sim (https/wss, or http/ws to a
+                          loopback address only)
+
+Journal account ids: "cli" for the default account, "cli-NAME" for --account NAME.
+
+Exit status: 0 after a clean stop on SIGINT or SIGTERM; 1 when it could not run
+or was stopped by a second signal before it finished stopping; 2 on bad
+arguments or missing keys.
+)";
+
+struct GuardOptions {
+    bool demo = false;
+    std::optional<Decimal> maxPosition;
+    std::optional<Decimal> maxEntry;
+    EntryViolationPolicy policy = EntryViolationPolicy::shrink;
+    std::vector<std::string> accounts;  // names; empty: the default account
+};
+
+struct GuardAccount {
+    QString id;
+    QString apiKey;
+    QString apiSecret;
+};
+
+bool matches(const std::string& arg, const std::string& name) {
+    return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+
+// Accepts "--name value" and "--name=value".
+bool takeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value) {
+    if (args[i] == name) {
+        if (i + 1 >= args.size()) {
+            return false;
+        }
+        value = args[++i];
+        return true;
+    }
+    value = args[i].substr(name.size() + 1);
+    return true;
+}
+
+bool isAccountName(const std::string& name) {
+    if (name.empty() || name.size() > 64) {
+        return false;
+    }
+    for (const char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> parseArgs(const std::vector<std::string>& args, GuardOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--demo") {
+            o.demo = true;
+        } else if (matches(arg, "--max-position") || matches(arg, "--max-entry")) {
+            const bool position = matches(arg, "--max-position");
+            const std::string name = position ? "--max-position" : "--max-entry";
+            if (!takeValue(args, i, name, value)) {
+                return name + " needs an amount in USDT";
+            }
+            auto ceiling = Decimal::parse(value);
+            if (!ceiling || !ceiling->isPositive()) {
+                return name + " must be a positive amount in USDT, not \"" + value + "\"";
+            }
+            (position ? o.maxPosition : o.maxEntry) = std::move(ceiling);
+        } else if (matches(arg, "--policy")) {
+            if (!takeValue(args, i, "--policy", value)) {
+                return "--policy needs shrink or cancel";
+            }
+            const auto policy = entryViolationPolicyByName(value);
+            if (!policy) {
+                return "--policy must be shrink or cancel, not \"" + value + "\"";
+            }
+            o.policy = *policy;
+        } else if (matches(arg, "--account")) {
+            if (!takeValue(args, i, "--account", value)) {
+                return "--account needs a name";
+            }
+            if (!isAccountName(value)) {
+                return "--account names are letters, digits and \"_\", not \"" + value + "\"";
+            }
+            for (const std::string& seen : o.accounts) {
+                if (seen == value) {
+                    return "--account " + value + " is given twice";
+                }
+            }
+            o.accounts.push_back(value);
+        } else if (arg.find("key") != std::string::npos || arg.find("secret") != std::string::npos) {
+            return "keys are read from the environment only (KESTRAND_API_KEY and KESTRAND_API_SECRET), never "
+                   "from the command line";
+        } else {
+            return "unknown argument \"" + arg + "\"";
+        }
+    }
+    if (!o.maxPosition && !o.maxEntry) {
+        return "give at least one ceiling (--max-position, --max-entry): without one there is nothing to guard";
+    }
+    return std::nullopt;
+}
+
+// The journal's log, also printing every line it is given: the new events, in journal form.
+class PrintingLog final : public AppendOnlyLog {
+public:
+    PrintingLog(AppendOnlyLog& inner, std::ostream& out) : _inner(inner), _out(out) {}
+
+    QCoro::Task<void> append(QString line) override {
+        _out << line.toStdString() << '\n';
+        _out.flush();
+        return _inner.append(std::move(line));
+    }
+    QCoro::Task<QStringList> readRecent(int maxLines) override { return _inner.readRecent(maxLines); }
+    QCoro::Task<void> trim(int maxLines) override { return _inner.trim(maxLines); }
+    QCoro::Task<void> removeWhere(LinePredicate predicate) override { return _inner.removeWhere(std::move(predicate)); }
+
+private:
+    AppendOnlyLog& _inner;
+    std::ostream& _out;
+};
+
+// Signals reach the event loop through a pipe: the handler only writes one byte.
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int signal) {
+    const int saved = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool installStopSignals(std::ostream& err) {
+    if (::pipe(gSignalPipe) != 0) {
+        err << "kestrand-cli: cannot create the signal pipe\n";
+        return false;
+    }
+    for (const int fd : gSignalPipe) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action {};
+    action.sa_handler = &onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+std::string stateLine(const AccountView& v) {
+    std::string line(nameOf(v.connection));
+    if (v.pausedBy) {
+        line += " (paused: " + std::string(nameOf(*v.pausedBy)) + ")";
+    }
+    if (v.lastError) {
+        line += ": " + v.lastError->toStdString();
+    }
+    return line;
+}
+
+// Stops every runtime, lets the journal write what it was given, then ends the loop.
+QCoro::Task<void> stopAll(std::vector<std::unique_ptr<AccountRuntime>>* runtimes, AppendOnlyLog* log) {
+    for (auto& runtime : *runtimes) {
+        co_await runtime->dispose();
+    }
+    // The log runs its operations in call order: once this read is done, every earlier
+    // append is on disk.
+    co_await log->readRecent(1);
+    QCoreApplication::exit(kExitOk);
+}
+
+QString environment(const std::string& name) {
+    return qEnvironmentVariable(name.c_str());
+}
+
+int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    GuardOptions options;
+    if (const auto problem = parseArgs(args, options)) {
+        err << "kestrand-cli: " << *problem << " (see kestrand-cli guard --help)\n";
+        return kExitUsage;
+    }
+
+    std::vector<GuardAccount> accounts;
+    if (options.accounts.empty()) {
+        accounts.push_back({QStringLiteral("cli"), environment("KESTRAND_API_KEY"), environment("KESTRAND_API_SECRET")});
+    }
+    for (const std::string& name : options.accounts) {
+        accounts.push_back({QStringLiteral("cli-") + QString::fromStdString(name),
+                            environment("KESTRAND_API_KEY_" + name), environment("KESTRAND_API_SECRET_" + name)});
+    }
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        if (accounts[i].apiKey.isEmpty() || accounts[i].apiSecret.isEmpty()) {
+            const std::string suffix = options.accounts.empty() ? "" : "_" + options.accounts[i];
+            err << "kestrand-cli: set KESTRAND_API_KEY" << suffix << " and KESTRAND_API_SECRET" << suffix
+                << " to the account's API key and secret\n";
+            return kExitUsage;
+        }
+    }
+
+    static int argc = 1;
+    static char name[] = "kestrand-cli";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (QCoreApplication::instance() == nullptr) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // The desktop application's directory, so that its event list shows what the guard did.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
+
+    if (!installStopSignals(err)) {
+        return kExitFailure;
+    }
+    QSocketNotifier stopNotifier(gSignalPipe[0], QSocketNotifier::Read);
+
+    std::unique_ptr<AppendOnlyLog> fileLog;
+    try {
+        fileLog = QCoro::waitFor(FileAppendOnlyLog::open());
+        err << "guard: journal " << static_cast<FileAppendOnlyLog*>(fileLog.get())->file().toStdString() << "\n";
+    } catch (const std::exception& e) {
+        err << "guard: the journal file cannot be opened, events are only printed: " << e.what() << "\n";
+        fileLog = std::make_unique<NoopAppendOnlyLog>();
+    }
+    PrintingLog log(*fileLog, out);
+    const RuntimeConfig config;
+    EventJournal journal(log, config.journalConfig());
+    InMemorySecureStore secure;
+    LimitEngineAdapter engine{LimitEngine(Decimal::fromString("0.005"))};
+
+    RiskLimits limits;
+    limits.maxPositionValue = options.maxPosition;
+    limits.maxEntryValue = options.maxEntry;
+    limits.entryPolicy = options.policy;
+
+    std::vector<std::unique_ptr<AccountRuntime>> runtimes;
+    for (const GuardAccount& account : accounts) {
+        secure.put(apiKeyKey(account.id), account.apiKey);
+        secure.put(apiSecretKey(account.id), account.apiSecret);
+        err << "guard: " << account.id.toStdString() << " key " << maskApiKey(account.apiKey).toStdString()
+            << (options.demo ? " (demo)" : " (live)") << ", position ceiling "
+            << (options.maxPosition ? options.maxPosition->toString() + " USDT" : std::string("none"))
+            << ", entry ceiling " << (options.maxEntry ? options.maxEntry->toString() + " USDT" : std::string("none"))
+            << ", policy " << nameOf(options.policy) << "\n";
+
+        AccountRuntime::Params p;
+        p.id = account.id;
+        p.clientFactory = &createExchange;
+        p.config = config;
+        p.engine = &engine;
+        p.exchange = QStringLiteral("Bybit");
+        p.hasCredentials = true;
+        p.isDemo = options.demo;
+        p.journal = &journal;
+        p.label = account.id;
+        p.limits = limits;
+        p.secure = &secure;
+        auto lastState = std::make_shared<std::string>();
+        p.onChanged = [&err, id = account.id.toStdString(), lastState](const AccountView& v) {
+            const std::string state = stateLine(v);
+            if (state != *lastState) {
+                *lastState = state;
+                err << "guard: " << id << " " << state << std::endl;
+            }
+        };
+        runtimes.push_back(std::make_unique<AccountRuntime>(std::move(p)));
+    }
+    // The keys now live in the store only.
+    accounts.clear();
+
+    int signals = 0;
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
+        char bytes[16];
+        while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
+            ++signals;
+        }
+        if (signals == 1) {
+            err << "guard: stopping" << std::endl;
+            stopAll(&runtimes, &log);
+        } else {
+            err << "guard: stopped before the connections were closed" << std::endl;
+            QCoreApplication::exit(kExitFailure);
+        }
+    });
+
+    for (auto& runtime : runtimes) {
+        runtime->start();
+    }
+    const int status = QCoreApplication::exec();
+    runtimes.clear();
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    out.flush();
+    if (status == kExitOk) {
+        err << "guard: stopped" << std::endl;
+    }
+    return status;
+}
+
+}  // namespace
+
+const Command& guardCommand() {
+    static const Command command{
+        .name = "guard",
+        .synopsis = "guard [OPTIONS]",
+        .summary = "enforce the ceilings on Bybit accounts, headless, until stopped",
+        .help = kHelp,
+        .run = runGuard,
+    };
+    return command;
+}
+
+}  // namespace kestrand::cli

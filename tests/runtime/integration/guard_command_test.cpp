@@ -1,0 +1,247 @@
+// "kestrand-cli guard" run as a user runs it: the built binary in a child process against an
+// in-process exchange simulator, with its application-support directory in a temporary home.
+
+#include <csignal>
+#include <string>
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "domain/decimal/decimal.h"
+#include "exchange_sim/exchange_simulator.h"
+#include "support/async_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::ordered_json;
+using kestrand::sim::ExchangeSimulator;
+using kestrand::test::waitUntil;
+
+class GuardCommand : public ::testing::Test {
+protected:
+    const QString key = QStringLiteral("guard-cli-key-3m8q");
+    const QString secret = QStringLiteral("guard-cli-secret-value");
+    ExchangeSimulator sim;
+    QTemporaryDir home;
+    QProcess guard;
+    QByteArray out;
+    QByteArray err;
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
+        addAccount(key, secret, QStringLiteral("5001"));
+        kestrand::sim::SimInstrument instrument;
+        instrument.symbol = QStringLiteral("BTCUSDT");
+        instrument.markPrice = QStringLiteral("30000");
+        sim.addInstrument(instrument);
+        QObject::connect(&guard, &QProcess::readyReadStandardOutput, [this] { out += guard.readAllStandardOutput(); });
+        QObject::connect(&guard, &QProcess::readyReadStandardError, [this] { err += guard.readAllStandardError(); });
+    }
+
+    void TearDown() override {
+        if (guard.state() != QProcess::NotRunning) {
+            guard.kill();
+            guard.waitForFinished(5000);
+        }
+    }
+
+    void addAccount(const QString& apiKey, const QString& apiSecret, const QString& userId) {
+        kestrand::sim::SimAccount account;
+        account.apiKey = apiKey;
+        account.apiSecret = apiSecret;
+        account.userId = userId;
+        sim.addAccount(account);
+    }
+
+    void setPosition(const QString& apiKey, const char* size) {
+        kestrand::sim::SimPosition p;
+        p.symbol = QStringLiteral("BTCUSDT");
+        p.side = QStringLiteral("Buy");
+        p.size = QString::fromLatin1(size);
+        p.avgPrice = QStringLiteral("30000");
+        sim.setPosition(apiKey, p);
+    }
+
+    QProcessEnvironment environment(const QStringList& extra) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys()) {
+            if (name.startsWith(QStringLiteral("KESTRAND_"))) {
+                env.remove(name);
+            }
+        }
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("KESTRAND_BYBIT_REST_URL"), sim.restUrl());
+        env.insert(QStringLiteral("KESTRAND_BYBIT_WS_URL"), sim.wsUrl());
+        for (const QString& pair : extra) {
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        }
+        return env;
+    }
+
+    void launch(const QStringList& args, const QStringList& env) {
+        guard.setProcessEnvironment(environment(env));
+        guard.start(QStringLiteral(KESTRAND_CLI_PATH), QStringList{QStringLiteral("guard")} + args);
+        ASSERT_TRUE(guard.waitForStarted(10000));
+    }
+
+    // Runs to the end (usage errors) while the simulator keeps serving.
+    int runToEnd(const QStringList& args, const QStringList& env) {
+        launch(args, env);
+        EXPECT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 30s));
+        out += guard.readAllStandardOutput();
+        err += guard.readAllStandardError();
+        return guard.exitCode();
+    }
+
+    int stopWith(int signal) {
+        ::kill(static_cast<pid_t>(guard.processId()), signal);
+        EXPECT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 30s));
+        out += guard.readAllStandardOutput();
+        err += guard.readAllStandardError();
+        EXPECT_EQ(guard.exitStatus(), QProcess::NormalExit);
+        return guard.exitCode();
+    }
+
+    kestrand::Decimal sizeOf(const QString& apiKey) const {
+        const auto p = sim.position(apiKey, QStringLiteral("BTCUSDT"), 0);
+        return p ? kestrand::Decimal::fromString(p->size.toStdString()) : kestrand::Decimal();
+    }
+
+    QStringList outLines() const {
+        QStringList lines = QString::fromUtf8(out).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    QStringList journalLines() const {
+        QFile f(home.filePath(QStringLiteral("data/Kestrand/events.jsonl")));
+        if (!f.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+};
+
+TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        out.clear();
+        err.clear();
+        // 15 000 or 18 000 USDT. Not the same twice: a second process making the very same
+        // reduction within the same minute would reuse its client order id.
+        setPosition(key, signal == SIGINT ? "0.5" : "0.6");
+        launch({QStringLiteral("--demo"), QStringLiteral("--max-position"), QStringLiteral("10000")},
+               {QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=") + secret});
+        ASSERT_TRUE(waitUntil([&] { return out.contains("\n"); }, 30s)) << err.toStdString();
+        // Stay through a few polls: nothing more is needed, nothing more is sent.
+        waitUntil([] { return false; }, 3500ms);
+        const int code = stopWith(signal);
+        EXPECT_EQ(code, 0) << err.toStdString();
+
+        const QStringList lines = outLines();
+        ASSERT_EQ(lines.size(), 1) << out.toStdString();
+        const Json event = Json::parse(lines[0].toStdString());
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : event.items()) {
+            keys.push_back(k);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"at", "accountId", "symbol", "kind", "message", "success"}));
+        EXPECT_EQ(event["accountId"], "cli");
+        EXPECT_EQ(event["symbol"], "BTCUSDT");
+        EXPECT_EQ(event["kind"], "positionReduced");
+        EXPECT_EQ(event["success"], true);
+        EXPECT_EQ(lines[0].toStdString(), event.dump()) << "compact, as in the journal";
+        // The same line is in the journal file; the exchange got one reduce-only order.
+        EXPECT_EQ(journalLines().last(), lines[0]);
+        // Cut by ceil(size x (value - 10 000) / value, 0.001): 0.167 or 0.267.
+        EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
+
+        EXPECT_TRUE(err.contains("guard: cli connected")) << err.toStdString();
+        EXPECT_TRUE(err.contains("guard: stopped"));
+        EXPECT_TRUE(err.contains("****3m8q"));
+        EXPECT_FALSE(err.contains(key.toUtf8())) << "the key appears only masked";
+        EXPECT_FALSE(err.contains(secret.toUtf8()) || out.contains(secret.toUtf8()));
+    }
+    EXPECT_EQ(journalLines().size(), 2);
+}
+
+TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
+    const QString key2 = QStringLiteral("guard-cli-second-key");
+    addAccount(key2, QStringLiteral("second-secret"), QStringLiteral("5002"));
+    setPosition(key, "0.5");
+    setPosition(key2, "0.6");
+    launch({QStringLiteral("--demo"), QStringLiteral("--max-position=10000"), QStringLiteral("--account"),
+            QStringLiteral("main"), QStringLiteral("--account"), QStringLiteral("spare_2")},
+           {QStringLiteral("KESTRAND_API_KEY_main=") + key, QStringLiteral("KESTRAND_API_SECRET_main=") + secret,
+            QStringLiteral("KESTRAND_API_KEY_spare_2=") + key2, QStringLiteral("KESTRAND_API_SECRET_spare_2=second-secret")});
+    ASSERT_TRUE(waitUntil([&] { return outLines().size() >= 2; }, 30s)) << err.toStdString();
+    EXPECT_EQ(stopWith(SIGTERM), 0);
+    QStringList accounts;
+    for (const QString& line : outLines()) {
+        accounts << QString::fromStdString(Json::parse(line.toStdString())["accountId"].get<std::string>());
+    }
+    accounts.sort();
+    EXPECT_EQ(accounts, (QStringList{QStringLiteral("cli-main"), QStringLiteral("cli-spare_2")}));
+    EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
+    EXPECT_EQ(sizeOf(key2), kestrand::Decimal::fromString("0.333"));
+}
+
+TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
+    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=") + secret};
+    struct Case {
+        QStringList args;
+        QStringList env;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {{}, keys, "at least one ceiling"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("-5")}, keys, "positive amount"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--policy"), QStringLiteral("drop")},
+         keys, "shrink or cancel"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--api-key"), key}, keys,
+         "never from the command line"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")}, {QStringLiteral("KESTRAND_API_KEY=") + key},
+         "KESTRAND_API_SECRET"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"), QStringLiteral("a-b")}, keys,
+         "letters, digits"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"), QStringLiteral("x")}, keys,
+         "KESTRAND_API_KEY_x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        out.clear();
+        err.clear();
+        EXPECT_EQ(runToEnd(c.args, c.env), 2);
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+    EXPECT_TRUE(sim.requests().isEmpty()) << "nothing reached the exchange";
+    EXPECT_TRUE(journalLines().isEmpty());
+}
+
+TEST_F(GuardCommand, RefusedKeysKeepRetryingUntilStopped) {
+    launch({QStringLiteral("--max-entry"), QStringLiteral("1000")},
+           {QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=wrong-secret")});
+    ASSERT_TRUE(waitUntil([&] { return outLines().size() >= 2; }, 30s)) << err.toStdString();
+    EXPECT_EQ(stopWith(SIGINT), 0);
+    const Json first = Json::parse(outLines()[0].toStdString());
+    EXPECT_EQ(first["kind"], "error");
+    EXPECT_EQ(first["success"], false);
+    EXPECT_TRUE(first["message"].get<std::string>().rfind("Подключение не удалось: ", 0) == 0) << first.dump();
+    EXPECT_TRUE(err.contains("guard: cli error: Подключение не удалось: "));
+    EXPECT_FALSE(out.contains("wrong-secret") || err.contains("wrong-secret"));
+}
+
+}  // namespace
