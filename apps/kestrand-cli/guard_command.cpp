@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QSocketNotifier>
 #include <QString>
 #include <QtGlobal>
-#include <QCoroTask>
 
 #include "composition/engine_adapter.h"
 #include "composition/exchange_factory.h"
@@ -102,7 +102,8 @@ bool matches(const std::string& arg, const std::string& name) {
 }
 
 // Accepts "--name value" and "--name=value".
-bool takeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value) {
+bool takeValue(const std::vector<std::string>& args, size_t& i, const std::string& name,
+               std::string& value) {
     if (args[i] == name) {
         if (i + 1 >= args.size()) {
             return false;
@@ -119,7 +120,8 @@ bool isAccountName(const std::string& name) {
         return false;
     }
     for (const char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok) {
             return false;
         }
@@ -166,15 +168,18 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Guard
                 }
             }
             o.accounts.push_back(value);
-        } else if (arg.find("key") != std::string::npos || arg.find("secret") != std::string::npos) {
-            return "keys are read from the environment only (KESTRAND_API_KEY and KESTRAND_API_SECRET), never "
+        } else if (arg.find("key") != std::string::npos ||
+                   arg.find("secret") != std::string::npos) {
+            return "keys are read from the environment only (KESTRAND_API_KEY and "
+                   "KESTRAND_API_SECRET), never "
                    "from the command line";
         } else {
             return "unknown argument \"" + arg + "\"";
         }
     }
     if (!o.maxPosition && !o.maxEntry) {
-        return "give at least one ceiling (--max-position, --max-entry): without one there is nothing to guard";
+        return "give at least one ceiling (--max-position, --max-entry): without one there is "
+               "nothing to guard";
     }
     return std::nullopt;
 }
@@ -189,9 +194,13 @@ public:
         _out.flush();
         return _inner.append(std::move(line));
     }
-    QCoro::Task<QStringList> readRecent(int maxLines) override { return _inner.readRecent(maxLines); }
+    QCoro::Task<QStringList> readRecent(int maxLines) override {
+        return _inner.readRecent(maxLines);
+    }
     QCoro::Task<void> trim(int maxLines) override { return _inner.trim(maxLines); }
-    QCoro::Task<void> removeWhere(LinePredicate predicate) override { return _inner.removeWhere(std::move(predicate)); }
+    QCoro::Task<void> removeWhere(LinePredicate predicate) override {
+        return _inner.removeWhere(std::move(predicate));
+    }
 
 private:
     AppendOnlyLog& _inner;
@@ -221,7 +230,8 @@ bool installStopSignals(std::ostream& err) {
     action.sa_handler = &onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 &&
+           ::sigaction(SIGTERM, &action, nullptr) == 0;
 }
 
 std::string stateLine(const AccountView& v) {
@@ -236,7 +246,8 @@ std::string stateLine(const AccountView& v) {
 }
 
 // Stops every runtime, lets the journal write what it was given, then ends the loop.
-QCoro::Task<void> stopAll(std::vector<std::unique_ptr<AccountRuntime>>* runtimes, AppendOnlyLog* log) {
+QCoro::Task<void> stopAll(std::vector<std::unique_ptr<AccountRuntime>>* runtimes,
+                          AppendOnlyLog* log) {
     for (auto& runtime : *runtimes) {
         co_await runtime->dispose();
     }
@@ -259,17 +270,19 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     std::vector<GuardAccount> accounts;
     if (options.accounts.empty()) {
-        accounts.push_back({QStringLiteral("cli"), environment("KESTRAND_API_KEY"), environment("KESTRAND_API_SECRET")});
+        accounts.push_back({QStringLiteral("cli"), environment("KESTRAND_API_KEY"),
+                            environment("KESTRAND_API_SECRET")});
     }
     for (const std::string& name : options.accounts) {
         accounts.push_back({QStringLiteral("cli-") + QString::fromStdString(name),
-                            environment("KESTRAND_API_KEY_" + name), environment("KESTRAND_API_SECRET_" + name)});
+                            environment("KESTRAND_API_KEY_" + name),
+                            environment("KESTRAND_API_SECRET_" + name)});
     }
     for (size_t i = 0; i < accounts.size(); ++i) {
         if (accounts[i].apiKey.isEmpty() || accounts[i].apiSecret.isEmpty()) {
             const std::string suffix = options.accounts.empty() ? "" : "_" + options.accounts[i];
-            err << "kestrand-cli: set KESTRAND_API_KEY" << suffix << " and KESTRAND_API_SECRET" << suffix
-                << " to the account's API key and secret\n";
+            err << "kestrand-cli: set KESTRAND_API_KEY" << suffix << " and KESTRAND_API_SECRET"
+                << suffix << " to the account's API key and secret\n";
             return kExitUsage;
         }
     }
@@ -292,9 +305,11 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::unique_ptr<AppendOnlyLog> fileLog;
     try {
         fileLog = QCoro::waitFor(FileAppendOnlyLog::open());
-        err << "guard: journal " << static_cast<FileAppendOnlyLog*>(fileLog.get())->file().toStdString() << "\n";
+        err << "guard: journal "
+            << static_cast<FileAppendOnlyLog*>(fileLog.get())->file().toStdString() << "\n";
     } catch (const std::exception& e) {
-        err << "guard: the journal file cannot be opened, events are only printed: " << e.what() << "\n";
+        err << "guard: the journal file cannot be opened, events are only printed: " << e.what()
+            << "\n";
         fileLog = std::make_unique<NoopAppendOnlyLog>();
     }
     PrintingLog log(*fileLog, out);
@@ -312,10 +327,13 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const GuardAccount& account : accounts) {
         secure.put(apiKeyKey(account.id), account.apiKey);
         secure.put(apiSecretKey(account.id), account.apiSecret);
-        err << "guard: " << account.id.toStdString() << " key " << maskApiKey(account.apiKey).toStdString()
-            << (options.demo ? " (demo)" : " (live)") << ", position ceiling "
-            << (options.maxPosition ? options.maxPosition->toString() + " USDT" : std::string("none"))
-            << ", entry ceiling " << (options.maxEntry ? options.maxEntry->toString() + " USDT" : std::string("none"))
+        err << "guard: " << account.id.toStdString() << " key "
+            << maskApiKey(account.apiKey).toStdString() << (options.demo ? " (demo)" : " (live)")
+            << ", position ceiling "
+            << (options.maxPosition ? options.maxPosition->toString() + " USDT"
+                                    : std::string("none"))
+            << ", entry ceiling "
+            << (options.maxEntry ? options.maxEntry->toString() + " USDT" : std::string("none"))
             << ", policy " << nameOf(options.policy) << "\n";
 
         AccountRuntime::Params p;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QCoroTask>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +54,8 @@ void spinFor(std::chrono::milliseconds span) {
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+    const size_t index = std::min(
+        values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
     return values[index];
 }
 
@@ -105,9 +106,12 @@ void BM_FillToReduceOrder(benchmark::State& state) {
     p.secure = &secure;
     AccountRuntime runtime(std::move(p));
     runtime.start();
-    if (!spinUntil([&] { return runtime.hasClient() && !runtime.isConnecting() &&
-                                sim.subscribedStreamCount(QStringLiteral("position"), key) > 0; },
-                   std::chrono::seconds(20))) {
+    if (!spinUntil(
+            [&] {
+                return runtime.hasClient() && !runtime.isConnecting() &&
+                       sim.subscribedStreamCount(QStringLiteral("position"), key) > 0;
+            },
+            std::chrono::seconds(20))) {
         state.SkipWithError("the runtime did not connect");
         return;
     }
@@ -115,16 +119,17 @@ void BM_FillToReduceOrder(benchmark::State& state) {
 
     std::optional<Clock::time_point> arrived;
     QString expectedSymbol;
-    QObject::connect(&sim, &sim::ExchangeSimulator::requestRecorded, &sim, [&](const sim::RecordedRequest& r) {
-        if (r.path != QStringLiteral("/v5/order/create") || arrived) {
-            return;
-        }
-        const auto body = nlohmann::json::parse(r.body.toStdString(), nullptr, false);
-        if (body.is_object() && body.value("reduceOnly", false) &&
-            QString::fromStdString(body.value("symbol", "")) == expectedSymbol) {
-            arrived = Clock::now();
-        }
-    });
+    QObject::connect(
+        &sim, &sim::ExchangeSimulator::requestRecorded, &sim, [&](const sim::RecordedRequest& r) {
+            if (r.path != QStringLiteral("/v5/order/create") || arrived) {
+                return;
+            }
+            const auto body = nlohmann::json::parse(r.body.toStdString(), nullptr, false);
+            if (body.is_object() && body.value("reduceOnly", false) &&
+                QString::fromStdString(body.value("symbol", "")) == expectedSymbol) {
+                arrived = Clock::now();
+            }
+        });
 
     std::vector<double> latencies;
     int run = 0;

@@ -31,9 +31,12 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
     , _config(params.config)
     , _onChanged(std::move(params.onChanged))
     , _clientFactory(std::move(params.clientFactory))
-    , _secure(params.secure ? *params.secure : throw std::invalid_argument("AccountRuntime: secure store missing"))
-    , _engine(params.engine ? *params.engine : throw std::invalid_argument("AccountRuntime: engine missing"))
-    , _journal(params.journal ? *params.journal : throw std::invalid_argument("AccountRuntime: journal missing"))
+    , _secure(params.secure ? *params.secure
+                            : throw std::invalid_argument("AccountRuntime: secure store missing"))
+    , _engine(params.engine ? *params.engine
+                            : throw std::invalid_argument("AccountRuntime: engine missing"))
+    , _journal(params.journal ? *params.journal
+                              : throw std::invalid_argument("AccountRuntime: journal missing"))
     , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system()) {
     _view.id = params.id;
     _view.exchange = params.exchange;
@@ -74,8 +77,8 @@ void AccountRuntime::_publish(const AccountView::Changes& changes) {
     _emit(_view.copyWith(changes));
 }
 
-void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success, const QString& symbol,
-                             const std::optional<QString>& error) {
+void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success,
+                             const QString& symbol, const std::optional<QString>& error) {
     EnforcementEvent event;
     event.at = _now();
     event.accountId = _id;
@@ -111,12 +114,14 @@ void AccountRuntime::_recordError(const QString& message, const QString& symbol)
 
 EntryTracker& AccountRuntime::_tracker() {
     if (!_trackerInstance) {
-        _trackerInstance = std::make_unique<EntryTracker>([scheduler = _scheduler] { return scheduler->now(); });
+        _trackerInstance =
+            std::make_unique<EntryTracker>([scheduler = _scheduler] { return scheduler->now(); });
     }
     return *_trackerInstance;
 }
 
-bool AccountRuntime::_isCurrent(const QPointer<ExchangeClient>& client, std::uint64_t session) const {
+bool AccountRuntime::_isCurrent(const QPointer<ExchangeClient>& client,
+                                std::uint64_t session) const {
     return client && client.data() == _client.get() && session == _session;
 }
 
@@ -245,12 +250,15 @@ void AccountRuntime::_scheduleRetry() {
 
 void AccountRuntime::_listen(ExchangeClient* client) {
     _unlisten();
-    _listeners.push_back(QObject::connect(client, &ExchangeClient::positionUpdates, this,
-                                          [this](const std::vector<Position>& list) { _onPositions(list); }));
-    _listeners.push_back(QObject::connect(client, &ExchangeClient::orderUpdates, this,
-                                          [this](const std::vector<OpenOrder>& list) { _onOrders(list); }));
-    _listeners.push_back(QObject::connect(client, &ExchangeClient::connectionStateChanges, this,
-                                          [this](ConnectionState state) { _onConnectionState(state); }));
+    _listeners.push_back(
+        QObject::connect(client, &ExchangeClient::positionUpdates, this,
+                         [this](const std::vector<Position>& list) { _onPositions(list); }));
+    _listeners.push_back(
+        QObject::connect(client, &ExchangeClient::orderUpdates, this,
+                         [this](const std::vector<OpenOrder>& list) { _onOrders(list); }));
+    _listeners.push_back(
+        QObject::connect(client, &ExchangeClient::connectionStateChanges, this,
+                         [this](ConnectionState state) { _onConnectionState(state); }));
 }
 
 void AccountRuntime::_unlisten() {
@@ -311,7 +319,8 @@ void AccountRuntime::_mergePositions(const std::vector<Position>& updates) {
     std::vector<std::string> present;
     for (const Position& update : updates) {
         const std::string key = update.key();
-        const auto it = std::find_if(merged.begin(), merged.end(), [&](const Position& p) { return p.key() == key; });
+        const auto it = std::find_if(merged.begin(), merged.end(),
+                                     [&](const Position& p) { return p.key() == key; });
         if (update.size.isPositive()) {
             if (it != merged.end()) {
                 *it = update;
@@ -333,8 +342,9 @@ void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& updates) {
     std::vector<OpenOrder> merged = _orders;
     std::vector<std::string> present;
     for (const OpenOrder& update : updates) {
-        const auto it = std::find_if(merged.begin(), merged.end(),
-                                     [&](const OpenOrder& o) { return o.orderId == update.orderId; });
+        const auto it = std::find_if(merged.begin(), merged.end(), [&](const OpenOrder& o) {
+            return o.orderId == update.orderId;
+        });
         if (update.openQty().isPositive()) {
             if (it != merged.end()) {
                 *it = update;
@@ -433,7 +443,8 @@ void AccountRuntime::_setPauseReason(std::optional<AccountPauseReason> reason) {
     _publish(changes);
 }
 
-QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient> client, std::uint64_t session) {
+QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient> client,
+                                                         std::uint64_t session) {
     QPointer<AccountRuntime> self(this);
     std::optional<QString> identity;
     try {
@@ -600,13 +611,15 @@ QCoro::Task<void> AccountRuntime::_tick() {
             snapshot.positions = _positions;
             snapshot.orders = _orders;
             snapshot.increases = _tracker().increasesAt();
-            snapshot.instrumentInfo = [client](QString symbol) -> QCoro::Task<std::optional<Instrument>> {
+            snapshot.instrumentInfo =
+                [client](QString symbol) -> QCoro::Task<std::optional<Instrument>> {
                 if (!client) {
                     throw std::runtime_error("клиент биржи уже закрыт");
                 }
                 return client->instrumentInfo(std::move(symbol));
             };
-            const std::vector<EnforcementAction> actions = co_await _engine.evaluate(std::move(snapshot));
+            const std::vector<EnforcementAction> actions =
+                co_await _engine.evaluate(std::move(snapshot));
             if (!self) {
                 co_return;
             }
@@ -645,7 +658,8 @@ QCoro::Task<void> AccountRuntime::_tick() {
 
 AccountRuntime::ActionKey AccountRuntime::_keyAndCooldown(const EnforcementAction& action) const {
     if (const auto* reduce = std::get_if<ReducePositionAction>(&action)) {
-        return {"reduce:" + reduce->symbol + ":" + std::to_string(reduce->positionIdx), _config.reduceCooldown};
+        return {"reduce:" + reduce->symbol + ":" + std::to_string(reduce->positionIdx),
+                _config.reduceCooldown};
     }
     if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
         return {"order:" + amend->orderId, _config.orderCooldown};
@@ -653,14 +667,16 @@ AccountRuntime::ActionKey AccountRuntime::_keyAndCooldown(const EnforcementActio
     return {"order:" + std::get<CancelOrderAction>(action).orderId, _config.orderCooldown};
 }
 
-QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, EnforcementAction action) {
+QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
+                                           EnforcementAction action) {
     if (!client || client.data() != _client.get()) {
         // The connection of this cycle was released: nothing more goes through it.
         co_return;
     }
     const ActionKey key = _keyAndCooldown(action);
     const Timestamp now = _now();
-    if (const auto it = _lastActionAt.find(key.key); it != _lastActionAt.end() && now - it->second < key.cooldown) {
+    if (const auto it = _lastActionAt.find(key.key);
+        it != _lastActionAt.end() && now - it->second < key.cooldown) {
         co_return;
     }
     _lastActionAt[key.key] = now;
@@ -673,7 +689,8 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, Enfo
         ActionOutcome outcome = ActionOutcome::failed;
         std::optional<QString> orderId;
         if (const auto* reduce = std::get_if<ReducePositionAction>(&action)) {
-            outcome = co_await client->reducePosition(reduce->positionIdx, reduce->qty, qs(reduce->side), symbol);
+            outcome = co_await client->reducePosition(reduce->positionIdx, reduce->qty,
+                                                      qs(reduce->side), symbol);
             if (!self) {
                 co_return;
             }
@@ -695,9 +712,15 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, Enfo
 
         Resolution resolution = Resolution::failed;
         switch (outcome) {
-            case ActionOutcome::done: resolution = Resolution::done; break;
-            case ActionOutcome::failed: resolution = Resolution::failed; break;
-            case ActionOutcome::unknown: resolution = Resolution::unknown; break;
+            case ActionOutcome::done:
+                resolution = Resolution::done;
+                break;
+            case ActionOutcome::failed:
+                resolution = Resolution::failed;
+                break;
+            case ActionOutcome::unknown:
+                resolution = Resolution::unknown;
+                break;
         }
         if (resolution == Resolution::failed && orderId) {
             const bool vanished = co_await _orderVanished(client, *orderId);
@@ -712,12 +735,21 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client, Enfo
 
         EnforcementKind kind = EnforcementKind::error;
         switch (resolution) {
-            case Resolution::done: kind = journalKindOf(action); break;
-            case Resolution::failed: kind = EnforcementKind::error; break;
-            case Resolution::unknown: kind = EnforcementKind::outcomeUnknown; break;
-            case Resolution::raceLost: kind = EnforcementKind::entryFilledFirst; break;
+            case Resolution::done:
+                kind = journalKindOf(action);
+                break;
+            case Resolution::failed:
+                kind = EnforcementKind::error;
+                break;
+            case Resolution::unknown:
+                kind = EnforcementKind::outcomeUnknown;
+                break;
+            case Resolution::raceLost:
+                kind = EnforcementKind::entryFilledFirst;
+                break;
         }
-        _record(kind, _messageFor(engineText, resolution, reason), resolution != Resolution::failed, symbol);
+        _record(kind, _messageFor(engineText, resolution, reason), resolution != Resolution::failed,
+                symbol);
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
@@ -743,7 +775,8 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
             _orders = orders;
         }
         const std::string id = orderId.toStdString();
-        co_return std::none_of(orders.begin(), orders.end(), [&](const OpenOrder& o) { return o.orderId == id; });
+        co_return std::none_of(orders.begin(), orders.end(),
+                               [&](const OpenOrder& o) { return o.orderId == id; });
     } catch (...) {
         co_return false;
     }
@@ -768,13 +801,19 @@ QString AccountRuntime::_reasonOf(const ExchangeClient* client) {
     return QStringLiteral("отказ биржи");
 }
 
-QString AccountRuntime::_messageFor(const QString& message, Resolution resolution, const QString& reason) {
+QString AccountRuntime::_messageFor(const QString& message, Resolution resolution,
+                                    const QString& reason) {
     switch (resolution) {
-        case Resolution::done: return message;
-        case Resolution::failed: return message + QStringLiteral(" — не удалось: ") + reason;
+        case Resolution::done:
+            return message;
+        case Resolution::failed:
+            return message + QStringLiteral(" — не удалось: ") + reason;
         case Resolution::unknown:
-            return message + QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ") + reason;
-        case Resolution::raceLost: return message + QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции");
+            return message + QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ") +
+                   reason;
+        case Resolution::raceLost:
+            return message +
+                   QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции");
     }
     return message;
 }

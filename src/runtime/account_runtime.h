@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <QCoroTask>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QCoroTask>
 
 #include "app_state/account_view.h"
 #include "domain/models/enforcement.h"
@@ -145,7 +145,8 @@ private:
     QCoro::Task<void> _poll();
     void _refreshStaleness();
     void _setPauseReason(std::optional<AccountPauseReason> reason);
-    QCoro::Task<void> _verifyAccountIdentity(QPointer<ExchangeClient> client, std::uint64_t session);
+    QCoro::Task<void> _verifyAccountIdentity(QPointer<ExchangeClient> client,
+                                             std::uint64_t session);
     QCoro::Task<void> _dropForeignHistory(QString identity);
     QCoro::Task<void> _releaseClient();
     QCoro::Task<void> _stop(std::optional<AccountPauseReason> reason);
@@ -160,7 +161,8 @@ private:
     ActionKey _keyAndCooldown(const EnforcementAction& action) const;
     void _noteOutcome(Resolution resolution);
     // `reason`: the client's explanation, taken right after the action (see _reasonOf).
-    static QString _messageFor(const QString& message, Resolution resolution, const QString& reason);
+    static QString _messageFor(const QString& message, Resolution resolution,
+                               const QString& reason);
     static QString _reasonOf(const ExchangeClient* client);
 
     Timestamp _now() const { return _scheduler->now(); }

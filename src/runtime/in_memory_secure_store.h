@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/ports/secure_store.h"
 

@@ -50,10 +50,12 @@ private:
 class SystemScheduler final : public RuntimeScheduler {
 public:
     Timestamp now() const override { return nowTimestamp(); }
-    std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> callback) override {
+    std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay,
+                                             std::function<void()> callback) override {
         return std::make_unique<QtTimer>(delay, false, std::move(callback));
     }
-    std::unique_ptr<RuntimeTimer> periodic(std::chrono::milliseconds interval, std::function<void()> callback) override {
+    std::unique_ptr<RuntimeTimer> periodic(std::chrono::milliseconds interval,
+                                           std::function<void()> callback) override {
         return std::make_unique<QtTimer>(interval, true, std::move(callback));
     }
 };
@@ -72,8 +74,8 @@ struct Gate {
             // Resume through the event loop: the code that opened the gate may belong to
             // the object the waiter is about to destroy.
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [handle = std::exchange(waiter, {})] { handle.resume(); },
-                Qt::QueuedConnection);
+                QCoreApplication::instance(),
+                [handle = std::exchange(waiter, {})] { handle.resume(); }, Qt::QueuedConnection);
         }
     }
 };
@@ -87,7 +89,8 @@ struct GateAwaiter {
     void await_resume() const noexcept {}
 };
 
-QCoro::Task<void> runThenOpen(QCoro::Task<void> task, std::shared_ptr<Gate> gate, std::shared_ptr<bool> finished) {
+QCoro::Task<void> runThenOpen(QCoro::Task<void> task, std::shared_ptr<Gate> gate,
+                              std::shared_ptr<bool> finished) {
     try {
         co_await std::move(task);
     } catch (...) {
@@ -104,7 +107,8 @@ RuntimeScheduler& RuntimeScheduler::system() {
     return scheduler;
 }
 
-QCoro::Task<bool> waitAtMost(RuntimeScheduler& scheduler, std::chrono::milliseconds timeout, QCoro::Task<void> task) {
+QCoro::Task<bool> waitAtMost(RuntimeScheduler& scheduler, std::chrono::milliseconds timeout,
+                             QCoro::Task<void> task) {
     auto gate = std::make_shared<Gate>();
     auto finished = std::make_shared<bool>(false);
     runThenOpen(std::move(task), gate, finished);

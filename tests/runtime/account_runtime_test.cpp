@@ -47,7 +47,8 @@ Position position(const char* symbol, const char* size, const char* mark = "100"
     return p;
 }
 
-OpenOrder order(const char* id, const char* qty, const char* filled = "0", const char* symbol = "BTCUSDT") {
+OpenOrder order(const char* id, const char* qty, const char* filled = "0",
+                const char* symbol = "BTCUSDT") {
     OpenOrder o;
     o.orderId = id;
     o.symbol = symbol;
@@ -59,7 +60,8 @@ OpenOrder order(const char* id, const char* qty, const char* filled = "0", const
     return o;
 }
 
-ReducePositionAction reduce(const char* qty, const char* message = "Позиция BTCUSDT больше лимита — сокращаю") {
+ReducePositionAction reduce(const char* qty,
+                            const char* message = "Позиция BTCUSDT больше лимита — сокращаю") {
     return ReducePositionAction{"BTCUSDT", message, dec(qty), "Buy", 0};
 }
 
@@ -137,7 +139,9 @@ protected:
         return p;
     }
 
-    void make(AccountRuntime::Params p) { runtime = std::make_unique<AccountRuntime>(std::move(p)); }
+    void make(AccountRuntime::Params p) {
+        runtime = std::make_unique<AccountRuntime>(std::move(p));
+    }
     void make() { make(params()); }
 
     void storeKeys() {
@@ -260,8 +264,10 @@ TEST_F(AccountRuntimeTest, ConnectsWithStoredKeysListensBeforeConnectingAndPolls
     EXPECT_EQ(script->fetchPositionsCalls, 4);
 }
 
-TEST_F(AccountRuntimeTest, FailedConnectionsRetryAfterTwoFiveTenThirtyThenSixtySecondsAndTheScheduleResets) {
-    script->connectFailure = QStringLiteral("BybitException: ключи отклонены [/v5/account/wallet-balance]");
+TEST_F(AccountRuntimeTest,
+       FailedConnectionsRetryAfterTwoFiveTenThirtyThenSixtySecondsAndTheScheduleResets) {
+    script->connectFailure =
+        QStringLiteral("BybitException: ключи отклонены [/v5/account/wallet-balance]");
     script->connectLastError = QStringLiteral("API key is invalid (retCode 10003)");
     storeKeys();
     make();
@@ -272,7 +278,8 @@ TEST_F(AccountRuntimeTest, FailedConnectionsRetryAfterTwoFiveTenThirtyThenSixtyS
     EXPECT_EQ(view().connection, ConnectionState::error);
     EXPECT_FALSE(runtime->hasClient());
     EXPECT_EQ(script->disposed, 1) << "the failed client is released";
-    EXPECT_EQ(view().lastError, QStringLiteral("Подключение не удалось: API key is invalid (retCode 10003)"));
+    EXPECT_EQ(view().lastError,
+              QStringLiteral("Подключение не удалось: API key is invalid (retCode 10003)"));
     ASSERT_EQ(view().events.size(), 1);
     EXPECT_EQ(view().events[0].kind, EnforcementKind::error);
     EXPECT_FALSE(view().events[0].success);
@@ -287,7 +294,9 @@ TEST_F(AccountRuntimeTest, FailedConnectionsRetryAfterTwoFiveTenThirtyThenSixtyS
     }
     std::vector<long long> gaps;
     for (size_t i = 1; i < factoryCalls.size(); ++i) {
-        gaps.push_back(std::chrono::duration_cast<std::chrono::seconds>(factoryCalls[i] - factoryCalls[i - 1]).count());
+        gaps.push_back(
+            std::chrono::duration_cast<std::chrono::seconds>(factoryCalls[i] - factoryCalls[i - 1])
+                .count());
     }
     EXPECT_EQ(gaps, (std::vector<long long>{2, 5, 10, 30, 60, 60}));
     EXPECT_EQ(view().connection, ConnectionState::connected);
@@ -313,7 +322,8 @@ TEST_F(AccountRuntimeTest, AnExchangeTheFactoryDoesNotServeIsAConnectionFailure)
     runtime->start();
     ManualScheduler::drain();
     EXPECT_EQ(view().connection, ConnectionState::error);
-    EXPECT_EQ(view().lastError, QStringLiteral("Подключение не удалось: Биржа не поддерживается: Bybit"));
+    EXPECT_EQ(view().lastError,
+              QStringLiteral("Подключение не удалось: Биржа не поддерживается: Bybit"));
     EXPECT_TRUE(runtime->hasPendingRetry());
 }
 
@@ -335,7 +345,8 @@ TEST_F(AccountRuntimeTest, KeysOfAnotherAccountPurgeTheJournalAndRecordOneAccoun
     auto p = params();
     p.accountIdentity = QStringLiteral("demo:1");
     make(p);
-    runtime->restoreEvents({EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk, "до старта", true}});
+    runtime->restoreEvents(
+        {EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk, "до старта", true}});
     runtime->start();
     ManualScheduler::drain();
 
@@ -344,14 +355,16 @@ TEST_F(AccountRuntimeTest, KeysOfAnotherAccountPurgeTheJournalAndRecordOneAccoun
     EXPECT_EQ(view().events[0].kind, EnforcementKind::accountChanged);
     EXPECT_TRUE(view().events[0].success);
     EXPECT_EQ(view().events[0].message,
-              QStringLiteral("API keys now point to a different account — previous history, P&L and snapshots were cleared"));
+              QStringLiteral("API keys now point to a different account — previous history, P&L "
+                             "and snapshots were cleared"));
     // The journal lost this account's old lines only, and gained the new event.
     ASSERT_EQ(log.lines.size(), 2);
     EXPECT_TRUE(log.lines[0].contains(QStringLiteral("\"accountId\":\"acc_2\"")));
     EXPECT_TRUE(log.lines[1].contains(QStringLiteral("\"kind\":\"accountChanged\"")));
 
     // History restored afterwards is ignored.
-    runtime->restoreEvents({EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk, "поздно", true}});
+    runtime->restoreEvents(
+        {EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk, "поздно", true}});
     EXPECT_EQ(view().events.size(), 1);
 }
 
@@ -544,7 +557,8 @@ TEST_F(AccountRuntimeTest, ConnectionStateChangesCarryTheClientsErrorAndConnecte
     EXPECT_EQ(view().connection, ConnectionState::error);
     EXPECT_EQ(view().lastError, QStringLiteral("поток: сокет закрыт"));
     current->setState(ConnectionState::connecting);
-    EXPECT_EQ(view().lastError, QStringLiteral("поток: сокет закрыт")) << "connecting keeps the error";
+    EXPECT_EQ(view().lastError, QStringLiteral("поток: сокет закрыт"))
+        << "connecting keeps the error";
     current->setState(ConnectionState::connected);
     EXPECT_EQ(view().connection, ConnectionState::connected);
     EXPECT_FALSE(view().lastError);
@@ -556,7 +570,8 @@ TEST_F(AccountRuntimeTest, RestoredEventsGoBehindTheViewsOwnAndTheListKeeps200) 
     runtime->_recordError(QStringLiteral("новое"));
     QList<EnforcementEvent> older;
     for (int i = 0; i < 250; ++i) {
-        older.append(EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk, QString::number(i), true});
+        older.append(EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk,
+                                      QString::number(i), true});
     }
     runtime->restoreEvents(older);
     ASSERT_EQ(view().events.size(), 200);
@@ -576,11 +591,13 @@ TEST_F(AccountRuntimeTest, RestoredEventsGoBehindTheViewsOwnAndTheListKeeps200) 
 TEST_F(AccountRuntimeTest, TheSameReductionIsSkippedWithinFiveSecondsAndSentAfter) {
     script->positions = {position("BTCUSDT", "1")};
     connect();
-    engine.decide = [](const AccountSnapshot&) { return std::vector<EnforcementAction>{reduce("0.5")}; };
+    engine.decide = [](const AccountSnapshot&) {
+        return std::vector<EnforcementAction>{reduce("0.5")};
+    };
     clock.advance(500ms);
     runtime->applyLimits(limits());  // t = 0.5 s: sent
     ManualScheduler::drain();
-    clock.advance(4s);  // the poll at 3 s runs a cycle too: skipped
+    clock.advance(4s);               // the poll at 3 s runs a cycle too: skipped
     runtime->applyLimits(limits());  // 4 s later: skipped
     ManualScheduler::drain();
     EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
@@ -588,7 +605,8 @@ TEST_F(AccountRuntimeTest, TheSameReductionIsSkippedWithinFiveSecondsAndSentAfte
     runtime->applyLimits(limits());  // 5 s later: sent
     ManualScheduler::drain();
     EXPECT_EQ(script->count(QStringLiteral("reduce")), 2);
-    EXPECT_EQ(script->calls.filter(QStringLiteral("reduce")).first(), QStringLiteral("reduce BTCUSDT#0 0.5 Buy"));
+    EXPECT_EQ(script->calls.filter(QStringLiteral("reduce")).first(),
+              QStringLiteral("reduce BTCUSDT#0 0.5 Buy"));
 
     const auto reduced = eventsOf(EnforcementKind::positionReduced);
     ASSERT_EQ(reduced.size(), 2u);
@@ -605,7 +623,8 @@ TEST_F(AccountRuntimeTest, AnAmendAndACancelOfTheSameOrderShareTheTwoSecondCoold
     engine.decide = [&run](const AccountSnapshot&) {
         ++run;
         if (run == 1) {
-            return std::vector<EnforcementAction>{AmendOrderAction{"BTCUSDT", "уменьшаю", "O1", dec("2")}};
+            return std::vector<EnforcementAction>{
+                AmendOrderAction{"BTCUSDT", "уменьшаю", "O1", dec("2")}};
         }
         return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "отменяю", "O1"}};
     };
@@ -636,24 +655,54 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         bool orderCheck;
     };
     const std::vector<Case> cases{
-        {"cancel refused, order still open", CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
-         {ActionOutcome::failed, QStringLiteral("  rate limit (retCode 10006) "), {}, false}, EnforcementKind::error, false,
-         QStringLiteral("Отмена O1 — не удалось: rate limit (retCode 10006)"), false, true},
-        {"cancel lost to a fill", CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
-         {ActionOutcome::failed, QStringLiteral("order filled"), {}, true}, EnforcementKind::entryFilledFirst, true,
-         QStringLiteral("Отмена O1 — ордер уже исполнился, дальше работает лимит позиции"), true, true},
-        {"amend lost to a fill", AmendOrderAction{"BTCUSDT", "Уменьшение O1", "O1", dec("1")},
-         {ActionOutcome::failed, std::nullopt, {}, true}, EnforcementKind::entryFilledFirst, true,
-         QStringLiteral("Уменьшение O1 — ордер уже исполнился, дальше работает лимит позиции"), true, true},
-        {"reduction answer lost", reduce("0.5", "Сокращение"),
-         {ActionOutcome::unknown, QStringLiteral("тайм-аут"), {}, false}, EnforcementKind::outcomeUnknown, true,
-         QStringLiteral("Сокращение — связь потеряна, результат неизвестен, проверяю: тайм-аут"), true, false},
-        {"reduction refused without a reason", reduce("0.5", "Сокращение"),
-         {ActionOutcome::failed, QStringLiteral("   "), {}, false}, EnforcementKind::error, false,
-         QStringLiteral("Сокращение — не удалось: отказ биржи"), false, false},
-        {"cancel done", CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
-         {ActionOutcome::done, std::nullopt, {}, false}, EnforcementKind::orderCancelled, true,
-         QStringLiteral("Отмена O1"), false, false},
+        {"cancel refused, order still open",
+         CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
+         {ActionOutcome::failed, QStringLiteral("  rate limit (retCode 10006) "), {}, false},
+         EnforcementKind::error,
+         false,
+         QStringLiteral("Отмена O1 — не удалось: rate limit (retCode 10006)"),
+         false,
+         true},
+        {"cancel lost to a fill",
+         CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
+         {ActionOutcome::failed, QStringLiteral("order filled"), {}, true},
+         EnforcementKind::entryFilledFirst,
+         true,
+         QStringLiteral("Отмена O1 — ордер уже исполнился, дальше работает лимит позиции"),
+         true,
+         true},
+        {"amend lost to a fill",
+         AmendOrderAction{"BTCUSDT", "Уменьшение O1", "O1", dec("1")},
+         {ActionOutcome::failed, std::nullopt, {}, true},
+         EnforcementKind::entryFilledFirst,
+         true,
+         QStringLiteral("Уменьшение O1 — ордер уже исполнился, дальше работает лимит позиции"),
+         true,
+         true},
+        {"reduction answer lost",
+         reduce("0.5", "Сокращение"),
+         {ActionOutcome::unknown, QStringLiteral("тайм-аут"), {}, false},
+         EnforcementKind::outcomeUnknown,
+         true,
+         QStringLiteral("Сокращение — связь потеряна, результат неизвестен, проверяю: тайм-аут"),
+         true,
+         false},
+        {"reduction refused without a reason",
+         reduce("0.5", "Сокращение"),
+         {ActionOutcome::failed, QStringLiteral("   "), {}, false},
+         EnforcementKind::error,
+         false,
+         QStringLiteral("Сокращение — не удалось: отказ биржи"),
+         false,
+         false},
+        {"cancel done",
+         CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
+         {ActionOutcome::done, std::nullopt, {}, false},
+         EnforcementKind::orderCancelled,
+         true,
+         QStringLiteral("Отмена O1"),
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -664,7 +713,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         connect();
         script->outcomes.push_back(c.outcome);
         const EnforcementAction action = c.action;
-        engine.decide = [action](const AccountSnapshot&) { return std::vector<EnforcementAction>{action}; };
+        engine.decide = [action](const AccountSnapshot&) {
+            return std::vector<EnforcementAction>{action};
+        };
         const int polls = script->fetchPositionsCalls;
         const int orderFetches = script->fetchOrdersCalls;
         runtime->applyLimits(limits());
@@ -679,7 +730,8 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         EXPECT_FALSE(view().lastError) << "a refused action is not the account's error";
         EXPECT_EQ(script->fetchPositionsCalls - polls, c.forcedPoll ? 1 : 0);
         // The order check fetches the orders once; a forced poll fetches them once more.
-        EXPECT_EQ(script->fetchOrdersCalls - orderFetches, (c.orderCheck ? 1 : 0) + (c.forcedPoll ? 1 : 0));
+        EXPECT_EQ(script->fetchOrdersCalls - orderFetches,
+                  (c.orderCheck ? 1 : 0) + (c.forcedPoll ? 1 : 0));
         engine.decide = nullptr;
         runtime->dispose();
         ManualScheduler::drain();
@@ -701,7 +753,8 @@ TEST_F(AccountRuntimeTest, UncertainOutcomesForceAtMostOnePollEveryThreeSeconds)
     script->outcomes.push_back({ActionOutcome::unknown, QStringLiteral("тайм-аут"), {}, false});
     runtime->applyLimits(limits());
     ManualScheduler::drain();
-    EXPECT_EQ(script->fetchPositionsCalls, polls + 1) << "the first uncertain outcome forces a poll";
+    EXPECT_EQ(script->fetchPositionsCalls, polls + 1)
+        << "the first uncertain outcome forces a poll";
     // The forced poll's own cycle answered `done` (queue empty). Another uncertain outcome 1 s
     // after the forced poll:
     clock.advance(1s);
@@ -762,14 +815,16 @@ TEST_F(AccountRuntimeTest, FailuresOfTheEngineAndOfAnActionAreTheAccountsErrorAn
         return std::vector<EnforcementAction>{CancelOrderAction{"ETHUSDT", "Отмена", "E1"},
                                               CancelOrderAction{"BTCUSDT", "Отмена", "B1"}};
     };
-    script->outcomes.push_back({ActionOutcome::done, std::nullopt, QStringLiteral("сбой клиента"), false});
+    script->outcomes.push_back(
+        {ActionOutcome::done, std::nullopt, QStringLiteral("сбой клиента"), false});
     runtime->applyLimits(limits());
     ManualScheduler::drain();
     ASSERT_GE(view().events.size(), 2);
     EXPECT_EQ(view().events[1].message, QStringLiteral("ETHUSDT: сбой клиента"));
     EXPECT_EQ(view().events[1].symbol, QStringLiteral("ETHUSDT"));
     EXPECT_EQ(view().events[1].kind, EnforcementKind::error);
-    EXPECT_EQ(view().events[0].kind, EnforcementKind::orderCancelled) << "the next action still ran";
+    EXPECT_EQ(view().events[0].kind, EnforcementKind::orderCancelled)
+        << "the next action still ran";
     EXPECT_EQ(view().lastError, QStringLiteral("ETHUSDT: сбой клиента"));
 }
 
@@ -787,7 +842,8 @@ TEST_F(AccountRuntimeTest, ADoneReductionTakesTheBurstOffTheTracker) {
     script->positions = {position("BTCUSDT", "1.5")};
     current->pushPositions(script->positions);
     clock.advance(350ms);
-    ASSERT_EQ(script->calls.filter(QStringLiteral("reduce")), QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
+    ASSERT_EQ(script->calls.filter(QStringLiteral("reduce")),
+              QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
     ASSERT_FALSE(engine.seen.empty());
     runtime->applyLimits(limits());
     ManualScheduler::drain();

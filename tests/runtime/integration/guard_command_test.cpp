@@ -43,8 +43,10 @@ protected:
         instrument.symbol = QStringLiteral("BTCUSDT");
         instrument.markPrice = QStringLiteral("30000");
         sim.addInstrument(instrument);
-        QObject::connect(&guard, &QProcess::readyReadStandardOutput, [this] { out += guard.readAllStandardOutput(); });
-        QObject::connect(&guard, &QProcess::readyReadStandardError, [this] { err += guard.readAllStandardError(); });
+        QObject::connect(&guard, &QProcess::readyReadStandardOutput,
+                         [this] { out += guard.readAllStandardOutput(); });
+        QObject::connect(&guard, &QProcess::readyReadStandardError,
+                         [this] { err += guard.readAllStandardError(); });
     }
 
     void TearDown() override {
@@ -142,8 +144,10 @@ TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
         // 15 000 or 18 000 USDT. Not the same twice: a second process making the very same
         // reduction within the same minute would reuse its client order id.
         setPosition(key, signal == SIGINT ? "0.5" : "0.6");
-        launch({QStringLiteral("--demo"), QStringLiteral("--max-position"), QStringLiteral("10000")},
-               {QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=") + secret});
+        launch(
+            {QStringLiteral("--demo"), QStringLiteral("--max-position"), QStringLiteral("10000")},
+            {QStringLiteral("KESTRAND_API_KEY=") + key,
+             QStringLiteral("KESTRAND_API_SECRET=") + secret});
         ASSERT_TRUE(waitUntil([&] { return out.contains("\n"); }, 30s)) << err.toStdString();
         // Stay through a few polls: nothing more is needed, nothing more is sent.
         waitUntil([] { return false; }, 3500ms);
@@ -157,7 +161,8 @@ TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
         for (const auto& [k, v] : event.items()) {
             keys.push_back(k);
         }
-        EXPECT_EQ(keys, (std::vector<std::string>{"at", "accountId", "symbol", "kind", "message", "success"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"at", "accountId", "symbol", "kind", "message",
+                                                  "success"}));
         EXPECT_EQ(event["accountId"], "cli");
         EXPECT_EQ(event["symbol"], "BTCUSDT");
         EXPECT_EQ(event["kind"], "positionReduced");
@@ -182,15 +187,19 @@ TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
     addAccount(key2, QStringLiteral("second-secret"), QStringLiteral("5002"));
     setPosition(key, "0.5");
     setPosition(key2, "0.6");
-    launch({QStringLiteral("--demo"), QStringLiteral("--max-position=10000"), QStringLiteral("--account"),
-            QStringLiteral("main"), QStringLiteral("--account"), QStringLiteral("spare_2")},
-           {QStringLiteral("KESTRAND_API_KEY_main=") + key, QStringLiteral("KESTRAND_API_SECRET_main=") + secret,
-            QStringLiteral("KESTRAND_API_KEY_spare_2=") + key2, QStringLiteral("KESTRAND_API_SECRET_spare_2=second-secret")});
+    launch({QStringLiteral("--demo"), QStringLiteral("--max-position=10000"),
+            QStringLiteral("--account"), QStringLiteral("main"), QStringLiteral("--account"),
+            QStringLiteral("spare_2")},
+           {QStringLiteral("KESTRAND_API_KEY_main=") + key,
+            QStringLiteral("KESTRAND_API_SECRET_main=") + secret,
+            QStringLiteral("KESTRAND_API_KEY_spare_2=") + key2,
+            QStringLiteral("KESTRAND_API_SECRET_spare_2=second-secret")});
     ASSERT_TRUE(waitUntil([&] { return outLines().size() >= 2; }, 30s)) << err.toStdString();
     EXPECT_EQ(stopWith(SIGTERM), 0);
     QStringList accounts;
     for (const QString& line : outLines()) {
-        accounts << QString::fromStdString(Json::parse(line.toStdString())["accountId"].get<std::string>());
+        accounts << QString::fromStdString(
+            Json::parse(line.toStdString())["accountId"].get<std::string>());
     }
     accounts.sort();
     EXPECT_EQ(accounts, (QStringList{QStringLiteral("cli-main"), QStringLiteral("cli-spare_2")}));
@@ -199,7 +208,8 @@ TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
 }
 
 TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
-    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=") + secret};
+    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key,
+                           QStringLiteral("KESTRAND_API_SECRET=") + secret};
     struct Case {
         QStringList args;
         QStringList env;
@@ -208,15 +218,23 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
     const std::vector<Case> cases{
         {{}, keys, "at least one ceiling"},
         {{QStringLiteral("--max-entry"), QStringLiteral("-5")}, keys, "positive amount"},
-        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--policy"), QStringLiteral("drop")},
-         keys, "shrink or cancel"},
-        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--api-key"), key}, keys,
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--policy"),
+          QStringLiteral("drop")},
+         keys,
+         "shrink or cancel"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--api-key"), key},
+         keys,
          "never from the command line"},
-        {{QStringLiteral("--max-entry"), QStringLiteral("100")}, {QStringLiteral("KESTRAND_API_KEY=") + key},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")},
+         {QStringLiteral("KESTRAND_API_KEY=") + key},
          "KESTRAND_API_SECRET"},
-        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"), QStringLiteral("a-b")}, keys,
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"),
+          QStringLiteral("a-b")},
+         keys,
          "letters, digits"},
-        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"), QStringLiteral("x")}, keys,
+        {{QStringLiteral("--max-entry"), QStringLiteral("100"), QStringLiteral("--account"),
+          QStringLiteral("x")},
+         keys,
          "KESTRAND_API_KEY_x"},
     };
     for (const Case& c : cases) {
@@ -233,13 +251,15 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
 
 TEST_F(GuardCommand, RefusedKeysKeepRetryingUntilStopped) {
     launch({QStringLiteral("--max-entry"), QStringLiteral("1000")},
-           {QStringLiteral("KESTRAND_API_KEY=") + key, QStringLiteral("KESTRAND_API_SECRET=wrong-secret")});
+           {QStringLiteral("KESTRAND_API_KEY=") + key,
+            QStringLiteral("KESTRAND_API_SECRET=wrong-secret")});
     ASSERT_TRUE(waitUntil([&] { return outLines().size() >= 2; }, 30s)) << err.toStdString();
     EXPECT_EQ(stopWith(SIGINT), 0);
     const Json first = Json::parse(outLines()[0].toStdString());
     EXPECT_EQ(first["kind"], "error");
     EXPECT_EQ(first["success"], false);
-    EXPECT_TRUE(first["message"].get<std::string>().rfind("Подключение не удалось: ", 0) == 0) << first.dump();
+    EXPECT_TRUE(first["message"].get<std::string>().rfind("Подключение не удалось: ", 0) == 0)
+        << first.dump();
     EXPECT_TRUE(err.contains("guard: cli error: Подключение не удалось: "));
     EXPECT_FALSE(out.contains("wrong-secret") || err.contains("wrong-secret"));
 }

@@ -18,8 +18,10 @@ TEST_F(RuntimeOnSim, RefusedKeysAreRetriedAfterTwoSecondsAndTheScheduleResetsOnS
     ASSERT_TRUE(waitUntil([&] { return view().connection == ConnectionState::error; }, 15s));
 
     ASSERT_TRUE(view().lastError);
-    EXPECT_TRUE(view().lastError->startsWith(QStringLiteral("Подключение не удалось: "))) << view().lastError->toStdString();
-    EXPECT_TRUE(view().lastError->contains(QStringLiteral("10004"))) << view().lastError->toStdString();
+    EXPECT_TRUE(view().lastError->startsWith(QStringLiteral("Подключение не удалось: ")))
+        << view().lastError->toStdString();
+    EXPECT_TRUE(view().lastError->contains(QStringLiteral("10004")))
+        << view().lastError->toStdString();
     EXPECT_FALSE(view().lastError->contains(QStringLiteral("not-the-secret")));
     ASSERT_EQ(journalEvents(EnforcementKind::error).size(), 1u);
     EXPECT_FALSE(runtime->hasClient());
@@ -42,8 +44,9 @@ TEST_F(RuntimeOnSim, RefusedKeysAreRetriedAfterTwoSecondsAndTheScheduleResetsOnS
 
 TEST_F(RuntimeOnSim, KeysThatNowBelongToAnotherUserPurgeTheAccountsJournalLines) {
     for (const QString& account : {id, QStringLiteral("acc_other"), id}) {
-        runAsync(journal->append(EnforcementEvent{nowTimestamp(), account, QStringLiteral("BTCUSDT"),
-                                                  EnforcementKind::orderCancelled, QStringLiteral("раньше"), true}));
+        runAsync(journal->append(
+            EnforcementEvent{nowTimestamp(), account, QStringLiteral("BTCUSDT"),
+                             EnforcementKind::orderCancelled, QStringLiteral("раньше"), true}));
     }
     ASSERT_EQ(journalLines().size(), 3);
     setPosition("BTCUSDT", "0.1", "30000");
@@ -59,7 +62,8 @@ TEST_F(RuntimeOnSim, KeysThatNowBelongToAnotherUserPurgeTheAccountsJournalLines)
     EXPECT_EQ(events[1].kind, EnforcementKind::accountChanged);
     EXPECT_TRUE(events[1].success);
     EXPECT_EQ(events[1].message,
-              QStringLiteral("API keys now point to a different account — previous history, P&L and snapshots were cleared"));
+              QStringLiteral("API keys now point to a different account — previous history, P&L "
+                             "and snapshots were cleared"));
     ASSERT_EQ(view().events.size(), 1);
     EXPECT_EQ(view().events[0].kind, EnforcementKind::accountChanged);
     // The new account's own data comes in again with the next poll.
@@ -68,12 +72,14 @@ TEST_F(RuntimeOnSim, KeysThatNowBelongToAnotherUserPurgeTheAccountsJournalLines)
     // History the store restores afterwards is ignored.
     const auto recent = runAsync(journal->loadRecent());
     ASSERT_TRUE(recent);
-    runtime->restoreEvents({EnforcementEvent{nowTimestamp(), id, {}, EnforcementKind::orderShrunk, QStringLiteral("старое"), true}});
+    runtime->restoreEvents({EnforcementEvent{
+        nowTimestamp(), id, {}, EnforcementKind::orderShrunk, QStringLiteral("старое"), true}});
     EXPECT_EQ(view().events.size(), 1);
 }
 
 TEST_F(RuntimeOnSim, AFirstIdentityIsPublishedAndPurgesNothing) {
-    runAsync(journal->append(EnforcementEvent{nowTimestamp(), id, {}, EnforcementKind::orderShrunk, QStringLiteral("x"), true}));
+    runAsync(journal->append(EnforcementEvent{
+        nowTimestamp(), id, {}, EnforcementKind::orderShrunk, QStringLiteral("x"), true}));
     connect(limits(nullptr, "1000"));
     EXPECT_EQ(view().accountIdentity, QStringLiteral("demo:100001"));
     settle();
@@ -104,7 +110,8 @@ TEST_F(RuntimeOnSim, DataGoesStaleWhileTheExchangeDoesNotAnswerAndFreshWhenItDoe
 
     sim.clearFaults();
     // The hung polls give up and answer with the last known data; the next firing is fresh.
-    ASSERT_TRUE(waitUntil([&] { return view().lastSyncAt && manual.now() - *view().lastSyncAt < 1s; }, 30s));
+    ASSERT_TRUE(waitUntil(
+        [&] { return view().lastSyncAt && manual.now() - *view().lastSyncAt < 1s; }, 30s));
     manual.advance(3s);
     EXPECT_FALSE(runtime->isStale());
 }

@@ -30,9 +30,11 @@ TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheS
     ASSERT_TRUE(reduceOrders().isEmpty());
 
     // A market buy of 0.05 BTC at 30 000: an entry of 1 500 USDT against a ceiling of 1 000.
-    ASSERT_FALSE(sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.05"))
+    ASSERT_FALSE(sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"),
+                                        QStringLiteral("0.05"))
                      .isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return !journalEvents(EnforcementKind::positionReduced).empty(); }, 10s));
+    ASSERT_TRUE(
+        waitUntil([&] { return !journalEvents(EnforcementKind::positionReduced).empty(); }, 10s));
 
     // Exactly one reduce-only market sell of ceil(0.05 x 500 / 1500, 0.001) = 0.017.
     const auto reduces = reduceOrders();
@@ -71,7 +73,8 @@ TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheS
     ASSERT_GT(engine.runs.size(), runsAfterCut);
     for (size_t i = runsAfterCut; i < engine.runs.size(); ++i) {
         EXPECT_TRUE(engine.runs[i].actions.empty()) << "run " << i;
-        if (const auto it = engine.runs[i].increases.find("BTCUSDT#0"); it != engine.runs[i].increases.end()) {
+        if (const auto it = engine.runs[i].increases.find("BTCUSDT#0");
+            it != engine.runs[i].increases.end()) {
             EXPECT_EQ(it->second.qty, dec("0.033"));
         }
     }
@@ -93,10 +96,12 @@ TEST_F(RuntimeOnSim, AnOrderOverTheEntryCeilingIsShrunkOrCancelledBeforeItFills)
         connect(limits(nullptr, "1000", c.policy));
         // 0.1 BTC at 29 000: 2 900 USDT, resting below the mark.
         const QString orderId = placeLimit("BTCUSDT", "Buy", "0.1", "29000");
-        ASSERT_TRUE(waitUntil([&] {
-            const auto events = journalEvents(c.kind);
-            return !events.empty();
-        }, 10s));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto events = journalEvents(c.kind);
+                return !events.empty();
+            },
+            10s));
         const auto order = sim.order(key, orderId);
         ASSERT_TRUE(order);
         if (c.policy == EntryViolationPolicy::shrink) {
@@ -126,35 +131,42 @@ TEST_F(RuntimeOnSim, ACancelThatLosesTheRaceToAFillJournalsEntryFilledFirstAndPo
     lost.count = 3;
     sim.addRestFault(lost);
     bool filled = false;
-    QObject::connect(&sim, &sim::ExchangeSimulator::requestRecorded, &sim, [&](const sim::RecordedRequest& r) {
-        if (!filled && r.path == QStringLiteral("/v5/order/cancel")) {
-            filled = true;
-            sim.fillOrder(key, orderId);
-        }
-    });
-    const int pollsBefore = static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size());
+    QObject::connect(&sim, &sim::ExchangeSimulator::requestRecorded, &sim,
+                     [&](const sim::RecordedRequest& r) {
+                         if (!filled && r.path == QStringLiteral("/v5/order/cancel")) {
+                             filled = true;
+                             sim.fillOrder(key, orderId);
+                         }
+                     });
+    const int pollsBefore =
+        static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size());
 
     manual.advance(350ms);
-    ASSERT_TRUE(waitUntil([&] { return !journalEvents(EnforcementKind::entryFilledFirst).empty(); }, 15s));
+    ASSERT_TRUE(
+        waitUntil([&] { return !journalEvents(EnforcementKind::entryFilledFirst).empty(); }, 15s));
     settle(500ms);
 
     const auto raced = journalEvents(EnforcementKind::entryFilledFirst);
     ASSERT_EQ(raced.size(), 1u);
     EXPECT_TRUE(raced[0].success);
-    EXPECT_TRUE(raced[0].message.endsWith(QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции")))
+    EXPECT_TRUE(raced[0].message.endsWith(
+        QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции")))
         << raced[0].message.toStdString();
     EXPECT_TRUE(journalEvents(EnforcementKind::error).empty());
     EXPECT_EQ(sim.order(key, orderId)->orderStatus, QStringLiteral("Filled"));
     // One forced poll, with the clock standing still (no regular poll could have run).
-    EXPECT_EQ(static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size()), pollsBefore + 1);
+    EXPECT_EQ(static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size()),
+              pollsBefore + 1);
 }
 
 TEST_F(RuntimeOnSim, AReductionWhoseAnswerAndCheckAreLostJournalsOutcomeUnknownAndPolls) {
     scheduler = &manual;
     setPosition("BTCUSDT", "0.1", "30000");
     connect(limits(nullptr, "1000"));
-    sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.05"));
-    ASSERT_TRUE(waitUntil([&] { return viewPosition("BTCUSDT") && viewPosition("BTCUSDT")->size == dec("0.15"); }));
+    sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"),
+                           QStringLiteral("0.05"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return viewPosition("BTCUSDT") && viewPosition("BTCUSDT")->size == dec("0.15"); }));
 
     for (const char* path : {"/v5/order/create", "/v5/position/list"}) {
         sim::RestFault f;
@@ -164,9 +176,11 @@ TEST_F(RuntimeOnSim, AReductionWhoseAnswerAndCheckAreLostJournalsOutcomeUnknownA
         f.count = 3;
         sim.addRestFault(f);
     }
-    const int listBefore = static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size());
+    const int listBefore =
+        static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size());
     manual.advance(350ms);
-    ASSERT_TRUE(waitUntil([&] { return !journalEvents(EnforcementKind::outcomeUnknown).empty(); }, 15s));
+    ASSERT_TRUE(
+        waitUntil([&] { return !journalEvents(EnforcementKind::outcomeUnknown).empty(); }, 15s));
     settle(500ms);
 
     const auto unknown = journalEvents(EnforcementKind::outcomeUnknown);
@@ -175,10 +189,12 @@ TEST_F(RuntimeOnSim, AReductionWhoseAnswerAndCheckAreLostJournalsOutcomeUnknownA
     const QString marker = QStringLiteral(" — связь потеряна, результат неизвестен, проверяю: ");
     ASSERT_TRUE(unknown[0].message.contains(marker)) << unknown[0].message.toStdString();
     EXPECT_TRUE(unknown[0].message.startsWith(QStringLiteral("Вход по BTCUSDT")));
-    EXPECT_FALSE(unknown[0].message.section(marker, 1).trimmed().isEmpty()) << "the client's reason follows";
+    EXPECT_FALSE(unknown[0].message.section(marker, 1).trimmed().isEmpty())
+        << "the client's reason follows";
     EXPECT_TRUE(reduceOrders().isEmpty()) << "the order never reached the book";
     // Three lost confirmation reads, then the forced poll.
-    EXPECT_EQ(static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size()), listBefore + 4);
+    EXPECT_EQ(static_cast<int>(sim.requests(QStringLiteral("/v5/position/list")).size()),
+              listBefore + 4);
     EXPECT_FALSE(view().lastError && view().lastError->contains(marker));
 }
 
@@ -202,7 +218,8 @@ TEST_F(RuntimeOnSim, ARefusedActionJournalsAnErrorWithTheExchangesReason) {
     EXPECT_TRUE(errors[0].message.section(marker, 1).contains(QStringLiteral("10001")));
     EXPECT_FALSE(view().lastError) << "a refused action is not the account's error";
     // The next attempt after the order cooldown goes through.
-    ASSERT_TRUE(waitUntil([&] { return journalEvents(EnforcementKind::orderCancelled).size() == 1; }, 10s));
+    ASSERT_TRUE(
+        waitUntil([&] { return journalEvents(EnforcementKind::orderCancelled).size() == 1; }, 10s));
     EXPECT_EQ(sim.order(key, orderId)->orderStatus, QStringLiteral("Cancelled"));
 }
 

@@ -52,14 +52,29 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
         const Contract& c = kContracts[step % 3];
         const int round = step / 3;
         switch (step) {
-            case 1: fault(sim::RestFault::Kind::httpStatus, "/v5/order/create", 2); break;       // retried
-            case 3: fault(sim::RestFault::Kind::brokenAnswer, "/v5/order/amend", 1); break;      // lost, done
-            case 4: fault(sim::RestFault::Kind::closeConnection, "/v5/order/create", 2); break;  // lost, done
-            case 6: sim.dropStreamConnections(); break;
-            case 7: sim.setStreamSilent(true); break;
-            case 9: sim.setStreamSilent(false); break;
-            case 10: fault(sim::RestFault::Kind::httpStatus, "/v5/position/list", 3, 500); break;
-            default: break;
+            case 1:
+                fault(sim::RestFault::Kind::httpStatus, "/v5/order/create", 2);
+                break;  // retried
+            case 3:
+                fault(sim::RestFault::Kind::brokenAnswer, "/v5/order/amend", 1);
+                break;  // lost, done
+            case 4:
+                fault(sim::RestFault::Kind::closeConnection, "/v5/order/create", 2);
+                break;  // lost, done
+            case 6:
+                sim.dropStreamConnections();
+                break;
+            case 7:
+                sim.setStreamSilent(true);
+                break;
+            case 9:
+                sim.setStreamSilent(false);
+                break;
+            case 10:
+                fault(sim::RestFault::Kind::httpStatus, "/v5/position/list", 3, 500);
+                break;
+            default:
+                break;
         }
         const char* fill = round == 1 ? c.smallFill : round == 2 ? c.bigFill : c.entryFill;
         if (round != 1) {
@@ -68,8 +83,8 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
         } else {
             placeLimit(c.symbol, "Buy", c.restingQty, c.restingPrice);
         }
-        ASSERT_FALSE(sim.simulateMarketFill(key, QString::fromLatin1(c.symbol), QStringLiteral("Buy"),
-                                            QString::fromLatin1(fill))
+        ASSERT_FALSE(sim.simulateMarketFill(key, QString::fromLatin1(c.symbol),
+                                            QStringLiteral("Buy"), QString::fromLatin1(fill))
                          .isEmpty());
         settle(2s);
     }
@@ -96,7 +111,8 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
             EXPECT_TRUE(qty == allowed[0] || qty == allowed[1]) << "cut of " << qty.toString();
             cut += qty;
             ++cuts;
-            EXPECT_TRUE(linkIds.insert(o.orderLinkId).second) << "executed twice: " << o.orderLinkId.toStdString();
+            EXPECT_TRUE(linkIds.insert(o.orderLinkId).second)
+                << "executed twice: " << o.orderLinkId.toStdString();
         }
         EXPECT_LE(cuts, expectedCuts[c.symbol]);
         EXPECT_LE(cut, expectedCut[c.symbol]) << cut.toString();
@@ -107,7 +123,8 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
 
     // Then a position over its ceiling and a fresh order over the entry ceiling, with the
     // faults gone: the account comes back within both.
-    ASSERT_FALSE(sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.7"))
+    ASSERT_FALSE(sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"),
+                                        QStringLiteral("0.7"))
                      .isEmpty());
     placeLimit("ETHUSDT", "Buy", "2", "1800");
     settle(5s);
@@ -115,10 +132,12 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
     const Decimal positionBound = dec("20000") * dec("1.005");
     const Decimal entryBound = dec("1000") * dec("1.005");
     for (const sim::SimPosition& p : sim.positions(key)) {
-        EXPECT_LE(dec(p.positionValue.toLatin1().constData()), positionBound) << p.symbol.toStdString();
+        EXPECT_LE(dec(p.positionValue.toLatin1().constData()), positionBound)
+            << p.symbol.toStdString();
     }
     for (const sim::SimOrder& o : sim.openOrders(key)) {
-        EXPECT_LE(dec(o.qty.toLatin1().constData()) * dec(o.price.toLatin1().constData()), entryBound)
+        EXPECT_LE(dec(o.qty.toLatin1().constData()) * dec(o.price.toLatin1().constData()),
+                  entryBound)
             << o.symbol.toStdString() << " " << o.qty.toStdString();
     }
     // The last cycles, on the exchange's present state, find nothing left to do.

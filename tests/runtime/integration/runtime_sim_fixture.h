@@ -195,10 +195,13 @@ protected:
         p.accountIdentity = std::move(identity);
         runtime = std::make_unique<AccountRuntime>(std::move(p));
         runtime->start();
-        ASSERT_TRUE(waitUntil([&] { return runtime->view().connection == ConnectionState::connected &&
-                                           runtime->view().lastSyncAt.has_value() && !runtime->isConnecting() &&
-                                           sim.subscribedStreamCount(QStringLiteral("order"), key) > 0; },
-                              std::chrono::seconds(15)))
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return runtime->view().connection == ConnectionState::connected &&
+                       runtime->view().lastSyncAt.has_value() && !runtime->isConnecting() &&
+                       sim.subscribedStreamCount(QStringLiteral("order"), key) > 0;
+            },
+            std::chrono::seconds(15)))
             << "connection " << nameOf(runtime->view().connection) << " error "
             << runtime->view().lastError.value_or(QString()).toStdString();
         // Let the snapshot that follows the subscription land.
@@ -208,7 +211,8 @@ protected:
     // Lets loopback traffic already under way finish (no clock movement).
     void settle(std::chrono::milliseconds span = std::chrono::milliseconds(300)) {
         const auto until = std::chrono::steady_clock::now() + span;
-        waitUntil([&] { return std::chrono::steady_clock::now() >= until; }, span + std::chrono::seconds(1));
+        waitUntil([&] { return std::chrono::steady_clock::now() >= until; },
+                  span + std::chrono::seconds(1));
     }
 
     const AccountView& view() const { return runtime->view(); }
@@ -248,7 +252,8 @@ protected:
         return out;
     }
 
-    std::vector<EnforcementEvent> journalEvents(std::optional<EnforcementKind> kind = std::nullopt) const {
+    std::vector<EnforcementEvent> journalEvents(
+        std::optional<EnforcementKind> kind = std::nullopt) const {
         std::vector<EnforcementEvent> out;
         for (const QString& line : journalLines()) {
             if (auto e = decodeEvent(line); e && (!kind || e->kind == *kind)) {

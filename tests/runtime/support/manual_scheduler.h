@@ -19,14 +19,17 @@ namespace kestrand::test {
 
 class ManualScheduler final : public RuntimeScheduler {
 public:
-    explicit ManualScheduler(Timestamp start = Timestamp(std::chrono::seconds(1'750'000'000))) : _now(start) {}
+    explicit ManualScheduler(Timestamp start = Timestamp(std::chrono::seconds(1'750'000'000)))
+        : _now(start) {}
 
     Timestamp now() const override { return _now; }
 
-    std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> callback) override {
+    std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay,
+                                             std::function<void()> callback) override {
         return add(delay, false, std::move(callback));
     }
-    std::unique_ptr<RuntimeTimer> periodic(std::chrono::milliseconds interval, std::function<void()> callback) override {
+    std::unique_ptr<RuntimeTimer> periodic(std::chrono::milliseconds interval,
+                                           std::function<void()> callback) override {
         return add(interval, true, std::move(callback));
     }
 
@@ -36,9 +39,10 @@ public:
         drain();
         for (;;) {
             std::erase_if(_entries, [](const std::shared_ptr<Entry>& e) { return e->cancelled; });
-            auto next = std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
-                return a->due != b->due ? a->due < b->due : a->seq < b->seq;
-            });
+            auto next = std::min_element(
+                _entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
+                    return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+                });
             if (next == _entries.end() || (*next)->due > target) {
                 break;
             }
@@ -78,7 +82,8 @@ public:
         return out;
     }
     int pendingTimers() const {
-        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return !e->cancelled; }));
+        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
+                                              [](const auto& e) { return !e->cancelled; }));
     }
 
 private:
@@ -103,7 +108,8 @@ private:
         std::weak_ptr<Entry> _entry;
     };
 
-    std::unique_ptr<RuntimeTimer> add(std::chrono::milliseconds delay, bool periodic, std::function<void()> callback) {
+    std::unique_ptr<RuntimeTimer> add(std::chrono::milliseconds delay, bool periodic,
+                                      std::function<void()> callback) {
         auto entry = std::make_shared<Entry>();
         entry->due = _now + delay;
         entry->interval = delay;

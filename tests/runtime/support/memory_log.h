@@ -2,9 +2,9 @@
 
 // An AppendOnlyLog kept in memory, for tests that check what the journal received.
 
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 #include "domain/ports/append_only_log.h"
 
@@ -19,7 +19,9 @@ public:
         lines << line;
         co_return;
     }
-    QCoro::Task<QStringList> readRecent(int maxLines) override { co_return lines.mid(std::max<qsizetype>(0, lines.size() - maxLines)); }
+    QCoro::Task<QStringList> readRecent(int maxLines) override {
+        co_return lines.mid(std::max<qsizetype>(0, lines.size() - maxLines));
+    }
     QCoro::Task<void> trim(int maxLines) override {
         lines = lines.mid(std::max<qsizetype>(0, lines.size() - maxLines));
         co_return;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 #include "domain/ports/exchange_client.h"
 
@@ -35,7 +35,8 @@ public:
     void release() {
         _open = true;
         for (auto h : std::exchange(_waiters, {})) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
         }
     }
     int waiting() const { return static_cast<int>(_waiters.size()); }
@@ -91,7 +92,9 @@ struct ClientScript {
 
 class ScriptedClient final : public ExchangeClient {
 public:
-    explicit ScriptedClient(std::shared_ptr<ClientScript> script) : _s(std::move(script)) { ++_s->created; }
+    explicit ScriptedClient(std::shared_ptr<ClientScript> script) : _s(std::move(script)) {
+        ++_s->created;
+    }
     ~ScriptedClient() override {
         *_alive = false;
         ++_s->destroyed;
@@ -100,7 +103,8 @@ public:
     QCoro::Task<void> connect(ExchangeCredentials credentials) override {
         auto s = _s;
         auto alive = _alive;
-        s->calls << QStringLiteral("connect %1 %2").arg(credentials.apiKey, credentials.isDemo ? "demo" : "live");
+        s->calls << QStringLiteral("connect %1 %2")
+                        .arg(credentials.apiKey, credentials.isDemo ? "demo" : "live");
         _setState(ConnectionState::connecting);
         if (s->connectLatch) {
             co_await wait(s->connectLatch);
@@ -119,7 +123,9 @@ public:
         _setState(s->stateAfterConnect);
     }
     QCoro::Task<bool> testConnection() override { co_return true; }
-    QCoro::Task<std::optional<QString>> fetchAccountIdentity() override { co_return std::optional<QString>(_s->identity); }
+    QCoro::Task<std::optional<QString>> fetchAccountIdentity() override {
+        co_return std::optional<QString>(_s->identity);
+    }
     QCoro::Task<Decimal> fetchEquity() override { co_return Decimal(_s->equity); }
     QCoro::Task<std::vector<Position>> fetchPositions() override {
         auto s = _s;
@@ -136,8 +142,8 @@ public:
         co_return std::vector<OpenOrder>(_s->orders);
     }
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override {
-        co_return Instrument{symbol.toStdString(), Decimal::fromString("0.001"), Decimal::fromString("0.001"),
-                             Decimal::fromString("0.1")};
+        co_return Instrument{symbol.toStdString(), Decimal::fromString("0.001"),
+                             Decimal::fromString("0.001"), Decimal::fromString("0.1")};
     }
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString) override {
@@ -145,10 +151,12 @@ public:
         co_return answer(orderId);
     }
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString) override {
-        _s->calls << QStringLiteral("amend %1 %2").arg(orderId, QString::fromStdString(newQty.toString()));
+        _s->calls << QStringLiteral("amend %1 %2")
+                         .arg(orderId, QString::fromStdString(newQty.toString()));
         co_return answer(orderId);
     }
-    QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side, QString symbol) override {
+    QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
+                                              QString symbol) override {
         _s->calls << QStringLiteral("reduce %1#%2 %3 %4")
                          .arg(symbol)
                          .arg(positionIdx)
@@ -197,7 +205,9 @@ private:
         }
         _lastError = o.lastError;
         if (o.removeOrder && !orderId.isEmpty()) {
-            std::erase_if(_s->orders, [&](const OpenOrder& order) { return QString::fromStdString(order.orderId) == orderId; });
+            std::erase_if(_s->orders, [&](const OpenOrder& order) {
+                return QString::fromStdString(order.orderId) == orderId;
+            });
         }
         return o.outcome;
     }
