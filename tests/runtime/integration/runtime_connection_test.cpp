@@ -35,7 +35,8 @@ TEST_F(RuntimeOnSim, RefusedKeysAreRetriedAfterTwoSecondsAndTheScheduleResetsOnS
     secure.put(apiSecretKey(id), secret);
     manual.advance(5s);
     ASSERT_TRUE(waitUntil([&] { return runtime->hasClient() && !runtime->isConnecting(); }, 15s));
-    EXPECT_EQ(view().connection, ConnectionState::connected);
+    // Connected once the private stream is subscribed as well.
+    EXPECT_TRUE(waitUntil([&] { return view().connection == ConnectionState::connected; }, 15s));
     EXPECT_FALSE(view().lastError);
     EXPECT_EQ(runtime->retryAttempt(), 0);
     EXPECT_EQ(clientsMade, 3);
