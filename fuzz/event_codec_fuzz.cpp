@@ -33,6 +33,11 @@ using namespace kestrand;
 using fuzz::printable;
 
 constexpr int kMessageLength = 500;
+// 0001-01-01T00:00:00Z to 9999-12-31T23:59:59.999999Z: the years of four digits.
+constexpr std::int64_t kFirstMicros = -62135596800LL * 1000000;
+constexpr std::int64_t kLastMicros = 253402300799LL * 1000000 + 999999;
+const Timestamp kFirstWritable{std::chrono::microseconds{kFirstMicros}};
+const Timestamp kLastWritable{std::chrono::microseconds{kLastMicros}};
 
 // What decodeEvent must accept, from the journal format alone (the date-time reader is
 // the one piece taken as given; the written form is checked separately).
@@ -120,18 +125,20 @@ void decodeLine(const std::string& text) {
     FUZZ_CHECK(event->kind == known.value_or(EnforcementKind::error), "kind read wrongly from " + printable(text));
     const auto success = j.find("success");
     FUZZ_CHECK(event->success == (success == j.end() || success->get<bool>()), "success read wrongly from " + printable(text));
-    checkEncoded(*event);
+    // The program only ever writes times of today; a line may name any time the reader
+    // accepts, but only those the written form can hold must survive a rewrite.
+    if (event->at >= kFirstWritable && event->at <= kLastWritable) {
+        checkEncoded(*event);
+    }
 }
 
 void roundTrip(fuzz::InputReader& in) {
     using namespace std::chrono;
     // Instants from 0001-01-01 to 9999-12-31, the years the written form can hold.
-    constexpr std::int64_t kFirst = -62135596800LL * 1000000;
-    constexpr std::int64_t kLast = 253402300799LL * 1000000 + 999999;
-    const std::uint64_t span = static_cast<std::uint64_t>(kLast - kFirst) + 1;
+    const std::uint64_t span = static_cast<std::uint64_t>(kLastMicros - kFirstMicros) + 1;
     std::uint64_t raw = in.u64();
     // Mostly near today, sometimes anywhere.
-    std::int64_t micros = (raw & 1) ? kFirst + static_cast<std::int64_t>((raw >> 1) % span)
+    std::int64_t micros = (raw & 1) ? kFirstMicros + static_cast<std::int64_t>((raw >> 1) % span)
                                     : 1'700'000'000'000'000LL + static_cast<std::int64_t>((raw >> 1) % 1'000'000'000'000'000ULL);
     if (in.flag()) {
         micros -= micros % 1000;  // whole milliseconds, as most events are
