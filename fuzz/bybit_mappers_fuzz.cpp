@@ -151,7 +151,10 @@ void checkRecord(const Json& m) {
         FUZZ_CHECK(!o->orderId.empty() && !o->symbol.empty(), "order without id or symbol" + what);
         FUZZ_CHECK(!o->price || o->price->isPositive(), "order price not positive" + what);
         FUZZ_CHECK(!o->triggerPrice || o->triggerPrice->isPositive(), "order trigger price not positive" + what);
-        const std::string stopKind = BybitJson::str(m, "stopOrderType");
+        std::string stopKind = BybitJson::str(m, "stopOrderType");
+        if (stopKind == "UNKNOWN") {
+            stopKind.clear();  // Bybit writes it on plain orders: no stop kind
+        }
         const bool conditional = o->triggerPrice.has_value() || !stopKind.empty();
         FUZZ_CHECK((o->type == kestrand::OrderType::conditional) == conditional, "order conditional" + what);
         if (isProtective(stopKind)) {

@@ -129,6 +129,8 @@ inline const QString& scratchDirectory() {
             std::fprintf(stderr, "cannot create a scratch directory in %s\n", qPrintable(base));
             std::abort();
         }
+        // libFuzzer ends a run that ran its time with exit(), so this tidies up after it.
+        std::atexit([] { QDir(scratchDirectory()).removeRecursively(); });
         return mine;
     }();
     return path;

@@ -91,6 +91,7 @@ put("bybit_mappers", "edge_orders.json", compact({"list": [
     {"orderId": "d", "symbol": "BTCUSDT", "orderStatus": "PartiallyFilled", "reduceOnly": "True", "qty": 0.1,
      "cumExecQty": "0.05", "stopOrderType": "StopLoss"},
     {"orderId": "", "symbol": "X", "orderStatus": "New"},
+    {"orderId": "e", "symbol": "BTCUSDT", "orderStatus": "New", "stopOrderType": "UNKNOWN", "orderType": "Limit"},
     {"orderId": 5, "symbol": "Y", "orderStatus": "Triggered", "reduceOnly": 1, "price": "-1", "orderType": "MARKET"}]}))
 put("bybit_mappers", "edge_instruments.json", compact({"result": {"list": [
     {"symbol": "A", "lotSizeFilter": {"qtyStep": "0", "minOrderQty": "0.01"}},
