@@ -786,6 +786,10 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         co_return ActionOutcome::unknown;
     }
     const std::shared_ptr<ReduceAttempt> attempt = _reduceAttempt(positionIdx, qty, symbol);
+    // A duplicate answer proves our own order only when this client sent the id before; on a
+    // first send the id may belong to an order of an earlier run in the same minute.
+    const bool sentBefore = attempt->sent;
+    attempt->sent = true;
 
     Json body = Json::object();
     body["category"] = "linear";
@@ -803,9 +807,12 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         failure = e;
     }
     if (!*alive) {
-        co_return !failure || failure->isDuplicateOrder() ? ActionOutcome::done
-               : isLostAnswer(*failure)                   ? ActionOutcome::unknown
-                                                          : ActionOutcome::failed;
+        if (failure && failure->isDuplicateOrder()) {
+            co_return sentBefore ? ActionOutcome::done : ActionOutcome::unknown;
+        }
+        co_return !failure              ? ActionOutcome::done
+               : isLostAnswer(*failure) ? ActionOutcome::unknown
+                                        : ActionOutcome::failed;
     }
     if (!failure) {
         attempt->pending = false;
@@ -813,12 +820,29 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
         co_return ActionOutcome::done;
     }
-    if (failure->isDuplicateOrder()) {
+    if (failure->isDuplicateOrder() && sentBefore) {
         attempt->pending = false;
         _markSuccess();
         devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": биржа вернула дубликат ") +
                attempt->orderLinkId + QStringLiteral(" — ордер уже принят"));
         co_return ActionOutcome::done;
+    }
+    if (failure->isDuplicateOrder()) {
+        // Another run's order holds the id: only the position tells whether this cut happened.
+        // Settling the attempt gives the next reduction a fresh id.
+        attempt->pending = false;
+        devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": id ") + attempt->orderLinkId +
+               QStringLiteral(" уже занят ордером, отправленным не этим клиентом"));
+        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
     }
     if (isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);

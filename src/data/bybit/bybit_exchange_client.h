@@ -150,6 +150,8 @@ private:
         std::int64_t createdMs = 0;
         int counter = 0;
         bool pending = true;
+        // This client object has sent the id at least once.
+        bool sent = false;
     };
 
     QCoro::Task<void> _refreshSnapshot();

@@ -426,5 +426,32 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     EXPECT_EQ(simSize(), QStringLiteral("4"));
 }
 
+// A restarted program reducing the same size within the same minute makes the same id as
+// its earlier run; the exchange's duplicate answer then says nothing about this reduction.
+TEST_F(ReduceLinkIds, IdTakenByAnEarlierClientIsNotTakenAsDone) {
+    setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
+    connectQuietly();
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
+    EXPECT_EQ(simSize(), QStringLiteral("4"));
+
+    client->dispose();
+    client = makeClient();
+    seen = Broadcasts{};
+    seen.listen(client.get());
+    sim.setStreamSilent(false);
+    connectQuietly();
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::failed);
+    EXPECT_EQ(linkIdsSent(), QStringList{expectedId(0)});
+    EXPECT_EQ(simSize(), QStringLiteral("4"));
+
+    // The next try is a new order and goes through.
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
+    EXPECT_EQ(linkIdsSent().back(), expectedId(1));
+    EXPECT_EQ(simSize(), QStringLiteral("3"));
+}
+
 }  // namespace
 }  // namespace kestrand::test
