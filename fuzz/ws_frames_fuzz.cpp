@@ -47,20 +47,20 @@ World* world = nullptr;
 class FakeSocket final : public BybitSocket {
 public:
     FakeSocket(bool failOpen, std::vector<std::string>* sent, bool* failNextSend)
-        : failOpen_(failOpen), sent_(sent), failNextSend_(failNextSend) {}
+        : _failOpen(failOpen), _sent(sent), _failNextSend(failNextSend) {}
 
     QCoro::Task<void> ready(milliseconds) override {
-        if (failOpen_) {
+        if (_failOpen) {
             throw BybitSocketError(QStringLiteral("connect timed out"), true);
         }
         co_return;
     }
     void send(const QString& text) override {
-        if (*failNextSend_) {
-            *failNextSend_ = false;
+        if (*_failNextSend) {
+            *_failNextSend = false;
             throw BybitSocketError(QStringLiteral("socket write failed"));
         }
-        sent_->push_back(text.toStdString());
+        _sent->push_back(text.toStdString());
     }
     QCoro::Task<void> close(milliseconds) override { co_return; }
 
@@ -70,9 +70,9 @@ public:
     void emitEnded() { Q_EMIT ended(); }
 
 private:
-    bool failOpen_;
-    std::vector<std::string>* sent_;
-    bool* failNextSend_;
+    bool _failOpen;
+    std::vector<std::string>* _sent;
+    bool* _failNextSend;
 };
 
 AsyncEvent& wakeEvent() {

@@ -58,9 +58,9 @@ inline std::string printable(std::string_view text, std::size_t limit = 300) {
 // exhausted input gives zeros. The rest can be taken as text.
 class InputReader {
 public:
-    InputReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    InputReader(const std::uint8_t* data, std::size_t size) : _data(data), _size(size) {}
 
-    std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::uint8_t byte() { return _pos < _size ? _data[_pos++] : 0; }
     std::uint32_t u32() {
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
@@ -73,8 +73,8 @@ public:
     // Up to `max` bytes, ended early by a 0xFF byte (which is consumed).
     std::string chunk(std::size_t max) {
         std::string out;
-        while (pos_ < size_ && out.size() < max) {
-            const std::uint8_t b = data_[pos_++];
+        while (_pos < _size && out.size() < max) {
+            const std::uint8_t b = _data[_pos++];
             if (b == 0xFF) {
                 break;
             }
@@ -83,16 +83,16 @@ public:
         return out;
     }
     std::string rest() {
-        std::string out(reinterpret_cast<const char*>(data_ + pos_), size_ - pos_);
-        pos_ = size_;
+        std::string out(reinterpret_cast<const char*>(_data + _pos), _size - _pos);
+        _pos = _size;
         return out;
     }
-    bool empty() const { return pos_ >= size_; }
+    bool empty() const { return _pos >= _size; }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
+    const std::uint8_t* _data;
+    std::size_t _size;
+    std::size_t _pos = 0;
 };
 
 }  // namespace kestrand::fuzz

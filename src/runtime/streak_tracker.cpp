@@ -42,41 +42,41 @@ StreakState decodeState(const std::optional<QString>& stored) {
 QString streakKeyFor(const QString& accountId) { return QStringLiteral("streak.") + accountId; }
 
 StreakTracker::StreakTracker(SettingsStore& settings, Clock clock)
-    : settings_(settings), clock_(std::move(clock)) {}
+    : _settings(settings), _clock(std::move(clock)) {}
 
 std::optional<StreakBanner> StreakTracker::update(const AccountView& view) {
-    const std::int64_t day = exchangeDayOf(clock_());
+    const std::int64_t day = exchangeDayOf(_clock());
     const StreakState& state = _stateOf(view.id);
     const bool active = view.limits.enabled && !view.pausedBy && view.hasCredentials &&
                         view.connection == ConnectionState::connected;
     const bool breached = _breachedToday(view, state, day);
 
-    StreakOutcome outcome = engine_.resolve(view.id.toStdString(), breached, day, active, state);
+    StreakOutcome outcome = _engine.resolve(view.id.toStdString(), breached, day, active, state);
     if (outcome.changed) {
         const QString text = QString::fromStdString(outcome.state.toJson().dump());
-        cache_.insert(view.id, std::move(outcome.state));
+        _cache.insert(view.id, std::move(outcome.state));
         // Started, not awaited: the store orders successive writes of one key.
-        [[maybe_unused]] auto write = settings_.setString(streakKeyFor(view.id), text);
+        [[maybe_unused]] auto write = _settings.setString(streakKeyFor(view.id), text);
     }
     return outcome.banner;
 }
 
 QCoro::Task<void> StreakTracker::forget(QString accountId) {
-    cache_.remove(accountId);
-    co_await settings_.remove(streakKeyFor(accountId));
+    _cache.remove(accountId);
+    co_await _settings.remove(streakKeyFor(accountId));
 }
 
 const StreakState& StreakTracker::_stateOf(const QString& accountId) {
-    if (const auto it = cache_.constFind(accountId); it != cache_.constEnd()) {
+    if (const auto it = _cache.constFind(accountId); it != _cache.constEnd()) {
         return *it;
     }
     StreakState state;
     try {
-        state = decodeState(settings_.getString(streakKeyFor(accountId)));
+        state = decodeState(_settings.getString(streakKeyFor(accountId)));
     } catch (const std::exception&) {
         state = StreakState{};  // an unreadable value is no reason to lose the account's banner
     }
-    return *cache_.insert(accountId, std::move(state));
+    return *_cache.insert(accountId, std::move(state));
 }
 
 bool StreakTracker::_breachedToday(const AccountView& view, const StreakState& state,

@@ -39,10 +39,10 @@ private:
     const StreakState& _stateOf(const QString& accountId);
     static bool _breachedToday(const AccountView& view, const StreakState& state, std::int64_t day);
 
-    SettingsStore& settings_;
-    const StreakEngine engine_{};
-    Clock clock_;
-    QHash<QString, StreakState> cache_;
+    SettingsStore& _settings;
+    const StreakEngine _engine{};
+    Clock _clock;
+    QHash<QString, StreakState> _cache;
 };
 
 }  // namespace kestrand

@@ -60,7 +60,7 @@ const std::vector<Contract> kContracts = {
 
 class Generator {
 public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
+    explicit Generator(unsigned seed) : _rng(seed) {}
 
     EngineSnapshot account() {
         EngineSnapshot s;
@@ -137,13 +137,13 @@ public:
                 s.orders.push_back(std::move(o));
             }
         }
-        std::shuffle(s.positions.begin(), s.positions.end(), rng_);
-        std::shuffle(s.orders.begin(), s.orders.end(), rng_);
+        std::shuffle(s.positions.begin(), s.positions.end(), _rng);
+        std::shuffle(s.orders.begin(), s.orders.end(), _rng);
         return s;
     }
 
 private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(_rng); }
     static Decimal unitOf(const Contract& c) {
         const Decimal step = d(c.step);
         return step.isPositive() ? step : d("0.37");
@@ -153,7 +153,7 @@ private:
         return Decimal(c.price) * Decimal(8000 + pick(4001)) / Decimal(10000);
     }
 
-    std::mt19937 rng_;
+    std::mt19937 _rng;
 };
 
 // The amount that follows `marker` in an engine text, e.g. "1 000.00 $" after " до ".

@@ -35,43 +35,43 @@ Decimal d(const char* s) {
 class Snapshot {
 public:
     Snapshot& entryLimit(const char* v) {
-        s_.limits.maxEntryValue = d(v);
+        _s.limits.maxEntryValue = d(v);
         return *this;
     }
     Snapshot& positionLimit(const char* v) {
-        s_.limits.maxPositionValue = d(v);
+        _s.limits.maxPositionValue = d(v);
         return *this;
     }
     Snapshot& policy(EntryViolationPolicy p) {
-        s_.limits.entryPolicy = p;
+        _s.limits.entryPolicy = p;
         return *this;
     }
     Snapshot& disabled() {
-        s_.limits.enabled = false;
+        _s.limits.enabled = false;
         return *this;
     }
     Snapshot& instrument(const std::string& symbol, const char* step, const char* minQty) {
-        s_.instruments[symbol] = Instrument{symbol, d(step), d(minQty), d("0.1")};
+        _s.instruments[symbol] = Instrument{symbol, d(step), d(minQty), d("0.1")};
         return *this;
     }
     Snapshot& position(Position p) {
-        s_.positions.push_back(std::move(p));
+        _s.positions.push_back(std::move(p));
         return *this;
     }
     Snapshot& order(OpenOrder o) {
-        s_.orders.push_back(std::move(o));
+        _s.orders.push_back(std::move(o));
         return *this;
     }
     Snapshot& increase(const std::string& symbol, int idx, const char* qty, const char* price) {
         LegIncrease inc{symbol, idx, d(qty), d(price), {}};
-        s_.increases[inc.key()] = inc;
+        _s.increases[inc.key()] = inc;
         return *this;
     }
-    const EngineSnapshot& get() const { return s_; }
-    operator const EngineSnapshot&() const { return s_; }  // NOLINT(google-explicit-constructor)
+    const EngineSnapshot& get() const { return _s; }
+    operator const EngineSnapshot&() const { return _s; }  // NOLINT(google-explicit-constructor)
 
 private:
-    EngineSnapshot s_;
+    EngineSnapshot _s;
 };
 
 // A position valued at size x mark, as the exchange reports it.

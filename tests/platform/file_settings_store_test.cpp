@@ -238,20 +238,20 @@ TEST_F(FileSettingsStoreTest, ConcurrentChangesAreWrittenWholeAndInOrder) {
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
+        getrlimit(RLIMIT_FSIZE, &_old);
+        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _old;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _previousHandler);
     }
 
 private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
+    rlimit _old{};
+    void (*_previousHandler)(int) = nullptr;
 };
 
 TEST_F(FileSettingsStoreTest, WriteFailingHalfWayKeepsTheOldFileAndTheNextWriteCarriesTheChange) {

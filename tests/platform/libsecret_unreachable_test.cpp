@@ -45,20 +45,20 @@ QCoro::Task<std::optional<QString>> writeFailure(SecureStore* store) {
 class BusAddress {
 public:
     explicit BusAddress(const QByteArray& address)
-        : hadAddress_(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")), old_(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
+        : _hadAddress(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")), _old(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     }
     ~BusAddress() {
-        if (hadAddress_) {
-            qputenv("DBUS_SESSION_BUS_ADDRESS", old_);
+        if (_hadAddress) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", _old);
         } else {
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         }
     }
 
 private:
-    bool hadAddress_;
-    QByteArray old_;
+    bool _hadAddress;
+    QByteArray _old;
 };
 
 const QByteArray kNoBus = "unix:path=/nonexistent/kestrand-test-bus";

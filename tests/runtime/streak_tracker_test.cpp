@@ -36,14 +36,14 @@ class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) {
-            old_ = old;
+            _old = old;
         }
         setenv("TZ", tz, 1);
         tzset();
     }
     ~ScopedTimeZone() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
+        if (_old) {
+            setenv("TZ", _old->c_str(), 1);
         } else {
             unsetenv("TZ");
         }
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::optional<std::string> old_;
+    std::optional<std::string> _old;
 };
 
 int localDayOfMonth(Timestamp t) {

@@ -49,13 +49,13 @@ struct Signing {
 
 class Client {
 public:
-    explicit Client(ExchangeSimulator& sim) : m_sim(sim) {}
+    explicit Client(ExchangeSimulator& sim) : _sim(sim) {}
 
     // Blocking request on a nested event loop; gives up after `timeoutMs`.
     HttpResult send(const QByteArray& method, const QString& path, const QString& query = {},
                     const QByteArray& body = {},
                     const std::optional<Signing>& signing = std::nullopt, int timeoutMs = 5000) {
-        QNetworkRequest request(QUrl(m_sim.restUrl() + path +
+        QNetworkRequest request(QUrl(_sim.restUrl() + path +
                                      (query.isEmpty() ? QString() : QLatin1Char('?') + query)));
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/json"));
@@ -76,7 +76,7 @@ public:
             request.setRawHeader("X-BAPI-SIGN", signature);
         }
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-            method == "GET" ? m_nam.get(request) : m_nam.sendCustomRequest(request, method, body),
+            method == "GET" ? _nam.get(request) : _nam.sendCustomRequest(request, method, body),
             [](QNetworkReply* r) { r->deleteLater(); });
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -109,37 +109,37 @@ public:
     }
 
 private:
-    ExchangeSimulator& m_sim;
-    QNetworkAccessManager m_nam;
+    ExchangeSimulator& _sim;
+    QNetworkAccessManager _nam;
 };
 
 // A private-stream client that keeps every text frame it receives.
 class StreamClient {
 public:
-    explicit StreamClient(ExchangeSimulator& sim) : m_sim(sim) {
-        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-            m_frames.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    explicit StreamClient(ExchangeSimulator& sim) : _sim(sim) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+            _frames.append(QJsonDocument::fromJson(text.toUtf8()).object());
         });
-        QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived,
-                         [this](const QByteArray&) { ++m_binary; });
-        QObject::connect(&m_socket, &QWebSocket::disconnected, [this] { m_closed = true; });
+        QObject::connect(&_socket, &QWebSocket::binaryMessageReceived,
+                         [this](const QByteArray&) { ++_binary; });
+        QObject::connect(&_socket, &QWebSocket::disconnected, [this] { _closed = true; });
     }
 
     bool open(const QString& url = {}) {
-        m_socket.open(QUrl(url.isEmpty() ? m_sim.wsUrl() : url));
+        _socket.open(QUrl(url.isEmpty() ? _sim.wsUrl() : url));
         return kestrand::test::waitUntil(
                    [this] {
-                       return m_socket.state() == QAbstractSocket::ConnectedState || m_closed;
+                       return _socket.state() == QAbstractSocket::ConnectedState || _closed;
                    },
                    std::chrono::seconds(5)) &&
-               m_socket.state() == QAbstractSocket::ConnectedState;
+               _socket.state() == QAbstractSocket::ConnectedState;
     }
 
     void sendJson(const QJsonObject& o) {
-        m_socket.sendTextMessage(
+        _socket.sendTextMessage(
             QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     }
-    void sendText(const QString& text) { m_socket.sendTextMessage(text); }
+    void sendText(const QString& text) { _socket.sendTextMessage(text); }
 
     QJsonObject authMessage(const QString& key, const QString& secret, qint64 expires) {
         const QByteArray signature =
@@ -156,10 +156,10 @@ public:
         QJsonObject found;
         kestrand::test::waitUntil(
             [&] {
-                for (qsizetype i = m_seen; i < m_frames.size(); ++i) {
-                    if (pred(m_frames[i])) {
-                        found = m_frames[i];
-                        m_seen = i + 1;
+                for (qsizetype i = _seen; i < _frames.size(); ++i) {
+                    if (pred(_frames[i])) {
+                        found = _frames[i];
+                        _seen = i + 1;
                         return true;
                     }
                 }
@@ -196,18 +196,18 @@ public:
         return waitOp(QStringLiteral("subscribe")).value(QStringLiteral("success")).toBool();
     }
 
-    const QList<QJsonObject>& frames() const { return m_frames; }
-    int binaryFrames() const { return m_binary; }
-    bool closed() const { return m_closed; }
-    QWebSocket& socket() { return m_socket; }
+    const QList<QJsonObject>& frames() const { return _frames; }
+    int binaryFrames() const { return _binary; }
+    bool closed() const { return _closed; }
+    QWebSocket& socket() { return _socket; }
 
 private:
-    ExchangeSimulator& m_sim;
-    QWebSocket m_socket;
-    QList<QJsonObject> m_frames;
-    qsizetype m_seen = 0;
-    int m_binary = 0;
-    bool m_closed = false;
+    ExchangeSimulator& _sim;
+    QWebSocket _socket;
+    QList<QJsonObject> _frames;
+    qsizetype _seen = 0;
+    int _binary = 0;
+    bool _closed = false;
 };
 
 // A simulator on a free port with one account and two instruments.

@@ -31,10 +31,10 @@ constexpr Seed kSeeds[] = {
 MarketMode::MarketMode(ExchangeSimulator* simulator, QString apiKey, QString apiSecret,
                        QObject* parent)
     : QObject(parent)
-    , m_sim(simulator)
-    , m_apiKey(apiKey.isEmpty() ? randomText(18) : apiKey)
-    , m_apiSecret(apiSecret.isEmpty() ? randomText(36) : apiSecret)
-    , m_timer(new QTimer(this)) {
+    , _sim(simulator)
+    , _apiKey(apiKey.isEmpty() ? randomText(18) : apiKey)
+    , _apiSecret(apiSecret.isEmpty() ? randomText(36) : apiSecret)
+    , _timer(new QTimer(this)) {
     for (const Seed& s : kSeeds) {
         SimInstrument inst;
         inst.symbol = QString::fromLatin1(s.symbol);
@@ -43,47 +43,47 @@ MarketMode::MarketMode(ExchangeSimulator* simulator, QString apiKey, QString api
         inst.tickSize = QString::fromLatin1(s.tick);
         inst.maxOrderQty = QStringLiteral("100000");
         inst.markPrice = QString::fromLatin1(s.mark);
-        m_sim->addInstrument(inst);
+        _sim->addInstrument(inst);
     }
     SimAccount account;
-    account.apiKey = m_apiKey;
-    account.apiSecret = m_apiSecret;
+    account.apiKey = _apiKey;
+    account.apiSecret = _apiSecret;
     account.userId = QStringLiteral("5550001");
     account.equity = QStringLiteral("25000");
-    m_sim->addAccount(account);
+    _sim->addAccount(account);
 
     SimPosition btc;
     btc.symbol = QStringLiteral("BTCUSDT");
     btc.side = QStringLiteral("Buy");
     btc.size = QStringLiteral("0.2");
     btc.avgPrice = QStringLiteral("64000");
-    m_sim->setPosition(m_apiKey, btc);
+    _sim->setPosition(_apiKey, btc);
     SimPosition eth;
     eth.symbol = QStringLiteral("ETHUSDT");
     eth.side = QStringLiteral("Sell");
     eth.size = QStringLiteral("3");
     eth.avgPrice = QStringLiteral("3250");
-    m_sim->setPosition(m_apiKey, eth);
+    _sim->setPosition(_apiKey, eth);
 
     SimOrder bigBuy;
     bigBuy.symbol = QStringLiteral("BTCUSDT");
     bigBuy.side = QStringLiteral("Buy");
     bigBuy.qty = QStringLiteral("0.5");
     bigBuy.price = QStringLiteral("60000");
-    m_sim->placeOrder(m_apiKey, bigBuy);
+    _sim->placeOrder(_apiKey, bigBuy);
     SimOrder solBuy;
     solBuy.symbol = QStringLiteral("SOLUSDT");
     solBuy.side = QStringLiteral("Buy");
     solBuy.qty = QStringLiteral("40");
     solBuy.price = QStringLiteral("140");
-    m_sim->placeOrder(m_apiKey, solBuy);
+    _sim->placeOrder(_apiKey, solBuy);
 
-    connect(m_timer, &QTimer::timeout, this, &MarketMode::tick);
+    connect(_timer, &QTimer::timeout, this, &MarketMode::tick);
 }
 
 void MarketMode::start(int tickMs, int fillEveryTicks) {
-    m_fillEvery = fillEveryTicks;
-    m_timer->start(tickMs);
+    _fillEvery = fillEveryTicks;
+    _timer->start(tickMs);
 }
 
 QString MarketMode::randomText(int length) {
@@ -97,11 +97,11 @@ QString MarketMode::randomText(int length) {
 }
 
 void MarketMode::tick() {
-    ++m_ticks;
+    ++_ticks;
     auto* rng = QRandomGenerator::global();
     for (const Seed& s : kSeeds) {
         const QString symbol = QString::fromLatin1(s.symbol);
-        const auto mark = Decimal::parse(m_sim->markPrice(symbol).toStdString());
+        const auto mark = Decimal::parse(_sim->markPrice(symbol).toStdString());
         const auto tick = Decimal::parse(s.tick);
         if (!mark || !tick) {
             continue;
@@ -111,13 +111,13 @@ void MarketMode::tick() {
         const Decimal moved = *mark + *mark * Decimal(bp) / Decimal(10000);
         const Decimal rounded = Decimal::floorQuotient(moved, *tick) * *tick;
         if (rounded.isPositive()) {
-            m_sim->setMarkPrice(symbol, QString::fromStdString(rounded.toString()));
+            _sim->setMarkPrice(symbol, QString::fromStdString(rounded.toString()));
         }
     }
-    if (m_fillEvery > 0 && m_ticks % m_fillEvery == 0) {
+    if (_fillEvery > 0 && _ticks % _fillEvery == 0) {
         const Seed& s = kSeeds[rng->bounded(int(std::size(kSeeds)))];
         const QString side = rng->bounded(2) == 0 ? QStringLiteral("Buy") : QStringLiteral("Sell");
-        m_sim->simulateMarketFill(m_apiKey, QString::fromLatin1(s.symbol), side,
+        _sim->simulateMarketFill(_apiKey, QString::fromLatin1(s.symbol), side,
                                   QString::fromLatin1(s.fillQty));
     }
 }

@@ -22,20 +22,20 @@ public:
     // tickMs: how often marks move; fillEveryTicks: a random market fill every N ticks (0: never).
     void start(int tickMs = 1000, int fillEveryTicks = 15);
 
-    QString apiKey() const { return m_apiKey; }
-    QString apiSecret() const { return m_apiSecret; }
+    QString apiKey() const { return _apiKey; }
+    QString apiSecret() const { return _apiSecret; }
 
     static QString randomText(int length);
 
 private:
     void tick();
 
-    ExchangeSimulator* m_sim;
-    QString m_apiKey;
-    QString m_apiSecret;
-    QTimer* m_timer;
-    int m_ticks = 0;
-    int m_fillEvery = 15;
+    ExchangeSimulator* _sim;
+    QString _apiKey;
+    QString _apiSecret;
+    QTimer* _timer;
+    int _ticks = 0;
+    int _fillEvery = 15;
 };
 
 }  // namespace kestrand::sim

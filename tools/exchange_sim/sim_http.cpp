@@ -12,11 +12,11 @@ constexpr qsizetype kMaxBodyBytes = 4 * 1024 * 1024;
 }  // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* socket, QObject* parent)
-    : QObject(parent), m_socket(socket) {
-    m_socket->setParent(this);
-    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
-    if (m_socket->bytesAvailable() > 0) {
+    : QObject(parent), _socket(socket) {
+    _socket->setParent(this);
+    connect(_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    if (_socket->bytesAvailable() > 0) {
         QTimer::singleShot(0, this, &HttpConnection::onReadyRead);
     }
 }
@@ -59,7 +59,7 @@ QByteArray HttpConnection::reasonPhrase(int status) {
 }
 
 void HttpConnection::respond(int status, const QByteArray& contentType, const QByteArray& body) {
-    if (!m_socket || m_hung) {
+    if (!_socket || _hung) {
         return;
     }
     QByteArray head =
@@ -68,74 +68,74 @@ void HttpConnection::respond(int status, const QByteArray& contentType, const QB
         head += "Content-Type: " + contentType + "\r\n";
     }
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += m_closeAfterAnswer ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    head += _closeAfterAnswer ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
-    m_socket->write(head + body);
-    m_busy = false;
-    if (m_closeAfterAnswer) {
-        m_socket->disconnectFromHost();
+    _socket->write(head + body);
+    _busy = false;
+    if (_closeAfterAnswer) {
+        _socket->disconnectFromHost();
         return;
     }
-    if (m_socket->bytesAvailable() > 0) {
+    if (_socket->bytesAvailable() > 0) {
         QTimer::singleShot(0, this, &HttpConnection::onReadyRead);
     }
 }
 
 void HttpConnection::respondAndClose(int status, const QByteArray& contentType,
                                      const QByteArray& body) {
-    m_closeAfterAnswer = true;
+    _closeAfterAnswer = true;
     respond(status, contentType, body);
 }
 
 void HttpConnection::respondTruncated(int status, const QByteArray& contentType,
                                       const QByteArray& body) {
-    if (!m_socket || m_hung) {
+    if (!_socket || _hung) {
         return;
     }
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size() + 1) + "\r\n\r\n";
-    m_socket->write(head + body.left(body.size() / 2));
-    m_socket->flush();
-    m_hung = true;
-    m_socket->disconnectFromHost();
+    _socket->write(head + body.left(body.size() / 2));
+    _socket->flush();
+    _hung = true;
+    _socket->disconnectFromHost();
 }
 
 void HttpConnection::abort() {
-    if (!m_socket) {
+    if (!_socket) {
         return;
     }
-    m_hung = true;
-    m_socket->abort();
+    _hung = true;
+    _socket->abort();
     deleteLater();
 }
 
 void HttpConnection::hang() {
-    m_hung = true;
+    _hung = true;
 }
 
 QTcpSocket* HttpConnection::releaseSocket() {
-    QTcpSocket* socket = m_socket;
+    QTcpSocket* socket = _socket;
     if (socket) {
         disconnect(socket, nullptr, this, nullptr);
         socket->setParent(nullptr);
-        m_socket = nullptr;
+        _socket = nullptr;
     }
     deleteLater();
     return socket;
 }
 
 void HttpConnection::fail(int status) {
-    m_busy = true;
+    _busy = true;
     respondAndClose(status, "text/plain", reasonPhrase(status));
 }
 
 void HttpConnection::onReadyRead() {
-    if (!m_socket || m_busy || m_hung) {
+    if (!_socket || _busy || _hung) {
         return;
     }
-    const QByteArray available = m_socket->peek(m_socket->bytesAvailable());
+    const QByteArray available = _socket->peek(_socket->bytesAvailable());
     const qsizetype headerEnd = available.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
         if (available.size() > kMaxHeaderBytes) {
@@ -171,7 +171,7 @@ void HttpConnection::onReadyRead() {
     }
     if (request.headers.value(QStringLiteral("upgrade"))
             .compare(QLatin1String("websocket"), Qt::CaseInsensitive) == 0) {
-        m_busy = true;
+        _busy = true;
         Q_EMIT upgradeRequested(request);
         return;
     }
@@ -193,14 +193,14 @@ void HttpConnection::onReadyRead() {
         }
     }
     const qsizetype total = headerEnd + 4 + bodyLength;
-    if (m_socket->bytesAvailable() < total) {
+    if (_socket->bytesAvailable() < total) {
         return;  // wait for the rest of the body
     }
-    m_socket->read(headerEnd + 4);
-    request.body = m_socket->read(bodyLength);
-    m_closeAfterAnswer = request.headers.value(QStringLiteral("connection"))
+    _socket->read(headerEnd + 4);
+    request.body = _socket->read(bodyLength);
+    _closeAfterAnswer = request.headers.value(QStringLiteral("connection"))
                              .compare(QLatin1String("close"), Qt::CaseInsensitive) == 0;
-    m_busy = true;
+    _busy = true;
     Q_EMIT requestReady(request);
 }
 

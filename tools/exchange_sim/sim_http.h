@@ -51,10 +51,10 @@ private:
     void onReadyRead();
     void fail(int status);
 
-    QTcpSocket* m_socket = nullptr;
-    bool m_busy = false;
-    bool m_hung = false;
-    bool m_closeAfterAnswer = false;
+    QTcpSocket* _socket = nullptr;
+    bool _busy = false;
+    bool _hung = false;
+    bool _closeAfterAnswer = false;
 };
 
 }  // namespace kestrand::sim::detail

@@ -38,52 +38,52 @@ template <typename Sender, typename Signal>
 class SignalWait {
 public:
     SignalWait(Sender* sender, Signal signal, std::chrono::milliseconds timeout)
-        : sender_(sender), signal_(signal), timeout_(timeout) {}
+        : _sender(sender), _signal(signal), _timeout(timeout) {}
     // Copies only the request; a copy is never taken once waiting has begun.
     SignalWait(const SignalWait& other)
-        : sender_(other.sender_), signal_(other.signal_), timeout_(other.timeout_) {}
+        : _sender(other._sender), _signal(other._signal), _timeout(other._timeout) {}
     SignalWait& operator=(const SignalWait&) = delete;
 
-    bool await_ready() const noexcept { return sender_.isNull(); }
+    bool await_ready() const noexcept { return _sender.isNull(); }
 
     void await_suspend(std::coroutine_handle<> handle) {
-        handle_ = handle;
-        onSignal_ = QObject::connect(sender_.data(), signal_, &timer_,
+        _handle = handle;
+        _onSignal = QObject::connect(_sender.data(), _signal, &_timer,
                                      [this](auto&&...) { finish(WaitOutcome::signalled); });
-        onDestroyed_ = QObject::connect(sender_.data(), &QObject::destroyed, &timer_,
+        _onDestroyed = QObject::connect(_sender.data(), &QObject::destroyed, &_timer,
                                         [this] { finish(WaitOutcome::destroyed); });
-        if (timeout_.count() >= 0) {
-            timer_.setSingleShot(true);
-            QObject::connect(&timer_, &QTimer::timeout, &timer_,
+        if (_timeout.count() >= 0) {
+            _timer.setSingleShot(true);
+            QObject::connect(&_timer, &QTimer::timeout, &_timer,
                              [this] { finish(WaitOutcome::timedOut); });
-            timer_.start(timeout_);
+            _timer.start(_timeout);
         }
     }
 
-    WaitOutcome await_resume() const noexcept { return outcome_; }
+    WaitOutcome await_resume() const noexcept { return _outcome; }
 
 private:
     void finish(WaitOutcome outcome) {
-        if (done_) {
+        if (_done) {
             return;
         }
-        done_ = true;
-        outcome_ = outcome;
-        QObject::disconnect(onSignal_);
-        QObject::disconnect(onDestroyed_);
-        timer_.stop();
-        handle_.resume();
+        _done = true;
+        _outcome = outcome;
+        QObject::disconnect(_onSignal);
+        QObject::disconnect(_onDestroyed);
+        _timer.stop();
+        _handle.resume();
     }
 
-    QPointer<Sender> sender_;
-    Signal signal_;
-    std::chrono::milliseconds timeout_;
-    QTimer timer_;
-    QMetaObject::Connection onSignal_;
-    QMetaObject::Connection onDestroyed_;
-    std::coroutine_handle<> handle_;
-    WaitOutcome outcome_ = WaitOutcome::destroyed;
-    bool done_ = false;
+    QPointer<Sender> _sender;
+    Signal _signal;
+    std::chrono::milliseconds _timeout;
+    QTimer _timer;
+    QMetaObject::Connection _onSignal;
+    QMetaObject::Connection _onDestroyed;
+    std::coroutine_handle<> _handle;
+    WaitOutcome _outcome = WaitOutcome::destroyed;
+    bool _done = false;
 };
 
 template <typename Sender, typename Signal>

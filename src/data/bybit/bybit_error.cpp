@@ -30,12 +30,12 @@ BybitException::BybitException(QString message, BybitErrorKind kind, QString pat
 
 BybitException::BybitException(QString message, BybitErrorKind kind, QString path,
                                std::optional<std::int64_t> retCode, std::optional<int> httpStatus)
-    : message_(std::move(message))
-    , kind_(kind)
-    , retCode_(retCode)
-    , httpStatus_(httpStatus)
-    , path_(std::move(path)) {
-    what_ = toString().toStdString();
+    : _message(std::move(message))
+    , _kind(kind)
+    , _retCode(retCode)
+    , _httpStatus(httpStatus)
+    , _path(std::move(path)) {
+    _what = toString().toStdString();
 }
 
 BybitException BybitException::api(QString path, std::int64_t retCode, QString retMsg) {
@@ -100,29 +100,29 @@ QString BybitException::clip(const QString& text) {
 }
 
 QString BybitException::displayMessage() const {
-    QString text = message_;
-    if (retCode_) {
-        text += QStringLiteral(" (retCode ") + QString::number(*retCode_) + QStringLiteral(")");
+    QString text = _message;
+    if (_retCode) {
+        text += QStringLiteral(" (retCode ") + QString::number(*_retCode) + QStringLiteral(")");
     }
-    if (kind_ == BybitErrorKind::auth) {
+    if (_kind == BybitErrorKind::auth) {
         text += QStringLiteral(" — проверьте API-ключ и его права");
     }
     return text;
 }
 
 QString BybitException::toString() const {
-    return QStringLiteral("BybitException: ") + displayMessage() + QStringLiteral(" [") + path_ +
+    return QStringLiteral("BybitException: ") + displayMessage() + QStringLiteral(" [") + _path +
            QStringLiteral("]");
 }
 
 bool BybitException::isOrderGone() const {
     static constexpr std::array<std::int64_t, 7> gone{110001, 110008, 110010, 170142,
                                                       170190, 170213, 700004};
-    return retCode_ && std::find(gone.begin(), gone.end(), *retCode_) != gone.end();
+    return _retCode && std::find(gone.begin(), gone.end(), *_retCode) != gone.end();
 }
 
 bool BybitException::isDuplicateOrder() const {
-    return retCode_ && (*retCode_ == 110072 || *retCode_ == 170141);
+    return _retCode && (*_retCode == 110072 || *_retCode == 170141);
 }
 
 }  // namespace kestrand

@@ -42,11 +42,11 @@ public:
     // At most 200 characters; longer texts are cut and end in "…".
     static QString clip(const QString& text);
 
-    const QString& message() const { return message_; }
-    BybitErrorKind kind() const { return kind_; }
-    std::optional<std::int64_t> retCode() const { return retCode_; }
-    std::optional<int> httpStatus() const { return httpStatus_; }
-    const QString& path() const { return path_; }
+    const QString& message() const { return _message; }
+    BybitErrorKind kind() const { return _kind; }
+    std::optional<std::int64_t> retCode() const { return _retCode; }
+    std::optional<int> httpStatus() const { return _httpStatus; }
+    const QString& path() const { return _path; }
 
     // message, " (retCode N)" when there is a code, and the key hint for auth failures.
     QString displayMessage() const;
@@ -57,18 +57,18 @@ public:
     // An order with the same client order id was already accepted.
     bool isDuplicateOrder() const;
 
-    const char* what() const noexcept override { return what_.c_str(); }
+    const char* what() const noexcept override { return _what.c_str(); }
 
 private:
     BybitException(QString message, BybitErrorKind kind, QString path,
                    std::optional<std::int64_t> retCode, std::optional<int> httpStatus);
 
-    QString message_;
-    BybitErrorKind kind_;
-    std::optional<std::int64_t> retCode_;
-    std::optional<int> httpStatus_;
-    QString path_;
-    std::string what_;
+    QString _message;
+    BybitErrorKind _kind;
+    std::optional<std::int64_t> _retCode;
+    std::optional<int> _httpStatus;
+    QString _path;
+    std::string _what;
 };
 
 }  // namespace kestrand

@@ -40,44 +40,44 @@ template <typename V>
 class LinkedMap {
 public:
     const V* find(const std::string& key) const {
-        const auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &it->second->second;
+        const auto it = _index.find(key);
+        return it == _index.end() ? nullptr : &it->second->second;
     }
     void put(const std::string& key, V value) {
-        if (const auto it = index_.find(key); it != index_.end()) {
+        if (const auto it = _index.find(key); it != _index.end()) {
             it->second->second = std::move(value);
             return;
         }
-        entries_.emplace_back(key, std::move(value));
-        index_.emplace(key, std::prev(entries_.end()));
+        _entries.emplace_back(key, std::move(value));
+        _index.emplace(key, std::prev(_entries.end()));
     }
     bool remove(const std::string& key) {
-        const auto it = index_.find(key);
-        if (it == index_.end()) {
+        const auto it = _index.find(key);
+        if (it == _index.end()) {
             return false;
         }
-        entries_.erase(it->second);
-        index_.erase(it);
+        _entries.erase(it->second);
+        _index.erase(it);
         return true;
     }
     void clear() {
-        entries_.clear();
-        index_.clear();
+        _entries.clear();
+        _index.clear();
     }
     std::vector<V> values() const {
         std::vector<V> out;
-        out.reserve(entries_.size());
-        for (const auto& entry : entries_) {
+        out.reserve(_entries.size());
+        for (const auto& entry : _entries) {
             out.push_back(entry.second);
         }
         return out;
     }
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return _entries.size(); }
 
 private:
     using Entries = std::list<std::pair<std::string, V>>;
-    Entries entries_;
-    std::unordered_map<std::string, typename Entries::iterator> index_;
+    Entries _entries;
+    std::unordered_map<std::string, typename Entries::iterator> _index;
 };
 
 }  // namespace detail

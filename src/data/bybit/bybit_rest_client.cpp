@@ -43,68 +43,68 @@ bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
 
 BybitRestClient::BybitRestClient(BybitRestOptions options, QObject* parent)
     : QObject(parent)
-    , options_(std::move(options))
-    , http_(new QNetworkAccessManager(this))
-    , syncDone_(std::make_unique<AsyncEvent>()) {
-    if (!options_.sleep) {
-        options_.sleep = defaultSleep();
+    , _options(std::move(options))
+    , _http(new QNetworkAccessManager(this))
+    , _syncDone(std::make_unique<AsyncEvent>()) {
+    if (!_options.sleep) {
+        _options.sleep = defaultSleep();
     }
     // A signed request is never re-sent to wherever a redirect points.
-    http_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 BybitRestClient::~BybitRestClient() {
-    *alive_ = false;
-    disposed_ = true;
+    *_alive = false;
+    _disposed = true;
     abortInFlight();
     // Waiters of a shared clock measurement resume on its destruction and leave.
-    syncDone_.reset();
+    _syncDone.reset();
 }
 
 void BybitRestClient::setCredentials(std::optional<ExchangeCredentials> credentials) {
     const std::optional<bool> oldDemo =
-        credentials_ ? std::optional<bool>(credentials_->isDemo) : std::nullopt;
+        _credentials ? std::optional<bool>(_credentials->isDemo) : std::nullopt;
     const std::optional<bool> newDemo =
         credentials ? std::optional<bool>(credentials->isDemo) : std::nullopt;
-    credentials_ = std::move(credentials);
+    _credentials = std::move(credentials);
     if (oldDemo != newDemo) {
         // Live and demo are separate servers with their own clocks.
-        timeSynced_ = false;
-        timeOffsetMs_ = 0;
+        _timeSynced = false;
+        _timeOffsetMs = 0;
     }
 }
 
 QString BybitRestClient::baseUrl() const {
-    return options_.endpoints.rest(!credentials_ || credentials_->isDemo);
+    return _options.endpoints.rest(!_credentials || _credentials->isDemo);
 }
 
 std::int64_t BybitRestClient::wallClock() const {
-    return options_.wallClockMs ? options_.wallClockMs() : QDateTime::currentMSecsSinceEpoch();
+    return _options.wallClockMs ? _options.wallClockMs() : QDateTime::currentMSecsSinceEpoch();
 }
 
 std::int64_t BybitRestClient::nowMs() const {
-    return wallClock() + timeOffsetMs_;
+    return wallClock() + _timeOffsetMs;
 }
 
 QString BybitRestClient::redact(QString text) const {
-    return redactWith(std::move(text), credentials_);
+    return redactWith(std::move(text), _credentials);
 }
 
 void BybitRestClient::abortInFlight() {
-    const QSet<QNetworkReply*> replies = inFlight_;
-    inFlight_.clear();
+    const QSet<QNetworkReply*> replies = _inFlight;
+    _inFlight.clear();
     for (QNetworkReply* reply : replies) {
         reply->abort();
     }
 }
 
 void BybitRestClient::dispose() {
-    if (disposed_) {
+    if (_disposed) {
         return;
     }
-    disposed_ = true;
+    _disposed = true;
     abortInFlight();
-    http_->clearConnectionCache();
+    _http->clearConnectionCache();
 }
 
 QCoro::Task<Json> BybitRestClient::get(QString path, QueryParams params, bool sign) {
@@ -119,7 +119,7 @@ QCoro::Task<Json> BybitRestClient::post(QString path, Json body) {
 
 QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, QueryParams params,
                                              bool sign, std::optional<Json> body) {
-    const std::shared_ptr<bool> alive = alive_;
+    const std::shared_ptr<bool> alive = _alive;
     for (int attempt = 1;; ++attempt) {
         std::optional<BybitException> failure;
         try {
@@ -129,18 +129,18 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
         }
         const BybitErrorKind kind = failure->kind();
         const bool retryable = kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
-        if (!*alive || disposed_ || !retryable || attempt >= maxAttempts) {
+        if (!*alive || _disposed || !retryable || attempt >= maxAttempts) {
             throw *failure;
         }
         if (kind == BybitErrorKind::timestamp) {
-            timeSynced_ = false;
+            _timeSynced = false;
             co_await syncTime();
-            if (!*alive || disposed_) {
+            if (!*alive || _disposed) {
                 throw *failure;
             }
         }
-        co_await options_.sleep(std::chrono::milliseconds(200 * attempt * attempt));
-        if (!*alive || disposed_) {
+        co_await _options.sleep(std::chrono::milliseconds(200 * attempt * attempt));
+        if (!*alive || _disposed) {
             throw *failure;
         }
     }
@@ -148,17 +148,17 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
 
 QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryParams params,
                                         bool sign, std::optional<Json> body) {
-    const std::shared_ptr<bool> alive = alive_;
+    const std::shared_ptr<bool> alive = _alive;
     if (sign) {
         co_await ensureTimeSynced();
         if (!*alive) {
             throw BybitException::network(kClosedText, path);
         }
     }
-    if (disposed_) {
+    if (_disposed) {
         throw BybitException::network(kClosedText, path);
     }
-    const std::optional<ExchangeCredentials> credentials = credentials_;
+    const std::optional<ExchangeCredentials> credentials = _credentials;
     if (sign && (!credentials || !credentials->isFilled())) {
         throw BybitException(QStringLiteral("API-ключ не задан"), BybitErrorKind::auth, path);
     }
@@ -185,17 +185,17 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     }
 
     ReplyHolder holder;
-    holder.reply = method == "POST" ? http_->post(request, bodyText) : http_->get(request);
+    holder.reply = method == "POST" ? _http->post(request, bodyText) : _http->get(request);
     QNetworkReply* reply = holder.reply;
-    inFlight_.insert(reply);
+    _inFlight.insert(reply);
     const WaitOutcome outcome =
         reply->isFinished() ? WaitOutcome::signalled
                             : co_await waitForSignal(reply, &QNetworkReply::finished,
-                                                     options_.requestTimeout);
+                                                     _options.requestTimeout);
     if (!*alive) {
         throw BybitException::network(kClosedText, path);
     }
-    inFlight_.remove(reply);
+    _inFlight.remove(reply);
     if (outcome == WaitOutcome::timedOut) {
         reply->abort();
         throw BybitException(QStringLiteral("таймаут 10s"), BybitErrorKind::transient, path);
@@ -203,7 +203,7 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     if (outcome == WaitOutcome::destroyed || !holder.reply) {
         throw BybitException::network(kClosedText, path);
     }
-    if (disposed_ && reply->error() == QNetworkReply::OperationCanceledError) {
+    if (_disposed && reply->error() == QNetworkReply::OperationCanceledError) {
         throw BybitException::network(kClosedText, path);
     }
 
@@ -235,7 +235,7 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
 }
 
 QCoro::Task<void> BybitRestClient::syncTime() {
-    const std::shared_ptr<bool> alive = alive_;
+    const std::shared_ptr<bool> alive = _alive;
     const std::int64_t before = wallClock();
     Json envelope;
     std::optional<BybitException> failure;
@@ -266,32 +266,32 @@ QCoro::Task<void> BybitRestClient::syncTime() {
     if (server <= 0) {
         co_return;
     }
-    timeOffsetMs_ = server - (before + after) / 2;
-    timeSynced_ = true;
+    _timeOffsetMs = server - (before + after) / 2;
+    _timeSynced = true;
 }
 
 QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
-    if (timeSynced_) {
+    if (_timeSynced) {
         co_return;
     }
-    const std::shared_ptr<bool> alive = alive_;
-    if (syncPending_) {
-        co_await waitForSignal(syncDone_.get(), &AsyncEvent::fired);
+    const std::shared_ptr<bool> alive = _alive;
+    if (_syncPending) {
+        co_await waitForSignal(_syncDone.get(), &AsyncEvent::fired);
         co_return;
     }
-    syncPending_ = true;
+    _syncPending = true;
     try {
         co_await syncTime();
     } catch (...) {
         if (*alive) {
-            syncPending_ = false;
-            syncDone_->fire();
+            _syncPending = false;
+            _syncDone->fire();
         }
         throw;
     }
     if (*alive) {
-        syncPending_ = false;
-        syncDone_->fire();
+        _syncPending = false;
+        _syncDone->fire();
     }
 }
 

@@ -57,7 +57,7 @@ public:
     // Switching between the live and the demo environment (no credentials counts as its
     // own environment) forgets the measured clock offset.
     void setCredentials(std::optional<ExchangeCredentials> credentials);
-    const std::optional<ExchangeCredentials>& credentials() const { return credentials_; }
+    const std::optional<ExchangeCredentials>& credentials() const { return _credentials; }
 
     // The demo endpoint without credentials or for a demo account, else the live one.
     QString baseUrl() const;
@@ -76,11 +76,11 @@ public:
 
     // Exchange time: the local wall clock plus the measured offset, in milliseconds.
     std::int64_t nowMs() const;
-    std::int64_t timeOffsetMs() const { return timeOffsetMs_; }
-    bool timeSynced() const { return timeSynced_; }
+    std::int64_t timeOffsetMs() const { return _timeOffsetMs; }
+    bool timeSynced() const { return _timeSynced; }
 
     void dispose();
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const { return _disposed; }
 
     // `text` with the secret and the API key of the current credentials replaced ("****"
     // and maskApiKey). Applied to every text taken from an exchange answer.
@@ -95,18 +95,18 @@ private:
     std::int64_t wallClock() const;
     void abortInFlight();
 
-    BybitRestOptions options_;
-    QNetworkAccessManager* http_;  // child of this
-    std::optional<ExchangeCredentials> credentials_;
-    std::int64_t timeOffsetMs_ = 0;
-    bool timeSynced_ = false;
-    bool syncPending_ = false;
-    std::unique_ptr<AsyncEvent> syncDone_;
-    QSet<QNetworkReply*> inFlight_;
-    bool disposed_ = false;
+    BybitRestOptions _options;
+    QNetworkAccessManager* _http;  // child of this
+    std::optional<ExchangeCredentials> _credentials;
+    std::int64_t _timeOffsetMs = 0;
+    bool _timeSynced = false;
+    bool _syncPending = false;
+    std::unique_ptr<AsyncEvent> _syncDone;
+    QSet<QNetworkReply*> _inFlight;
+    bool _disposed = false;
     // Cleared first thing in the destructor; coroutines resumed after that see it and
     // leave without touching the object.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace kestrand

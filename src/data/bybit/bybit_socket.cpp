@@ -11,59 +11,59 @@ constexpr qint64 kMaxIncomingMessage = 16 * 1024 * 1024;
 }  // namespace
 
 WebSocketChannelSocket::WebSocketChannelSocket() {
-    socket_.setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
-    socket_.setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
-    QObject::connect(&socket_, &QWebSocket::connected, this, [this] { settle(Phase::open); });
-    QObject::connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
-        if (phase_ == Phase::opening) {
-            settle(Phase::failed, socket_.errorString());
-        } else if (phase_ == Phase::open) {
-            Q_EMIT errorEvent(socket_.errorString());
+    _socket.setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
+    _socket.setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
+    QObject::connect(&_socket, &QWebSocket::connected, this, [this] { settle(Phase::open); });
+    QObject::connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
+        if (_phase == Phase::opening) {
+            settle(Phase::failed, _socket.errorString());
+        } else if (_phase == Phase::open) {
+            Q_EMIT errorEvent(_socket.errorString());
         }
     });
-    QObject::connect(&socket_, &QWebSocket::disconnected, this, [this] {
-        const Phase before = phase_;
+    QObject::connect(&_socket, &QWebSocket::disconnected, this, [this] {
+        const Phase before = _phase;
         if (before == Phase::opening) {
-            QString reason = socket_.errorString();
+            QString reason = _socket.errorString();
             settle(Phase::failed, reason.isEmpty() ? QStringLiteral("connection closed") : reason);
         } else if (before == Phase::open) {
-            phase_ = Phase::closed;
+            _phase = Phase::closed;
         }
-        closed_.fire();
+        _closed.fire();
         if (before == Phase::open) {
             Q_EMIT ended();
         }
     });
-    QObject::connect(&socket_, &QWebSocket::textMessageReceived, this,
+    QObject::connect(&_socket, &QWebSocket::textMessageReceived, this,
                      [this](const QString& text) { Q_EMIT textFrame(text); });
-    QObject::connect(&socket_, &QWebSocket::binaryMessageReceived, this,
+    QObject::connect(&_socket, &QWebSocket::binaryMessageReceived, this,
                      [this](const QByteArray& data) { Q_EMIT binaryFrame(data); });
 }
 
 WebSocketChannelSocket::~WebSocketChannelSocket() {
     // The QWebSocket may still signal while it goes; nothing of this object may hear it.
-    QObject::disconnect(&socket_, nullptr, this, nullptr);
-    socket_.abort();
+    QObject::disconnect(&_socket, nullptr, this, nullptr);
+    _socket.abort();
 }
 
 BybitSocketPtr WebSocketChannelSocket::connect(const QUrl& url) {
     BybitSocketPtr socket(new WebSocketChannelSocket());
-    static_cast<WebSocketChannelSocket*>(socket.get())->socket_.open(url);
+    static_cast<WebSocketChannelSocket*>(socket.get())->_socket.open(url);
     return socket;
 }
 
 void WebSocketChannelSocket::settle(Phase phase, const QString& failure) {
-    if (phase_ != Phase::opening) {
+    if (_phase != Phase::opening) {
         return;
     }
-    phase_ = phase;
-    failure_ = failure;
-    settled_.fire();
+    _phase = phase;
+    _failure = failure;
+    _settled.fire();
 }
 
 QCoro::Task<void> WebSocketChannelSocket::ready(std::chrono::milliseconds timeout) {
-    if (phase_ == Phase::opening) {
-        const WaitOutcome outcome = co_await waitForSignal(&settled_, &AsyncEvent::fired, timeout);
+    if (_phase == Phase::opening) {
+        const WaitOutcome outcome = co_await waitForSignal(&_settled, &AsyncEvent::fired, timeout);
         if (outcome == WaitOutcome::destroyed) {
             throw BybitSocketError(QStringLiteral("connection closed"));
         }
@@ -71,34 +71,34 @@ QCoro::Task<void> WebSocketChannelSocket::ready(std::chrono::milliseconds timeou
             throw BybitSocketError(QStringLiteral("connect timed out"), true);
         }
     }
-    if (phase_ != Phase::open) {
-        throw BybitSocketError(failure_.isEmpty() ? QStringLiteral("connection closed") : failure_);
+    if (_phase != Phase::open) {
+        throw BybitSocketError(_failure.isEmpty() ? QStringLiteral("connection closed") : _failure);
     }
 }
 
 void WebSocketChannelSocket::send(const QString& text) {
-    if (phase_ != Phase::open || !socket_.isValid()) {
+    if (_phase != Phase::open || !_socket.isValid()) {
         throw BybitSocketError(QStringLiteral("socket is not open"));
     }
     // A failing write shows up as an error event of the socket.
-    socket_.sendTextMessage(text);
+    _socket.sendTextMessage(text);
 }
 
 QCoro::Task<void> WebSocketChannelSocket::close(std::chrono::milliseconds timeout) {
-    if (socket_.state() == QAbstractSocket::UnconnectedState) {
+    if (_socket.state() == QAbstractSocket::UnconnectedState) {
         co_return;
     }
-    if (phase_ == Phase::opening) {
+    if (_phase == Phase::opening) {
         settle(Phase::failed, QStringLiteral("connection closed"));
     }
     QPointer<WebSocketChannelSocket> self(this);
-    socket_.close(QWebSocketProtocol::CloseCodeNormal);
-    if (socket_.state() == QAbstractSocket::UnconnectedState) {
+    _socket.close(QWebSocketProtocol::CloseCodeNormal);
+    if (_socket.state() == QAbstractSocket::UnconnectedState) {
         co_return;
     }
-    const WaitOutcome outcome = co_await waitForSignal(&closed_, &AsyncEvent::fired, timeout);
+    const WaitOutcome outcome = co_await waitForSignal(&_closed, &AsyncEvent::fired, timeout);
     if (outcome == WaitOutcome::timedOut && self) {
-        socket_.abort();
+        _socket.abort();
     }
 }
 

@@ -20,13 +20,13 @@ namespace kestrand {
 class BybitSocketError : public std::runtime_error {
 public:
     explicit BybitSocketError(const QString& message, bool timedOut = false)
-        : std::runtime_error(message.toStdString()), message_(message), timedOut_(timedOut) {}
-    const QString& message() const { return message_; }
-    bool timedOut() const { return timedOut_; }
+        : std::runtime_error(message.toStdString()), _message(message), _timedOut(timedOut) {}
+    const QString& message() const { return _message; }
+    bool timedOut() const { return _timedOut; }
 
 private:
-    QString message_;
-    bool timedOut_;
+    QString _message;
+    bool _timedOut;
 };
 
 // One WebSocket connection as the private stream uses it. Frames, error events and the end
@@ -83,11 +83,11 @@ private:
     WebSocketChannelSocket();
     void settle(Phase phase, const QString& failure = {});
 
-    QWebSocket socket_;
-    Phase phase_ = Phase::opening;
-    QString failure_;
-    AsyncEvent settled_;  // fired when opening ends either way
-    AsyncEvent closed_;   // fired when the connection is gone
+    QWebSocket _socket;
+    Phase _phase = Phase::opening;
+    QString _failure;
+    AsyncEvent _settled;  // fired when opening ends either way
+    AsyncEvent _closed;   // fired when the connection is gone
 };
 
 // WebSocketChannelSocket::connect.

@@ -29,47 +29,47 @@ QString fromStd(const std::string& text) {
 
 BybitPrivateWsClient::BybitPrivateWsClient(std::function<std::int64_t()> clock,
                                            BybitWsCallbacks callbacks, BybitWsOptions options)
-    : clock_(std::move(clock)), callbacks_(std::move(callbacks)), options_(std::move(options)) {
-    if (!options_.socketFactory) {
-        options_.socketFactory = &defaultBybitSocketFactory;
+    : _clock(std::move(clock)), _callbacks(std::move(callbacks)), _options(std::move(options)) {
+    if (!_options.socketFactory) {
+        _options.socketFactory = &defaultBybitSocketFactory;
     }
-    if (!options_.sleep) {
-        options_.sleep = defaultSleep();
+    if (!_options.sleep) {
+        _options.sleep = defaultSleep();
     }
-    if (options_.timing.reconnectDelays.empty()) {
-        options_.timing.reconnectDelays = BybitWsTiming{}.reconnectDelays;
+    if (_options.timing.reconnectDelays.empty()) {
+        _options.timing.reconnectDelays = BybitWsTiming{}.reconnectDelays;
     }
 }
 
 BybitPrivateWsClient::~BybitPrivateWsClient() {
-    *alive_ = false;
-    disposed_ = true;
-    stopped_ = true;
-    if (pingTimer_) {
-        pingTimer_->stop();
+    *_alive = false;
+    _disposed = true;
+    _stopped = true;
+    if (_pingTimer) {
+        _pingTimer->stop();
     }
-    cancelListening(listener_, socket_.get());
+    cancelListening(_listener, _socket.get());
     // The socket is released with its deleter; its connection drops with it.
 }
 
 QCoro::Task<void> BybitPrivateWsClient::connect(ExchangeCredentials credentials) {
-    if (disposed_) {
+    if (_disposed) {
         co_return;
     }
-    credentials_ = std::move(credentials);
-    reconnectAttempt_ = 0;
-    stopped_ = false;
+    _credentials = std::move(credentials);
+    _reconnectAttempt = 0;
+    _stopped = false;
     // A reconnect that was waiting would open a second socket.
-    reconnectScheduled_ = false;
-    ++reconnectEpoch_;
+    _reconnectScheduled = false;
+    ++_reconnectEpoch;
     co_await openSocket();
 }
 
 QCoro::Task<void> BybitPrivateWsClient::disconnect() {
-    const std::shared_ptr<bool> alive = alive_;
-    stopped_ = true;
-    reconnectScheduled_ = false;
-    ++reconnectEpoch_;
+    const std::shared_ptr<bool> alive = _alive;
+    _stopped = true;
+    _reconnectScheduled = false;
+    ++_reconnectEpoch;
     co_await teardown();
     if (!*alive) {
         co_return;
@@ -78,52 +78,52 @@ QCoro::Task<void> BybitPrivateWsClient::disconnect() {
 }
 
 void BybitPrivateWsClient::dispose() {
-    disposed_ = true;
-    stopped_ = true;
-    reconnectScheduled_ = false;
-    ++reconnectEpoch_;
-    if (pingTimer_) {
-        pingTimer_->stop();
+    _disposed = true;
+    _stopped = true;
+    _reconnectScheduled = false;
+    ++_reconnectEpoch;
+    if (_pingTimer) {
+        _pingTimer->stop();
     }
-    pingTimer_.reset();
+    _pingTimer.reset();
     teardown();
 }
 
 QCoro::Task<void> BybitPrivateWsClient::openSocket() {
-    if (disposed_ || !credentials_ || !credentials_->isFilled()) {
+    if (_disposed || !_credentials || !_credentials->isFilled()) {
         co_return;
     }
-    const std::shared_ptr<bool> alive = alive_;
-    if (socket_) {
+    const std::shared_ptr<bool> alive = _alive;
+    if (_socket) {
         // A socket still open (connect called again): replace it, never leak it.
         teardown();
     }
     setState(ConnectionState::connecting);
-    if (!*alive || disposed_ || stopped_) {
+    if (!*alive || _disposed || _stopped) {
         co_return;
     }
 
-    const QUrl url(options_.endpoints.ws(credentials_->isDemo));
+    const QUrl url(_options.endpoints.ws(_credentials->isDemo));
     try {
-        socket_ = options_.socketFactory(url);
+        _socket = _options.socketFactory(url);
     } catch (const std::exception& e) {
         onSocketFailure(QString::fromUtf8(e.what()));
         co_return;
     }
-    if (!socket_) {
+    if (!_socket) {
         onSocketFailure(QStringLiteral("no socket"));
         co_return;
     }
-    QPointer<BybitSocket> mine = socket_.get();
+    QPointer<BybitSocket> mine = _socket.get();
     std::optional<QString> failure;
     try {
-        co_await mine->ready(options_.timing.connectTimeout);
+        co_await mine->ready(_options.timing.connectTimeout);
     } catch (const BybitSocketError& e) {
         failure = e.timedOut() ? QStringLiteral("не удалось подключиться за 15 с") : e.message();
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    if (!*alive || mine.isNull() || socket_.get() != mine.data()) {
+    if (!*alive || mine.isNull() || _socket.get() != mine.data()) {
         // Torn down or replaced while opening: whoever did that owns what follows.
         co_return;
     }
@@ -131,19 +131,19 @@ QCoro::Task<void> BybitPrivateWsClient::openSocket() {
         onSocketFailure(*failure);
         co_return;
     }
-    lastMessageAtMs_ = clock_();
+    _lastMessageAtMs = _clock();
     listen();
-    sendAuth(*credentials_);
-    if (!*alive || socket_.get() != mine.data()) {
+    sendAuth(*_credentials);
+    if (!*alive || _socket.get() != mine.data()) {
         co_return;
     }
     startPing();
 }
 
 void BybitPrivateWsClient::listen() {
-    listener_.reset(new QObject());
-    BybitSocket* socket = socket_.get();
-    QObject* context = listener_.get();
+    _listener.reset(new QObject());
+    BybitSocket* socket = _socket.get();
+    QObject* context = _listener.get();
     QObject::connect(socket, &BybitSocket::textFrame, context,
                      [this](const QString& text) { onText(text); });
     QObject::connect(socket, &BybitSocket::binaryFrame, context, [this](const QByteArray&) { onFrame(); });
@@ -154,7 +154,7 @@ void BybitPrivateWsClient::listen() {
 }
 
 void BybitPrivateWsClient::sendAuth(const ExchangeCredentials& credentials) {
-    const std::int64_t expires = clock_() + 10000;
+    const std::int64_t expires = _clock() + 10000;
     const QString signature = BybitSignature::signWsAuth(credentials.apiSecret, expires);
     Json message = Json::object();
     message["op"] = "auth";
@@ -173,11 +173,11 @@ void BybitPrivateWsClient::subscribe() {
 }
 
 void BybitPrivateWsClient::sendJson(const Json& object) {
-    if (!socket_) {
+    if (!_socket) {
         return;
     }
     try {
-        socket_->send(QString::fromStdString(object.dump()));
+        _socket->send(QString::fromStdString(object.dump()));
     } catch (const BybitSocketError& e) {
         onSocketFailure(e.message());
     } catch (const std::exception& e) {
@@ -186,19 +186,19 @@ void BybitPrivateWsClient::sendJson(const Json& object) {
 }
 
 void BybitPrivateWsClient::startPing() {
-    if (pingTimer_) {
-        pingTimer_->stop();
+    if (_pingTimer) {
+        _pingTimer->stop();
     }
-    pingTimer_.reset(new QTimer());
-    QObject::connect(pingTimer_.get(), &QTimer::timeout, pingTimer_.get(), [this] { onPingTick(); });
-    pingTimer_->start(options_.timing.pingPeriod);
+    _pingTimer.reset(new QTimer());
+    QObject::connect(_pingTimer.get(), &QTimer::timeout, _pingTimer.get(), [this] { onPingTick(); });
+    _pingTimer->start(_options.timing.pingPeriod);
 }
 
 void BybitPrivateWsClient::onPingTick() {
-    if (!socket_ || disposed_) {
+    if (!_socket || _disposed) {
         return;
     }
-    if (clock_() - lastMessageAtMs_ <= options_.timing.silenceLimitMs) {
+    if (_clock() - _lastMessageAtMs <= _options.timing.silenceLimitMs) {
         Json ping = Json::object();
         ping["op"] = "ping";
         sendJson(ping);
@@ -208,11 +208,11 @@ void BybitPrivateWsClient::onPingTick() {
 }
 
 void BybitPrivateWsClient::onFrame() {
-    lastMessageAtMs_ = clock_();
+    _lastMessageAtMs = _clock();
 }
 
 void BybitPrivateWsClient::onText(const QString& text) {
-    lastMessageAtMs_ = clock_();
+    _lastMessageAtMs = _clock();
     const std::string bytes = text.toStdString();
     const Json message = Json::parse(bytes, nullptr, false);
     if (message.is_discarded() || !message.is_object()) {
@@ -236,11 +236,11 @@ void BybitPrivateWsClient::onText(const QString& text) {
     }
     if (op == "subscribe") {
         if (BybitJson::boolean(message, "success", true)) {
-            const std::shared_ptr<bool> alive = alive_;
-            reconnectAttempt_ = 0;
+            const std::shared_ptr<bool> alive = _alive;
+            _reconnectAttempt = 0;
             setState(ConnectionState::connected);
-            if (*alive && !disposed_ && callbacks_.onSubscribed) {
-                callbacks_.onSubscribed();
+            if (*alive && !_disposed && _callbacks.onSubscribed) {
+                _callbacks.onSubscribed();
             }
             return;
         }
@@ -251,24 +251,24 @@ void BybitPrivateWsClient::onText(const QString& text) {
         return;
     }
     const std::string topic = BybitJson::str(message, "topic");
-    if (topic.empty() || disposed_) {
+    if (topic.empty() || _disposed) {
         return;
     }
     const Json* data = BybitJson::member(message, "data");
     std::vector<Json> items = data ? BybitJson::asList(*data) : std::vector<Json>{};
     if (topic.starts_with("position")) {
-        if (callbacks_.onPositionData) {
-            callbacks_.onPositionData(std::move(items));
+        if (_callbacks.onPositionData) {
+            _callbacks.onPositionData(std::move(items));
         }
     } else if (topic.starts_with("order")) {
-        if (callbacks_.onOrderData) {
-            callbacks_.onOrderData(std::move(items));
+        if (_callbacks.onOrderData) {
+            _callbacks.onOrderData(std::move(items));
         }
     }
 }
 
 void BybitPrivateWsClient::onSocketFailure(const QString& reason) {
-    if (stopped_ || disposed_) {
+    if (_stopped || _disposed) {
         return;
     }
     fail(BybitException(QStringLiteral("WS: ") + redact(reason), BybitErrorKind::transient,
@@ -276,9 +276,9 @@ void BybitPrivateWsClient::onSocketFailure(const QString& reason) {
 }
 
 void BybitPrivateWsClient::fail(const BybitException& exception, bool reconnect) {
-    const std::shared_ptr<bool> alive = alive_;
-    if (!disposed_ && callbacks_.onError) {
-        callbacks_.onError(exception);
+    const std::shared_ptr<bool> alive = _alive;
+    if (!_disposed && _callbacks.onError) {
+        _callbacks.onError(exception);
         if (!*alive) {
             return;
         }
@@ -294,56 +294,56 @@ void BybitPrivateWsClient::fail(const BybitException& exception, bool reconnect)
 }
 
 QCoro::Task<void> BybitPrivateWsClient::scheduleReconnect() {
-    if (disposed_ || stopped_ || reconnectScheduled_) {
+    if (_disposed || _stopped || _reconnectScheduled) {
         co_return;
     }
-    reconnectScheduled_ = true;
-    const std::chrono::milliseconds delay = reconnectDelay(reconnectAttempt_);
-    ++reconnectAttempt_;
-    const std::uint64_t epoch = reconnectEpoch_;
-    const std::shared_ptr<bool> alive = alive_;
-    co_await options_.sleep(delay);
-    if (!*alive || epoch != reconnectEpoch_) {
+    _reconnectScheduled = true;
+    const std::chrono::milliseconds delay = reconnectDelay(_reconnectAttempt);
+    ++_reconnectAttempt;
+    const std::uint64_t epoch = _reconnectEpoch;
+    const std::shared_ptr<bool> alive = _alive;
+    co_await _options.sleep(delay);
+    if (!*alive || epoch != _reconnectEpoch) {
         co_return;
     }
-    reconnectScheduled_ = false;
-    if (!disposed_ && !stopped_) {
+    _reconnectScheduled = false;
+    if (!_disposed && !_stopped) {
         co_await openSocket();
     }
 }
 
 QCoro::Task<void> BybitPrivateWsClient::teardown() {
-    if (pingTimer_) {
-        pingTimer_->stop();
+    if (_pingTimer) {
+        _pingTimer->stop();
     }
-    pingTimer_.reset();
+    _pingTimer.reset();
     // Clear both fields before any wait, so later ticks and sends find no socket.
-    BybitSocketPtr socket = std::move(socket_);
-    cancelListening(listener_, socket.get());
-    const std::chrono::milliseconds wait = options_.timing.teardownWait;
+    BybitSocketPtr socket = std::move(_socket);
+    cancelListening(_listener, socket.get());
+    const std::chrono::milliseconds wait = _options.timing.teardownWait;
     if (socket) {
         co_await socket->close(wait);
     }
 }
 
 void BybitPrivateWsClient::setState(ConnectionState state) {
-    if (state == state_) {
+    if (state == _state) {
         return;
     }
-    state_ = state;
-    if (!disposed_ && callbacks_.onState) {
-        callbacks_.onState(state);
+    _state = state;
+    if (!_disposed && _callbacks.onState) {
+        _callbacks.onState(state);
     }
 }
 
 std::chrono::milliseconds BybitPrivateWsClient::reconnectDelay(int attempt) const {
-    const auto& delays = options_.timing.reconnectDelays;
+    const auto& delays = _options.timing.reconnectDelays;
     const std::size_t index = std::min(static_cast<std::size_t>(attempt), delays.size() - 1);
     return delays[index];
 }
 
 QString BybitPrivateWsClient::redact(QString text) const {
-    return credentials_ ? redactCredentials(std::move(text), *credentials_) : text;
+    return _credentials ? redactCredentials(std::move(text), *_credentials) : text;
 }
 
 }  // namespace kestrand

@@ -79,14 +79,14 @@ public:
     // Stops everything without waiting and without callbacks.
     void dispose();
 
-    ConnectionState state() const { return state_; }
-    int reconnectAttempt() const { return reconnectAttempt_; }
-    bool reconnectScheduled() const { return reconnectScheduled_; }
-    std::int64_t lastMessageAtMs() const { return lastMessageAtMs_; }
-    bool hasSocket() const { return socket_ != nullptr; }
+    ConnectionState state() const { return _state; }
+    int reconnectAttempt() const { return _reconnectAttempt; }
+    bool reconnectScheduled() const { return _reconnectScheduled; }
+    std::int64_t lastMessageAtMs() const { return _lastMessageAtMs; }
+    bool hasSocket() const { return _socket != nullptr; }
 
     // The stream's URL for the credentials' environment.
-    QString urlFor(bool demo) const { return options_.endpoints.ws(demo); }
+    QString urlFor(bool demo) const { return _options.endpoints.ws(demo); }
 
 private:
     QCoro::Task<void> openSocket();
@@ -106,22 +106,22 @@ private:
     std::chrono::milliseconds reconnectDelay(int attempt) const;
     QString redact(QString text) const;
 
-    std::function<std::int64_t()> clock_;
-    BybitWsCallbacks callbacks_;
-    BybitWsOptions options_;
-    std::optional<ExchangeCredentials> credentials_;
-    BybitSocketPtr socket_;
-    std::unique_ptr<QObject, DeleteLater> listener_;  // context of the socket connections
-    std::unique_ptr<QTimer, DeleteLater> pingTimer_;
-    std::int64_t lastMessageAtMs_ = 0;
-    ConnectionState state_ = ConnectionState::disconnected;
-    bool disposed_ = false;
-    bool stopped_ = false;
-    bool reconnectScheduled_ = false;
-    int reconnectAttempt_ = 0;
+    std::function<std::int64_t()> _clock;
+    BybitWsCallbacks _callbacks;
+    BybitWsOptions _options;
+    std::optional<ExchangeCredentials> _credentials;
+    BybitSocketPtr _socket;
+    std::unique_ptr<QObject, DeleteLater> _listener;  // context of the socket connections
+    std::unique_ptr<QTimer, DeleteLater> _pingTimer;
+    std::int64_t _lastMessageAtMs = 0;
+    ConnectionState _state = ConnectionState::disconnected;
+    bool _disposed = false;
+    bool _stopped = false;
+    bool _reconnectScheduled = false;
+    int _reconnectAttempt = 0;
     // Bumped by connect, disconnect and dispose: a reconnect wait from before ends quietly.
-    std::uint64_t reconnectEpoch_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::uint64_t _reconnectEpoch = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace kestrand

@@ -66,23 +66,23 @@ void quotientParts(const Decimal& a, const Decimal& b, mpz_class& num, mpz_class
 
 }  // namespace
 
-Decimal::Decimal(mpz_class unscaled, int scale) : unscaled_(std::move(unscaled)), scale_(scale) {
+Decimal::Decimal(mpz_class unscaled, int scale) : _unscaled(std::move(unscaled)), _scale(scale) {
     normalise();
 }
 
 void Decimal::normalise() {
-    if (scale_ < 0) {
-        unscaled_ *= pow10(static_cast<unsigned long>(-scale_));
-        scale_ = 0;
+    if (_scale < 0) {
+        _unscaled *= pow10(static_cast<unsigned long>(-_scale));
+        _scale = 0;
     }
-    if (sgn(unscaled_) == 0) {
-        scale_ = 0;
+    if (sgn(_unscaled) == 0) {
+        _scale = 0;
         return;
     }
     // Strip trailing zeros of the fraction.
-    while (scale_ > 0 && mpz_divisible_ui_p(unscaled_.get_mpz_t(), 10) != 0) {
-        mpz_divexact_ui(unscaled_.get_mpz_t(), unscaled_.get_mpz_t(), 10);
-        --scale_;
+    while (_scale > 0 && mpz_divisible_ui_p(_unscaled.get_mpz_t(), 10) != 0) {
+        mpz_divexact_ui(_unscaled.get_mpz_t(), _unscaled.get_mpz_t(), 10);
+        --_scale;
     }
 }
 
@@ -166,11 +166,11 @@ Decimal Decimal::fromString(std::string_view text) {
 }
 
 std::string Decimal::toString() const {
-    if (scale_ == 0) {
-        return unscaled_.get_str();
+    if (_scale == 0) {
+        return _unscaled.get_str();
     }
-    std::string digits = abs().unscaled_.get_str();
-    const auto s = static_cast<size_t>(scale_);
+    std::string digits = abs()._unscaled.get_str();
+    const auto s = static_cast<size_t>(_scale);
     if (digits.size() <= s) {
         digits.insert(0, s - digits.size() + 1, '0');
     }
@@ -181,9 +181,9 @@ std::string Decimal::toString() const {
 std::string Decimal::toFixed(int places) const {
     places = std::max(places, 0);
     const Decimal r = round(places);
-    std::string digits = r.abs().unscaled_.get_str();
+    std::string digits = r.abs()._unscaled.get_str();
     // Pad the fraction up to the wanted number of places.
-    digits.append(static_cast<size_t>(places - r.scale_), '0');
+    digits.append(static_cast<size_t>(places - r._scale), '0');
     const auto s = static_cast<size_t>(places);
     if (s > 0) {
         if (digits.size() <= s) {
@@ -207,34 +207,34 @@ double Decimal::toDouble() const {
     return value;
 }
 
-Decimal Decimal::abs() const { return Decimal(::abs(unscaled_), scale_); }
+Decimal Decimal::abs() const { return Decimal(::abs(_unscaled), _scale); }
 
-Decimal Decimal::operator-() const { return Decimal(-unscaled_, scale_); }
+Decimal Decimal::operator-() const { return Decimal(-_unscaled, _scale); }
 
 Decimal Decimal::round(int places) const {
     places = std::max(places, 0);
-    if (scale_ <= places) {
+    if (_scale <= places) {
         return *this;
     }
-    const mpz_class divisor = pow10(static_cast<unsigned long>(scale_ - places));
+    const mpz_class divisor = pow10(static_cast<unsigned long>(_scale - places));
     mpz_class q;
     mpz_class r;
-    mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), unscaled_.get_mpz_t(), divisor.get_mpz_t());
+    mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), _unscaled.get_mpz_t(), divisor.get_mpz_t());
     const mpz_class twice = ::abs(r) * 2;
     if (twice >= divisor) {
-        q += sgn(unscaled_) < 0 ? -1 : 1;
+        q += sgn(_unscaled) < 0 ? -1 : 1;
     }
     return Decimal(std::move(q), places);
 }
 
 Decimal Decimal::truncate(int places) const {
     places = std::max(places, 0);
-    if (scale_ <= places) {
+    if (_scale <= places) {
         return *this;
     }
-    const mpz_class divisor = pow10(static_cast<unsigned long>(scale_ - places));
+    const mpz_class divisor = pow10(static_cast<unsigned long>(_scale - places));
     mpz_class q;
-    mpz_tdiv_q(q.get_mpz_t(), unscaled_.get_mpz_t(), divisor.get_mpz_t());
+    mpz_tdiv_q(q.get_mpz_t(), _unscaled.get_mpz_t(), divisor.get_mpz_t());
     return Decimal(std::move(q), places);
 }
 
@@ -271,7 +271,7 @@ Decimal operator-(const Decimal& x, const Decimal& y) {
 }
 
 Decimal operator*(const Decimal& x, const Decimal& y) {
-    return Decimal(mpz_class(x.unscaled_ * y.unscaled_), x.scale_ + y.scale_);
+    return Decimal(mpz_class(x._unscaled * y._unscaled), x._scale + y._scale);
 }
 
 Decimal operator/(const Decimal& x, const Decimal& y) {
@@ -300,8 +300,8 @@ Decimal operator/(const Decimal& x, const Decimal& y) {
 }
 
 std::strong_ordering operator<=>(const Decimal& x, const Decimal& y) {
-    if (x.scale_ == y.scale_) {
-        const int c = cmp(x.unscaled_, y.unscaled_);
+    if (x._scale == y._scale) {
+        const int c = cmp(x._unscaled, y._unscaled);
         return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
     }
     Aligned al = align(x, y);

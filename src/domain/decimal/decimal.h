@@ -34,7 +34,7 @@ public:
     Decimal() = default;
     template <std::integral T>
     Decimal(T value)  // NOLINT(google-explicit-constructor): integers are exact decimals
-        : unscaled_(widen(value)) {}
+        : _unscaled(widen(value)) {}
 
     // Accepted text: optional sign, digits, optional point and digits, optional exponent
     // ("e"/"E", optional sign, digits). At least one mantissa digit; no blanks.
@@ -51,10 +51,10 @@ public:
     double toDouble() const;
 
     // Number of decimal places of the canonical form (0.010 has 2).
-    int scale() const { return scale_; }
-    const mpz_class& unscaled() const { return unscaled_; }
+    int scale() const { return _scale; }
+    const mpz_class& unscaled() const { return _unscaled; }
 
-    int signum() const { return sgn(unscaled_); }
+    int signum() const { return sgn(_unscaled); }
     bool isZero() const { return signum() == 0; }
     bool isNegative() const { return signum() < 0; }
     bool isPositive() const { return signum() > 0; }
@@ -84,7 +84,7 @@ public:
     Decimal& operator*=(const Decimal& o) { return *this = *this * o; }
 
     friend bool operator==(const Decimal& a, const Decimal& b) {
-        return a.scale_ == b.scale_ && a.unscaled_ == b.unscaled_;
+        return a._scale == b._scale && a._unscaled == b._unscaled;
     }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
@@ -101,8 +101,8 @@ private:
     Decimal(mpz_class unscaled, int scale);
     void normalise();
 
-    mpz_class unscaled_{0L};
-    int scale_ = 0;
+    mpz_class _unscaled{0L};
+    int _scale = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const Decimal& d);

@@ -63,13 +63,13 @@ public:
         const Position* first = nullptr;
     };
 
-    explicit PositionIndex(const std::vector<Position>& positions) : positions_(positions) {
-        notionals_.reserve(positions.size());
-        symbols_.reserve(positions.size());
-        legs_.reserve(positions.size());
+    explicit PositionIndex(const std::vector<Position>& positions) : _positions(positions) {
+        _notionals.reserve(positions.size());
+        _symbols.reserve(positions.size());
+        _legs.reserve(positions.size());
         for (const Position& p : positions) {
-            notionals_.push_back(positionNotional(p));
-            BySymbol& s = symbols_[p.symbol];
+            _notionals.push_back(positionNotional(p));
+            BySymbol& s = _symbols[p.symbol];
             if (s.first == nullptr) {
                 s.first = &p;
             }
@@ -77,23 +77,23 @@ public:
             if (sided == nullptr) {
                 sided = &p;
             }
-            legs_.try_emplace(Leg{p.symbol, p.positionIdx}, &p);
+            _legs.try_emplace(Leg{p.symbol, p.positionIdx}, &p);
         }
     }
 
     const BySymbol* symbol(std::string_view symbol) const {
-        const auto it = symbols_.find(symbol);
-        return it == symbols_.end() ? nullptr : &it->second;
+        const auto it = _symbols.find(symbol);
+        return it == _symbols.end() ? nullptr : &it->second;
     }
 
     const Position* leg(std::string_view symbol, int positionIdx) const {
-        const auto it = legs_.find(Leg{symbol, positionIdx});
-        return it == legs_.end() ? nullptr : it->second;
+        const auto it = _legs.find(Leg{symbol, positionIdx});
+        return it == _legs.end() ? nullptr : it->second;
     }
 
     // `p` is one of the indexed positions.
     const Decimal& notionalOf(const Position& p) const {
-        return notionals_[static_cast<size_t>(&p - positions_.data())];
+        return _notionals[static_cast<size_t>(&p - _positions.data())];
     }
 
 private:
@@ -109,34 +109,34 @@ private:
     };
 
     // Views into the snapshot, which outlives the index.
-    const std::vector<Position>& positions_;
-    std::vector<Decimal> notionals_;
-    std::unordered_map<std::string_view, BySymbol> symbols_;
-    std::unordered_map<Leg, const Position*, LegHash> legs_;
+    const std::vector<Position>& _positions;
+    std::vector<Decimal> _notionals;
+    std::unordered_map<std::string_view, BySymbol> _symbols;
+    std::unordered_map<Leg, const Position*, LegHash> _legs;
 };
 
 // Which order ids have been met, in one allocation. An order list repeats no id unless the
 // data is bad, so this only has to be cheap.
 class SeenIds {
 public:
-    explicit SeenIds(size_t expected) : slots_(std::bit_ceil(expected * 2 + 1)) {}
+    explicit SeenIds(size_t expected) : _slots(std::bit_ceil(expected * 2 + 1)) {}
 
     // True the first time `id` is offered. `id` must outlive this set.
     bool firstTime(const std::string& id) {
-        const size_t mask = slots_.size() - 1;
+        const size_t mask = _slots.size() - 1;
         for (size_t i = std::hash<std::string_view>{}(id)&mask;; i = (i + 1) & mask) {
-            if (slots_[i] == nullptr) {
-                slots_[i] = &id;
+            if (_slots[i] == nullptr) {
+                _slots[i] = &id;
                 return true;
             }
-            if (*slots_[i] == id) {
+            if (*_slots[i] == id) {
                 return false;
             }
         }
     }
 
 private:
-    std::vector<const std::string*> slots_;  // at most half full
+    std::vector<const std::string*> _slots;  // at most half full
 };
 
 // What an order would enlarge: the current value of that position, and the size of an
@@ -519,10 +519,10 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
 
 }  // namespace
 
-LimitEngine::LimitEngine(Decimal tolerance) : tolerance_(std::move(tolerance)) {}
+LimitEngine::LimitEngine(Decimal tolerance) : _tolerance(std::move(tolerance)) {}
 
 Decimal LimitEngine::withTolerance(const Decimal& limit) const {
-    return (limit * (Decimal(1) + tolerance_)).round(kTolerancePlaces);
+    return (limit * (Decimal(1) + _tolerance)).round(kTolerancePlaces);
 }
 
 EngineDecision LimitEngine::evaluate(const EngineSnapshot& snapshot) const {

@@ -34,7 +34,7 @@ public:
     // A ceiling counts as breached only above ceiling x (1 + tolerance).
     explicit LimitEngine(Decimal tolerance = Decimal::fromString("0.005"));
 
-    const Decimal& tolerance() const { return tolerance_; }
+    const Decimal& tolerance() const { return _tolerance; }
 
     // The actions that bring the account back within its ceilings: position reductions
     // first, then order cancellations and amendments, each group in snapshot order.
@@ -46,7 +46,7 @@ private:
     // ceiling x (1 + tolerance), rounded to 18 places.
     Decimal withTolerance(const Decimal& limit) const;
 
-    Decimal tolerance_;
+    Decimal _tolerance;
 };
 
 }  // namespace kestrand

@@ -15,13 +15,13 @@ class SecureStoreUnavailable : public std::runtime_error {
 public:
     explicit SecureStoreUnavailable(QString message)
         : std::runtime_error(("Системное хранилище ключей недоступно: " + message).toStdString())
-        , message_(std::move(message)) {}
+        , _message(std::move(message)) {}
 
-    const QString& message() const { return message_; }
+    const QString& message() const { return _message; }
     QString displayText() const { return QString::fromStdString(what()); }
 
 private:
-    QString message_;
+    QString _message;
 };
 
 // The only place where API keys and secrets live. Every operation is asynchronous and

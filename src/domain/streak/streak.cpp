@@ -155,10 +155,10 @@ std::optional<StreakTone> streakToneByName(std::string_view name) {
     return std::nullopt;
 }
 
-StreakShownDays::StreakShownDays(Entries entries) : entries_(std::move(entries)) {}
+StreakShownDays::StreakShownDays(Entries entries) : _entries(std::move(entries)) {}
 
 std::optional<std::int64_t> StreakShownDays::get(std::string_view key) const {
-    for (const auto& [k, day] : entries_) {
+    for (const auto& [k, day] : _entries) {
         if (k == key) {
             return day;
         }
@@ -168,13 +168,13 @@ std::optional<std::int64_t> StreakShownDays::get(std::string_view key) const {
 
 StreakShownDays StreakShownDays::with(std::string_view key, std::int64_t day) const {
     StreakShownDays next = *this;
-    for (auto& [k, d] : next.entries_) {
+    for (auto& [k, d] : next._entries) {
         if (k == key) {
             d = day;
             return next;
         }
     }
-    next.entries_.emplace_back(std::string(key), day);
+    next._entries.emplace_back(std::string(key), day);
     return next;
 }
 

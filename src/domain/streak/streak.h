@@ -74,14 +74,14 @@ public:
     std::optional<std::int64_t> get(std::string_view key) const;
     // A copy with `key` set to `day`; a key already present keeps its place.
     StreakShownDays with(std::string_view key, std::int64_t day) const;
-    const Entries& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    const Entries& entries() const { return _entries; }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
 
     friend bool operator==(const StreakShownDays&, const StreakShownDays&) = default;
 
 private:
-    Entries entries_;
+    Entries _entries;
 };
 
 // One account's streak as it is persisted. Values only; change it through copyWith.

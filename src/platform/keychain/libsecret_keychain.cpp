@@ -71,24 +71,24 @@ class GlibPump {
 public:
     static void acquire() {
         GlibPump& pump = instance();
-        if (pump.pending_++ > 0 || dispatcherRunsGlib()) {
+        if (pump._pending++ > 0 || dispatcherRunsGlib()) {
             return;
         }
-        if (!pump.timer_) {
-            pump.timer_ = std::make_unique<QTimer>();
-            pump.timer_->setInterval(5);
-            QObject::connect(pump.timer_.get(), &QTimer::timeout, [] {
+        if (!pump._timer) {
+            pump._timer = std::make_unique<QTimer>();
+            pump._timer->setInterval(5);
+            QObject::connect(pump._timer.get(), &QTimer::timeout, [] {
                 while (g_main_context_iteration(nullptr, FALSE)) {
                 }
             });
         }
-        pump.timer_->start();
+        pump._timer->start();
     }
-    static int pending() { return instance().pending_; }
+    static int pending() { return instance()._pending; }
     static void release() {
         GlibPump& pump = instance();
-        if (--pump.pending_ == 0 && pump.timer_) {
-            pump.timer_->stop();
+        if (--pump._pending == 0 && pump._timer) {
+            pump._timer->stop();
         }
     }
 
@@ -101,8 +101,8 @@ private:
         static GlibPump pump;
         return pump;
     }
-    int pending_ = 0;
-    std::unique_ptr<QTimer> timer_;
+    int _pending = 0;
+    std::unique_ptr<QTimer> _timer;
 };
 
 // One asynchronous GLib call, shared by its ready-callback and the waiting coroutine;

@@ -11,20 +11,20 @@ namespace kestrand {
 // cannot be opened, and the store tests use.
 class InMemorySettingsStore final : public SettingsStore {
 public:
-    std::optional<QString> getString(const QString& key) const override { return values_.get(key); }
+    std::optional<QString> getString(const QString& key) const override { return _values.get(key); }
     QCoro::Task<void> setString(QString key, QString value) override {
-        values_.set(key, value);
+        _values.set(key, value);
         co_return;
     }
     QCoro::Task<void> remove(QString key) override {
-        values_.remove(key);
+        _values.remove(key);
         co_return;
     }
 
-    const OrderedStringMap& values() const { return values_; }
+    const OrderedStringMap& values() const { return _values; }
 
 private:
-    OrderedStringMap values_;
+    OrderedStringMap _values;
 };
 
 }  // namespace kestrand

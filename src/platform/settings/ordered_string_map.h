@@ -14,49 +14,49 @@ namespace kestrand {
 class OrderedStringMap {
 public:
     std::optional<QString> get(const QString& key) const {
-        const auto it = index_.constFind(key);
-        if (it == index_.constEnd()) {
+        const auto it = _index.constFind(key);
+        if (it == _index.constEnd()) {
             return std::nullopt;
         }
-        return entries_[static_cast<size_t>(*it)].second;
+        return _entries[static_cast<size_t>(*it)].second;
     }
 
     void set(const QString& key, const QString& value) {
-        const auto it = index_.constFind(key);
-        if (it != index_.constEnd()) {
-            entries_[static_cast<size_t>(*it)].second = value;
+        const auto it = _index.constFind(key);
+        if (it != _index.constEnd()) {
+            _entries[static_cast<size_t>(*it)].second = value;
             return;
         }
-        index_.insert(key, static_cast<qsizetype>(entries_.size()));
-        entries_.emplace_back(key, value);
+        _index.insert(key, static_cast<qsizetype>(_entries.size()));
+        _entries.emplace_back(key, value);
     }
 
     bool remove(const QString& key) {
-        const auto it = index_.constFind(key);
-        if (it == index_.constEnd()) {
+        const auto it = _index.constFind(key);
+        if (it == _index.constEnd()) {
             return false;
         }
-        entries_.erase(entries_.begin() + *it);
-        index_.clear();
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            index_.insert(entries_[i].first, static_cast<qsizetype>(i));
+        _entries.erase(_entries.begin() + *it);
+        _index.clear();
+        for (size_t i = 0; i < _entries.size(); ++i) {
+            _index.insert(_entries[i].first, static_cast<qsizetype>(i));
         }
         return true;
     }
 
     void clear() {
-        entries_.clear();
-        index_.clear();
+        _entries.clear();
+        _index.clear();
     }
 
-    bool contains(const QString& key) const { return index_.contains(key); }
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const std::vector<std::pair<QString, QString>>& entries() const { return entries_; }
+    bool contains(const QString& key) const { return _index.contains(key); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    const std::vector<std::pair<QString, QString>>& entries() const { return _entries; }
 
 private:
-    std::vector<std::pair<QString, QString>> entries_;
-    QHash<QString, qsizetype> index_;
+    std::vector<std::pair<QString, QString>> _entries;
+    QHash<QString, qsizetype> _index;
 };
 
 }  // namespace kestrand

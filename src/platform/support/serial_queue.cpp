@@ -5,14 +5,14 @@
 namespace kestrand {
 
 void SerialQueue::handOver() {
-    if (waiting_.empty()) {
-        busy_ = false;
+    if (_waiting.empty()) {
+        _busy = false;
         return;
     }
     // The turn passes straight to the first waiter, so a newcomer cannot slip in between.
-    const std::coroutine_handle<> next = waiting_.front();
-    waiting_.pop_front();
-    QMetaObject::invokeMethod(&context_, [next] { next.resume(); }, Qt::QueuedConnection);
+    const std::coroutine_handle<> next = _waiting.front();
+    _waiting.pop_front();
+    QMetaObject::invokeMethod(&_context, [next] { next.resume(); }, Qt::QueuedConnection);
 }
 
 }  // namespace kestrand

@@ -18,12 +18,12 @@ public:
     class Turn {
     public:
         Turn() = default;
-        explicit Turn(SerialQueue* queue) : queue_(queue) {}
-        Turn(Turn&& other) noexcept : queue_(std::exchange(other.queue_, nullptr)) {}
+        explicit Turn(SerialQueue* queue) : _queue(queue) {}
+        Turn(Turn&& other) noexcept : _queue(std::exchange(other._queue, nullptr)) {}
         Turn& operator=(Turn&& other) noexcept {
             if (this != &other) {
                 release();
-                queue_ = std::exchange(other.queue_, nullptr);
+                _queue = std::exchange(other._queue, nullptr);
             }
             return *this;
         }
@@ -32,30 +32,30 @@ public:
         ~Turn() { release(); }
 
         void release() {
-            if (queue_ != nullptr) {
-                std::exchange(queue_, nullptr)->handOver();
+            if (_queue != nullptr) {
+                std::exchange(_queue, nullptr)->handOver();
             }
         }
 
     private:
-        SerialQueue* queue_ = nullptr;
+        SerialQueue* _queue = nullptr;
     };
 
     class Awaiter {
     public:
-        explicit Awaiter(SerialQueue* queue) : queue_(queue) {}
+        explicit Awaiter(SerialQueue* queue) : _queue(queue) {}
         bool await_ready() noexcept {
-            if (!queue_->busy_) {
-                queue_->busy_ = true;
+            if (!_queue->_busy) {
+                _queue->_busy = true;
                 return true;
             }
             return false;
         }
-        void await_suspend(std::coroutine_handle<> handle) { queue_->waiting_.push_back(handle); }
-        Turn await_resume() noexcept { return Turn(queue_); }
+        void await_suspend(std::coroutine_handle<> handle) { _queue->_waiting.push_back(handle); }
+        Turn await_resume() noexcept { return Turn(_queue); }
 
     private:
-        SerialQueue* queue_;
+        SerialQueue* _queue;
     };
 
     SerialQueue() = default;
@@ -64,15 +64,15 @@ public:
 
     Awaiter next() { return Awaiter(this); }
 
-    bool busy() const { return busy_; }
-    size_t waiting() const { return waiting_.size(); }
+    bool busy() const { return _busy; }
+    size_t waiting() const { return _waiting.size(); }
 
 private:
     void handOver();
 
-    bool busy_ = false;
-    std::deque<std::coroutine_handle<>> waiting_;
-    QObject context_;  // posted resumptions die with the queue
+    bool _busy = false;
+    std::deque<std::coroutine_handle<>> _waiting;
+    QObject _context;  // posted resumptions die with the queue
 };
 
 }  // namespace kestrand

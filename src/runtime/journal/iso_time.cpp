@@ -11,31 +11,31 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(QStringView text) : text_(text) {}
+    explicit Reader(QStringView text) : _text(text) {}
 
-    bool atEnd() const { return pos_ >= text_.size(); }
-    QChar peek() const { return atEnd() ? QChar() : text_[pos_]; }
+    bool atEnd() const { return _pos >= _text.size(); }
+    QChar peek() const { return atEnd() ? QChar() : _text[_pos]; }
     bool take(QChar c) {
-        if (!atEnd() && text_[pos_] == c) {
-            ++pos_;
+        if (!atEnd() && _text[_pos] == c) {
+            ++_pos;
             return true;
         }
         return false;
     }
     // Exactly `count` ASCII digits.
     std::optional<int> digits(int count) {
-        if (pos_ + count > text_.size()) {
+        if (_pos + count > _text.size()) {
             return std::nullopt;
         }
         int value = 0;
         for (int i = 0; i < count; ++i) {
-            const QChar c = text_[pos_ + i];
+            const QChar c = _text[_pos + i];
             if (c < u'0' || c > u'9') {
                 return std::nullopt;
             }
             value = value * 10 + (c.unicode() - u'0');
         }
-        pos_ += count;
+        _pos += count;
         return value;
     }
     // One or more digits as microseconds (extra digits are cut off).
@@ -47,7 +47,7 @@ public:
                 value = value * 10 + (peek().unicode() - u'0');
             }
             ++count;
-            ++pos_;
+            ++_pos;
         }
         if (count == 0) {
             return std::nullopt;
@@ -59,8 +59,8 @@ public:
     }
 
 private:
-    QStringView text_;
-    qsizetype pos_ = 0;
+    QStringView _text;
+    qsizetype _pos = 0;
 };
 
 }  // namespace

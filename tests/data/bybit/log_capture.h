@@ -12,36 +12,36 @@ namespace kestrand::test {
 class LogCapture {
 public:
     LogCapture() {
-        lines_().clear();
-        previous_() = qInstallMessageHandler(&LogCapture::handle);
+        _lines().clear();
+        _previous() = qInstallMessageHandler(&LogCapture::handle);
     }
-    ~LogCapture() { qInstallMessageHandler(previous_()); }
+    ~LogCapture() { qInstallMessageHandler(_previous()); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    QStringList lines() const { return lines_(); }
-    QString joined() const { return lines_().join(QLatin1Char('\n')); }
+    QStringList lines() const { return _lines(); }
+    QString joined() const { return _lines().join(QLatin1Char('\n')); }
     int count(const QString& needle) const {
         int n = 0;
-        for (const QString& line : lines_()) {
+        for (const QString& line : _lines()) {
             n += line.contains(needle) ? 1 : 0;
         }
         return n;
     }
 
 private:
-    static QStringList& lines_() {
+    static QStringList& _lines() {
         static QStringList lines;
         return lines;
     }
-    static QtMessageHandler& previous_() {
+    static QtMessageHandler& _previous() {
         static QtMessageHandler previous = nullptr;
         return previous;
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        lines_().append(message);
-        if (previous_() != nullptr) {
-            previous_()(type, context, message);
+        _lines().append(message);
+        if (_previous() != nullptr) {
+            _previous()(type, context, message);
         }
     }
 };

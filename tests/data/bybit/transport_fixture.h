@@ -77,12 +77,12 @@ public:
     };
 
     RawHttpServer() {
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] { accept(); });
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost, 0));
     }
 
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    const QList<QByteArray>& requestLines() const { return requestLines_; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()); }
+    const QList<QByteArray>& requestLines() const { return _requestLines; }
 
     std::function<Response(const QByteArray& requestLine)> respond = [](const QByteArray&) {
         return Response{200, QByteArrayLiteral(R"({"retCode":0,"retMsg":"OK","result":{}})"), false};
@@ -90,7 +90,7 @@ public:
 
 private:
     void accept() {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        while (QTcpSocket* socket = _server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             auto buffer = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
@@ -117,7 +117,7 @@ private:
             }
             buffer.remove(0, headEnd + 4 + length);
             const QByteArray requestLine = head.left(head.indexOf("\r\n"));
-            requestLines_.append(requestLine);
+            _requestLines.append(requestLine);
             const Response response = respond(requestLine);
             if (response.hang) {
                 continue;
@@ -128,8 +128,8 @@ private:
         }
     }
 
-    QList<QByteArray> requestLines_;
-    QTcpServer server_;  // last: its sockets go first
+    QList<QByteArray> _requestLines;
+    QTcpServer _server;  // last: its sockets go first
 };
 
 }  // namespace kestrand::test

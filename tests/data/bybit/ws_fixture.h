@@ -14,32 +14,32 @@ namespace kestrand::test {
 class ScriptedWsServer {
 public:
     ScriptedWsServer() {
-        QObject::connect(&server_, &QWebSocketServer::newConnection, &server_, [this] {
-            while (QWebSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(&_server, &QWebSocketServer::newConnection, &_server, [this] {
+            while (QWebSocket* socket = _server.nextPendingConnection()) {
                 QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
                 QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
                                  [this, socket](const QString& text) {
-                                     received_.append(text);
+                                     _received.append(text);
                                      if (onText) {
                                          onText(socket, text);
                                      }
                                  });
-                ++connections_;
+                ++_connections;
             }
         });
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        EXPECT_TRUE(_server.listen(QHostAddress::LocalHost, 0));
     }
 
-    QString url() const { return QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(server_.serverPort()); }
-    int connections() const { return connections_; }
-    const QStringList& received() const { return received_; }
+    QString url() const { return QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(_server.serverPort()); }
+    int connections() const { return _connections; }
+    const QStringList& received() const { return _received; }
 
     std::function<void(QWebSocket*, const QString&)> onText;
 
 private:
-    QStringList received_;
-    int connections_ = 0;
-    QWebSocketServer server_{QStringLiteral("scripted"), QWebSocketServer::NonSecureMode};
+    QStringList _received;
+    int _connections = 0;
+    QWebSocketServer _server{QStringLiteral("scripted"), QWebSocketServer::NonSecureMode};
 };
 
 }  // namespace kestrand::test

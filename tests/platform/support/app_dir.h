@@ -14,14 +14,14 @@ namespace kestrand::test {
 // meanwhile). Everything is put back afterwards.
 class RelocatedAppDir {
 public:
-    RelocatedAppDir() : hadXdg_(qEnvironmentVariableIsSet("XDG_DATA_HOME")), oldXdg_(qgetenv("XDG_DATA_HOME")) {
+    RelocatedAppDir() : _hadXdg(qEnvironmentVariableIsSet("XDG_DATA_HOME")), _oldXdg(qgetenv("XDG_DATA_HOME")) {
         QStandardPaths::setTestModeEnabled(false);
-        qputenv("XDG_DATA_HOME", root_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", _root.path().toUtf8());
         HostPaths::clearCache();
     }
     ~RelocatedAppDir() {
-        if (hadXdg_) {
-            qputenv("XDG_DATA_HOME", oldXdg_);
+        if (_hadXdg) {
+            qputenv("XDG_DATA_HOME", _oldXdg);
         } else {
             qunsetenv("XDG_DATA_HOME");
         }
@@ -32,12 +32,12 @@ public:
     RelocatedAppDir& operator=(const RelocatedAppDir&) = delete;
 
     // The XDG data home; the application's directory lies below it.
-    QString root() const { return root_.path(); }
+    QString root() const { return _root.path(); }
 
 private:
-    QTemporaryDir root_;
-    bool hadXdg_;
-    QByteArray oldXdg_;
+    QTemporaryDir _root;
+    bool _hadXdg;
+    QByteArray _oldXdg;
 };
 
 }  // namespace kestrand::test

@@ -14,28 +14,28 @@ public:
     DiagnosticsCapture() {
         resetDevLogForTesting({}, DevLogLimits{1000000, std::chrono::milliseconds(1)});
         current() = this;
-        previous_ = qInstallMessageHandler(&DiagnosticsCapture::handle);
+        _previous = qInstallMessageHandler(&DiagnosticsCapture::handle);
     }
     ~DiagnosticsCapture() {
-        qInstallMessageHandler(previous_);
+        qInstallMessageHandler(_previous);
         current() = nullptr;
         resetDevLogForTesting();
     }
     DiagnosticsCapture(const DiagnosticsCapture&) = delete;
     DiagnosticsCapture& operator=(const DiagnosticsCapture&) = delete;
 
-    const QStringList& lines() const { return lines_; }
+    const QStringList& lines() const { return _lines; }
     QStringList linesStartingWith(const QString& prefix) const {
         QStringList found;
-        for (const QString& line : lines_) {
+        for (const QString& line : _lines) {
             if (line.startsWith(prefix)) {
                 found.append(line);
             }
         }
         return found;
     }
-    bool has(const QString& line) const { return lines_.contains(line); }
-    void clear() { lines_.clear(); }
+    bool has(const QString& line) const { return _lines.contains(line); }
+    void clear() { _lines.clear(); }
 
 private:
     static DiagnosticsCapture*& current() {
@@ -44,12 +44,12 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (current() != nullptr && type == QtInfoMsg) {
-            current()->lines_.append(message);
+            current()->_lines.append(message);
         }
     }
 
-    QStringList lines_;
-    QtMessageHandler previous_ = nullptr;
+    QStringList _lines;
+    QtMessageHandler _previous = nullptr;
 };
 
 }  // namespace kestrand::test

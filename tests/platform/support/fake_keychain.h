@@ -53,32 +53,32 @@ struct FakeKeychainState {
 
 class FakeKeychain final : public Keychain {
 public:
-    explicit FakeKeychain(std::shared_ptr<FakeKeychainState> state) : state_(std::move(state)) {}
+    explicit FakeKeychain(std::shared_ptr<FakeKeychainState> state) : _state(std::move(state)) {}
 
     QCoro::Task<std::optional<QString>> read(KeychainConfig config, QString key) override {
         co_await begin(QStringLiteral("read"), config, key);
-        Finish finish{state_.get()};
-        co_return state_->items(config).get(key);
+        Finish finish{_state.get()};
+        co_return _state->items(config).get(key);
     }
     QCoro::Task<void> write(KeychainConfig config, QString key, QString value) override {
         co_await begin(QStringLiteral("write"), config, key);
-        Finish finish{state_.get()};
-        if (!state_->dropWrites) {
-            state_->items(config).set(key, value);
+        Finish finish{_state.get()};
+        if (!_state->dropWrites) {
+            _state->items(config).set(key, value);
         }
     }
     QCoro::Task<void> remove(KeychainConfig config, QString key) override {
         co_await begin(QStringLiteral("delete"), config, key);
-        Finish finish{state_.get()};
-        state_->items(config).remove(key);
+        Finish finish{_state.get()};
+        _state->items(config).remove(key);
     }
     QCoro::Task<KeychainItems> list(KeychainConfig config) override {
         co_await begin(QStringLiteral("list"), config, QString());
-        Finish finish{state_.get()};
-        if (config.dataProtection ? state_->failPrimaryListing : state_->failFallbackListing) {
+        Finish finish{_state.get()};
+        if (config.dataProtection ? _state->failPrimaryListing : _state->failFallbackListing) {
             throw KeychainError(QStringLiteral("listing refused (-25300)"));
         }
-        co_return state_->items(config).entries();
+        co_return _state->items(config).entries();
     }
 
 private:
@@ -88,7 +88,7 @@ private:
     };
 
     QCoro::Task<void> begin(QString op, KeychainConfig config, QString key) {
-        FakeKeychainState* state = state_.get();
+        FakeKeychainState* state = _state.get();
         const QString name = config.dataProtection ? QStringLiteral("primary") : QStringLiteral("fallback");
         state->calls.append(key.isEmpty() ? op + u' ' + name : op + u' ' + name + u' ' + key);
         state->maxInFlight = std::max(state->maxInFlight, ++state->inFlight);
@@ -107,7 +107,7 @@ private:
         }
     }
 
-    std::shared_ptr<FakeKeychainState> state_;
+    std::shared_ptr<FakeKeychainState> _state;
 };
 
 }  // namespace kestrand::test
