@@ -1,0 +1,354 @@
+// BybitExchangeClient's enforcement operations: cancel, amend and reduce, each confirmed
+// against the exchange's own state when its answer is lost.
+#include "data/bybit/bybit_exchange_client.h"
+
+#include "data/bybit/bybit_client_detail.h"
+#include "data/bybit/bybit_order_ids.h"
+#include "data/bybit/mapping/bybit_mappers.h"
+#include "domain/ports/dev_log.h"
+
+namespace kestrand {
+using namespace bybit_detail;
+
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol, QString orderId) {
+    QueryParams params = linearParams(symbol);
+    params.emplace_back(QStringLiteral("orderId"), orderId);
+    const Json envelope = co_await _rest->get(kOrdersPath, std::move(params));
+    std::vector<Json> list = resultList(envelope);
+    if (list.empty()) {
+        co_return std::nullopt;
+    }
+    co_return std::move(list.front());
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["orderId"] = s(orderId);
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kCancelPath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return !failure || failure->isOrderGone() ? ActionOutcome::done
+               : isLostAnswer(*failure)              ? ActionOutcome::unknown
+                                                     : ActionOutcome::failed;
+    }
+    if (!failure) {
+        _forgetOrder(orderId);
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") + QString::number(*failure->retCode()) +
+                                  QLatin1Char(')'));
+        co_return ActionOutcome::done;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<Json> record;
+    std::optional<BybitException> failure;
+    try {
+        record = co_await _findOrderRecord(symbol, orderId);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка отмены ") + orderId + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!record) {
+        _forgetOrder(orderId, QStringLiteral("cancel: ордера уже нет"));
+        co_return ActionOutcome::done;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) {
+        co_return ActionOutcome::failed;
+    }
+    _forgetOrder(orderId, QStringLiteral("cancel: ордер в статусе ") + q(status));
+    // An order that traded before it could be cancelled was not stopped.
+    co_return status == "Filled" || status == "PartiallyFilledCanceled" ? ActionOutcome::failed
+                                                                         : ActionOutcome::done;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId, QString symbol) {
+    if (!newQty.isPositive()) {
+        co_return ActionOutcome::failed;
+    }
+    if (const OpenOrder* held = _ordersById.find(s(orderId)); held != nullptr && newQty >= held->qty) {
+        _lastError = QStringLiteral("amend отклонён: новый размер не меньше текущего");
+        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") + q(newQty) +
+               QStringLiteral(" >= ") + q(held->qty));
+        co_return ActionOutcome::failed;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["orderId"] = s(orderId);
+    body["qty"] = newQty.toString();
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kAmendPath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return !failure                    ? ActionOutcome::done
+               : isLostAnswer(*failure)       ? ActionOutcome::unknown
+                                              : ActionOutcome::failed;
+    }
+    if (!failure) {
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") + QString::number(*failure->retCode()) +
+                                  QLatin1Char(')'));
+        co_return ActionOutcome::failed;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmAmended(newQty, orderId, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId, QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    std::optional<Json> record;
+    std::optional<BybitException> failure;
+    try {
+        record = co_await _findOrderRecord(symbol, orderId);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка amend ") + orderId + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!record) {
+        _forgetOrder(orderId, QStringLiteral("amend: ордер исчез до подтверждения"));
+        co_return ActionOutcome::failed;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) {
+        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+    }
+    _forgetOrder(orderId, QStringLiteral("amend: ордер уже в статусе ") + q(status));
+    co_return ActionOutcome::failed;
+}
+
+bool BybitExchangeClient::_isLong(const QString& side) {
+    const QString lower = side.toLower();
+    return lower == QLatin1String("buy") || lower == QLatin1String("long");
+}
+
+std::shared_ptr<BybitExchangeClient::ReduceAttempt> BybitExchangeClient::_reduceAttempt(int positionIdx,
+                                                                                        const Decimal& qty,
+                                                                                        const QString& symbol) {
+    const std::int64_t now = _rest->nowMs();
+    for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
+        it = now - it->second->createdMs > attemptLifetimeMs ? _reduceAttempts.erase(it) : std::next(it);
+    }
+    const QString seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
+    std::shared_ptr<ReduceAttempt> previous;
+    if (const auto it = _reduceAttempts.find(seed); it != _reduceAttempts.end()) {
+        previous = it->second;
+    }
+    const bool recent = previous && now - previous->createdMs <= attemptReuseMs;
+    if (previous && previous->pending && recent) {
+        // The same order goes out again: the exchange accepts it once or calls it a duplicate.
+        return previous;
+    }
+    const int counter = recent ? previous->counter + 1 : 0;
+    auto attempt = std::make_shared<ReduceAttempt>();
+    attempt->orderLinkId = BybitOrderIds::reduceLinkId(now, positionIdx, qty, counter, symbol);
+    attempt->createdMs = now;
+    attempt->counter = counter;
+    attempt->pending = true;
+    _reduceAttempts[seed] = attempt;
+    return attempt;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, QString side,
+                                                               QString symbol) {
+    if (!qty.isPositive()) {
+        devLog(QStringLiteral("reducePosition(") + symbol + QStringLiteral("): qty <= 0, пропуск"));
+        co_return ActionOutcome::failed;
+    }
+    std::optional<Decimal> sizeBefore;
+    if (const Position* held = _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
+        sizeBefore = held->size;
+        if (qty > held->size) {
+            // Never close more than is open.
+            qty = held->size;
+        }
+    }
+    const QString orderSide = _isLong(side) ? QStringLiteral("Sell") : QStringLiteral("Buy");
+
+    const std::shared_ptr<bool> alive = _alive;
+    // The client order id depends on exchange time.
+    co_await _rest->ensureTimeSynced();
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    const std::shared_ptr<ReduceAttempt> attempt = _reduceAttempt(positionIdx, qty, symbol);
+    // A duplicate answer proves our own order only when this client sent the id before; on a
+    // first send the id may belong to an order of an earlier run in the same minute.
+    const bool sentBefore = attempt->sent;
+    attempt->sent = true;
+
+    Json body = Json::object();
+    body["category"] = "linear";
+    body["symbol"] = s(symbol);
+    body["side"] = s(orderSide);
+    body["orderType"] = "Market";
+    body["qty"] = qty.toString();
+    body["reduceOnly"] = true;
+    body["positionIdx"] = positionIdx;
+    body["orderLinkId"] = s(attempt->orderLinkId);
+    std::optional<BybitException> failure;
+    try {
+        co_await _rest->post(kCreatePath, std::move(body));
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        if (failure && failure->isDuplicateOrder()) {
+            co_return sentBefore ? ActionOutcome::done : ActionOutcome::unknown;
+        }
+        co_return !failure              ? ActionOutcome::done
+               : isLostAnswer(*failure) ? ActionOutcome::unknown
+                                        : ActionOutcome::failed;
+    }
+    if (!failure) {
+        attempt->pending = false;
+        _markSuccess();
+        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
+        co_return ActionOutcome::done;
+    }
+    if (failure->isDuplicateOrder() && sentBefore) {
+        attempt->pending = false;
+        _markSuccess();
+        devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": биржа вернула дубликат ") +
+               attempt->orderLinkId + QStringLiteral(" — ордер уже принят"));
+        co_return ActionOutcome::done;
+    }
+    if (failure->isDuplicateOrder()) {
+        // Another run's order holds the id: only the position tells whether this cut happened.
+        // Settling the attempt gives the next reduction a fresh id.
+        attempt->pending = false;
+        devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": id ") + attempt->orderLinkId +
+               QStringLiteral(" уже занят ордером, отправленным не этим клиентом"));
+        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        _setError(*failure);
+        co_return outcome;
+    }
+    if (isLostAnswer(*failure)) {
+        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        if (!*alive) {
+            co_return outcome;
+        }
+        if (outcome == ActionOutcome::done) {
+            attempt->pending = false;
+            _markSuccess();
+            devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": ответ потерян, но позиция уже срезана"));
+            co_return ActionOutcome::done;
+        }
+        // The order may still be on its way: a repeat within the minute re-sends this id.
+        _setError(*failure);
+        co_return outcome;
+    }
+    attempt->pending = false;
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
+                                                                std::optional<Decimal> sizeBefore, QString symbol) {
+    if (!sizeBefore) {
+        devLog(QStringLiteral("проверка сокращения ") + symbol +
+               QStringLiteral(" невозможна: размер «до» неизвестен"));
+        co_return ActionOutcome::unknown;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    std::vector<Json> items;
+    std::optional<BybitException> failure;
+    try {
+        items = co_await _fetchAllPages(kPositionsPath, linearParams(symbol), positionPageSize);
+    } catch (const BybitException& e) {
+        failure = e;
+    }
+    if (!*alive) {
+        co_return ActionOutcome::unknown;
+    }
+    if (failure) {
+        devLog(QStringLiteral("проверка сокращения ") + symbol + QStringLiteral(" не удалась: ") +
+               failure->displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    const std::string sym = s(symbol);
+    std::optional<Position> match;
+    for (Position& p : BybitMappers::positions(items)) {
+        if (p.symbol == sym && p.positionIdx == positionIdx) {
+            match = std::move(p);
+            break;
+        }
+    }
+    const std::string key = BybitMappers::positionKey(sym, positionIdx);
+    if (match) {
+        _positionsByKey.put(key, *match);
+    } else {
+        _positionsByKey.remove(key);
+    }
+    _emitPositions();
+    const Decimal sizeNow = match ? match->size : Decimal();
+    co_return sizeNow <= *sizeBefore - qty ? ActionOutcome::done : ActionOutcome::failed;
+}
+
+}  // namespace kestrand
