@@ -23,7 +23,7 @@
 
 #include "domain/models/enums.h"
 #include "runtime/journal/event_journal.h"
-#include "runtime/journal/iso_time.h"
+#include "support/iso_time.h"
 #include "support/fuzz_qt.h"
 
 namespace {

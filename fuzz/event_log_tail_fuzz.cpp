@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "platform/event_log/event_log_impl.h"
 #include "support/fuzz_qt.h"
 

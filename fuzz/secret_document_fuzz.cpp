@@ -22,7 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../tests/platform/support/fake_keychain.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "platform/secure_store/secure_store_impl.h"
 #include "platform/settings/in_memory_settings_store.h"
 #include "support/fuzz_qt.h"

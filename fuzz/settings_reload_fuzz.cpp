@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "platform/settings/file_settings_store.h"
 #include "support/fuzz_qt.h"
 

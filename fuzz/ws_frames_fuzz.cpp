@@ -31,7 +31,7 @@
 #include "data/bybit/bybit_socket.h"
 #include "data/bybit/bybit_ws_client.h"
 #include "data/bybit/mapping/bybit_json.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "support/fuzz_qt.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/journal/event_journal.h"
-#include "runtime/journal/iso_time.h"
+#include "support/iso_time.h"
 #include "support/async_test.h"
 
 using namespace kestrand;

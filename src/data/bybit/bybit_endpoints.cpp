@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QUrl>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/bybit/bybit_client_detail.h"
 #include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/mapping/bybit_mappers.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 using namespace bybit_detail;

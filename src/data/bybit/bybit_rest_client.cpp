@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "data/bybit/mapping/bybit_json.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {

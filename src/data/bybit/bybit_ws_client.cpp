@@ -5,7 +5,7 @@
 
 #include "data/bybit/bybit_signature.h"
 #include "data/bybit/mapping/bybit_json.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "domain/ports/dev_log.h"
-#include "runtime/journal/iso_time.h"
+#include "support/dev_log.h"
+#include "support/iso_time.h"
 
 namespace kestrand {
 namespace {

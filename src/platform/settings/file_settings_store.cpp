@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
 

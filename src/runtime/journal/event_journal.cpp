@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/journal/iso_time.h"
+#include "support/iso_time.h"
 
 namespace kestrand {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "log_capture.h"
 
 namespace kestrand {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_endpoints.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "log_capture.h"
 
 namespace kestrand {

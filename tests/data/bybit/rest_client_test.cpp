@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_rest_client.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "exchange_sim/exchange_simulator.h"
 #include "log_capture.h"
 #include "transport_fixture.h"

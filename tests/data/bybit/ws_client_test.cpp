@@ -6,7 +6,7 @@
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_ws_client.h"
 #include "data/bybit/mapping/bybit_json.h"
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 #include "exchange_sim/exchange_simulator.h"
 #include "log_capture.h"
 #include "transport_fixture.h"

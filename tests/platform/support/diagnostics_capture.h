@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 namespace kestrand::test {
 

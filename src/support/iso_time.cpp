@@ -1,4 +1,4 @@
-#include "runtime/journal/iso_time.h"
+#include "support/iso_time.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "domain/ports/dev_log.h"
+#include "support/dev_log.h"
 
 #include <deque>
 
