@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "ui/l10n/interface_language.h"
@@ -41,6 +42,9 @@ AppLanguage interfaceLanguage() { return currentLanguage(); }
 void setInterfaceLanguage(const AppLanguage& language) {
     // Catalogue first: an unsupported language fails here before anything changes.
     lookupL(language.code);
+    // Switched before the translators change, so whatever reacts to their LanguageChange
+    // events already reads the new catalogue.
+    currentLanguage() = language;
     static QTranslator* installed = nullptr;
     static QTranslator qtBase;
     auto* app = QCoreApplication::instance();
@@ -58,13 +62,14 @@ void setInterfaceLanguage(const AppLanguage& language) {
             installed = &detail::translatorFor(language.code);
             QCoreApplication::installTranslator(installed);
         }
-        // Qt's own texts (context menus of text fields and the like) are optional.
-        if (qtBase.load(QStringLiteral("qtbase_") + language.code,
+        // Qt's own texts (context menus of text fields and the like) are optional. The
+        // locale lookup finds the regional files Debian ships for a bare code (zh_CN, pt_BR),
+        // and "qt" names the catalogue that pulls in qtbase and qtdeclarative together.
+        if (qtBase.load(QLocale(language.code), QStringLiteral("qt"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qtBase);
         }
     }
-    currentLanguage() = language;
 }
 
 }  // namespace kestrand::ui

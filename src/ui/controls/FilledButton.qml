@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kestrand.Theme
+
+// The main action of a view: filled in the ink colour (or `fill`), with an optional icon.
+Button {
+    id: control
+    property string iconName
+    property color fill: Theme.ink
+
+    padding: 10
+    leftPadding: 16
+    rightPadding: 16
+    contentItem: RowLayout {
+        spacing: 8
+        Icon {
+            visible: control.iconName.length > 0
+            name: control.iconName
+            size: 18
+            color: Theme.background
+        }
+        Label {
+            text: control.text
+            font: control.font
+            color: Theme.background
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 36
+        radius: 8
+        color: control.fill
+        opacity: control.enabled ? (control.down ? 0.8 : 1.0) : 0.4
+    }
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+}

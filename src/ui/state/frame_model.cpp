@@ -1,0 +1,57 @@
+#include "ui/state/frame_model.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+
+#include "ui/l10n/interface_language.h"
+
+namespace kestrand::ui {
+
+QString normalizedThemeMode(const QString& mode) {
+    return (mode == u"light" || mode == u"dark") ? mode : QStringLiteral("system");
+}
+
+FrameModel::FrameModel(PreferredLocales preferredLocales, QObject* parent)
+    : QObject(parent),
+      _preferredLocales(preferredLocales ? std::move(preferredLocales)
+                                         : PreferredLocales([] { return QLocale::system().uiLanguages(); })),
+      _language(interfaceLanguage()) {
+    if (auto* app = QCoreApplication::instance()) {
+        app->installEventFilter(this);
+    }
+}
+
+void FrameModel::applySettings(const QString& locale, const QString& themeMode) {
+    const QString mode = normalizedThemeMode(themeMode);
+    if (mode != _themeMode) {
+        _themeMode = mode;
+        Q_EMIT themeModeChanged();
+    }
+    const bool settingChanged = locale != _localeSetting;
+    _localeSetting = locale;
+    _resolveLanguage(!_applied || settingChanged);
+    _applied = true;
+}
+
+void FrameModel::_resolveLanguage(bool force) {
+    const AppLanguage next = resolveInterfaceLanguage(_localeSetting, _preferredLocales());
+    if (!(interfaceLanguage() == next)) {
+        setInterfaceLanguage(next);
+    }
+    if (force || !(next == _language)) {
+        _language = next;
+        Q_EMIT languageChanged();
+    }
+}
+
+bool FrameModel::eventFilter(QObject* watched, QEvent* event) {
+    // The system's preferred languages changed: only "system" follows them.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange && _applied &&
+        _localeSetting == u"system") {
+        _resolveLanguage(false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kestrand::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "ui/l10n/app_language.h"
+
+namespace kestrand::ui {
+
+// The root view's state: the theme mode and the interface language from the settings.
+//
+// applySettings takes the stored "locale" and "themeMode" values. The language follows
+// the setting at once (the catalogue and Qt's own texts switch without a restart); with
+// "system" it follows the operating system's preferred languages and is re-resolved when
+// they change.
+class FrameModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the program and handed to the root view")
+
+    Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(QString localeSetting READ localeSetting NOTIFY languageChanged)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    using PreferredLocales = std::function<QStringList()>;
+
+    // `preferredLocales` defaults to the system's (QLocale::system().uiLanguages()).
+    explicit FrameModel(PreferredLocales preferredLocales = {}, QObject* parent = nullptr);
+
+    void applySettings(const QString& locale, const QString& themeMode);
+
+    QString themeMode() const { return _themeMode; }
+    QString localeSetting() const { return _localeSetting; }
+    QString languageCode() const { return _language.code; }
+    const AppLanguage& language() const { return _language; }
+    QString title() const { return QStringLiteral("Kestrand"); }
+
+Q_SIGNALS:
+    void themeModeChanged();
+    void languageChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _resolveLanguage(bool force);
+
+    PreferredLocales _preferredLocales;
+    QString _themeMode = QStringLiteral("system");
+    QString _localeSetting = QStringLiteral("system");
+    AppLanguage _language;
+    bool _applied = false;
+};
+
+// The theme mode as the root view reads it: "light", "dark", anything else "system".
+QString normalizedThemeMode(const QString& mode);
+
+}  // namespace kestrand::ui
