@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QCoroTask>
 #include <QHash>
@@ -142,6 +143,8 @@ private:
     Timestamp _now() const;
 
     std::map<QString, std::unique_ptr<AccountRuntime>> _runtimes;
+    // Runtimes of a torn-down store, kept until it goes (they must not outlive the journal).
+    std::vector<std::unique_ptr<AccountRuntime>> _retired;
     QStringList _order;
     bool _disposed = false;
     bool _built = false;
