@@ -396,12 +396,12 @@ def render_qml_header(sections, keys: dict[str, Key]) -> str:
         "",
         "// The catalogue for QML: singleton `L` of the module Kestrand.L10n. A plain key is a",
         "// property, so bindings on it follow the interface language; a key with parameters is",
-        "// a function, and a binding that calls one must also read `L.language` to follow it.",
+        "// a function, and a binding that calls one must also read `L.languageCode` to follow it.",
         "class LQml : public QObject {",
         "    Q_OBJECT",
         "    QML_NAMED_ELEMENT(L)",
         "    QML_SINGLETON",
-        "    Q_PROPERTY(QString language READ language NOTIFY languageChanged)",
+        "    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)",
     ]
     for _, entries in sections:
         for k in entries:
@@ -413,7 +413,7 @@ def render_qml_header(sections, keys: dict[str, Key]) -> str:
         "    explicit LQml(QObject* parent = nullptr);",
         "",
         "    // The current interface language code, e.g. en.",
-        "    QString language() const;",
+        "    QString languageCode() const;",
     ]
     for title, entries in sections:
         out += ["", f"    // {title}"]
@@ -454,7 +454,7 @@ def render_qml_source(sections, keys: dict[str, Key]) -> str:
         "    }",
         "}",
         "",
-        "QString LQml::language() const { return interfaceLanguage().code; }",
+        "QString LQml::languageCode() const { return interfaceLanguage().code; }",
         "",
         "bool LQml::eventFilter(QObject* watched, QEvent* event) {",
         "    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {",

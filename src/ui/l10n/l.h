@@ -286,6 +286,12 @@ public:
     // "Not available on this system — missing permissions. Add the app to startup manually."
     QString autoStartUnavailable() const;
 
+    // Desktop notifications
+    // "Kestrand is still running"
+    QString hiddenNoticeTitle() const;
+    // "Protection keeps running with the window closed. Start Kestrand again to bring the window back."
+    QString hiddenNoticeBody() const;
+
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
     QString msFirstDay() const;
@@ -577,6 +583,8 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"autoStart", 0, false},
     {"autoStartHint", 0, false},
     {"autoStartUnavailable", 0, false},
+    {"hiddenNoticeTitle", 0, false},
+    {"hiddenNoticeBody", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

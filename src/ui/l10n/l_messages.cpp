@@ -670,6 +670,17 @@ QString L::autoStartUnavailable() const {
     return text(QT_TRID_NOOP("autoStartUnavailable"));
 }
 
+QString L::hiddenNoticeTitle() const {
+    //: Title of the desktop notification shown the first time the window hides on a desktop without a tray.
+    //% "Kestrand is still running"
+    return text(QT_TRID_NOOP("hiddenNoticeTitle"));
+}
+
+QString L::hiddenNoticeBody() const {
+    //% "Protection keeps running with the window closed. Start Kestrand again to bring the window back."
+    return text(QT_TRID_NOOP("hiddenNoticeBody"));
+}
+
 QString L::msFirstDay() const {
     //% "First day under protection. The limit is set and the ceiling works."
     return text(QT_TRID_NOOP("msFirstDay"));

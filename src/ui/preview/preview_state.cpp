@@ -12,11 +12,11 @@ PreviewState::PreviewState() : _frame([] { return QStringList{QStringLiteral("en
 }
 
 void PreviewState::showScreen(const QString& screen) {
-    _shell.setAccounts(screen == u"accounts" ? sampleAccounts() : std::vector<AccountView>{});
+    _shell.setAccounts(screen == u"accounts" ? sampleAccounts() : QList<AccountView>{});
 }
 
-std::vector<AccountView> PreviewState::sampleAccounts() {
-    std::vector<AccountView> accounts;
+QList<AccountView> PreviewState::sampleAccounts() {
+    QList<AccountView> accounts;
     const auto add = [&](const char* id, const char* label, bool demo) {
         AccountView view;
         view.id = QString::fromLatin1(id);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
     void setLanguage(const QString& code) { _frame.applySettings(code, _frame.themeMode()); }
     void setThemeMode(const QString& mode) { _frame.applySettings(_frame.localeSetting(), mode); }
 
-    static std::vector<AccountView> sampleAccounts();
+    static QList<AccountView> sampleAccounts();
 
     // Every addAccount the interface asked for, as "exchange/label".
     const QStringList& recordedCalls() const { return _calls; }

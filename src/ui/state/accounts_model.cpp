@@ -33,7 +33,7 @@ QHash<int, QByteArray> AccountsModel::roleNames() const {
     return {{AccountIdRole, "accountId"}, {LabelRole, "label"}};
 }
 
-void AccountsModel::setAccounts(const std::vector<AccountView>& accounts) {
+void AccountsModel::setAccounts(const QList<AccountView>& accounts) {
     std::vector<Row> next;
     next.reserve(accounts.size());
     std::unordered_set<QString> wanted;

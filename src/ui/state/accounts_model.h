@@ -30,7 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void setAccounts(const std::vector<AccountView>& accounts);
+    void setAccounts(const QList<AccountView>& accounts);
 
     struct Row {
         QString id;

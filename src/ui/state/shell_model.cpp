@@ -39,7 +39,7 @@ QString ShellModel::selectedLabel() const {
     return _accounts.rows().empty() ? QString() : _accounts.rows().front().label;
 }
 
-void ShellModel::setAccounts(const std::vector<AccountView>& accounts) {
+void ShellModel::setAccounts(const QList<AccountView>& accounts) {
     QStringList labels;
     for (const AccountView& account : accounts) {
         labels << account.label;

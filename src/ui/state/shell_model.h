@@ -43,7 +43,7 @@ public:
     QString selectedAccountId() const;
     QString selectedLabel() const;
 
-    void setAccounts(const std::vector<AccountView>& accounts);
+    void setAccounts(const QList<AccountView>& accounts);
     void setAddAccount(AddAccount addAccount) { _addAccount = std::move(addAccount); }
 
     // Adds a Bybit account under the next free label.

@@ -15,7 +15,7 @@ LQml::LQml(QObject* parent) : QObject(parent) {
     }
 }
 
-QString LQml::language() const { return interfaceLanguage().code; }
+QString LQml::languageCode() const { return interfaceLanguage().code; }
 
 bool LQml::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
@@ -151,6 +151,8 @@ QString LQml::minimizeToTrayHint() const { return L::of().minimizeToTrayHint(); 
 QString LQml::autoStart() const { return L::of().autoStart(); }
 QString LQml::autoStartHint() const { return L::of().autoStartHint(); }
 QString LQml::autoStartUnavailable() const { return L::of().autoStartUnavailable(); }
+QString LQml::hiddenNoticeTitle() const { return L::of().hiddenNoticeTitle(); }
+QString LQml::hiddenNoticeBody() const { return L::of().hiddenNoticeBody(); }
 QString LQml::msFirstDay() const { return L::of().msFirstDay(); }
 QString LQml::msHalfYear() const { return L::of().msHalfYear(); }
 QString LQml::msHundred() const { return L::of().msHundred(); }

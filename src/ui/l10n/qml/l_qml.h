@@ -9,12 +9,12 @@ namespace kestrand::ui {
 
 // The catalogue for QML: singleton `L` of the module Kestrand.L10n. A plain key is a
 // property, so bindings on it follow the interface language; a key with parameters is
-// a function, and a binding that calls one must also read `L.language` to follow it.
+// a function, and a binding that calls one must also read `L.languageCode` to follow it.
 class LQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(L)
     QML_SINGLETON
-    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString accountAdd READ accountAdd NOTIFY languageChanged)
     Q_PROPERTY(QString accountMenu READ accountMenu NOTIFY languageChanged)
     Q_PROPERTY(QString accountRename READ accountRename NOTIFY languageChanged)
@@ -125,6 +125,8 @@ class LQml : public QObject {
     Q_PROPERTY(QString autoStart READ autoStart NOTIFY languageChanged)
     Q_PROPERTY(QString autoStartHint READ autoStartHint NOTIFY languageChanged)
     Q_PROPERTY(QString autoStartUnavailable READ autoStartUnavailable NOTIFY languageChanged)
+    Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -168,7 +170,7 @@ public:
     explicit LQml(QObject* parent = nullptr);
 
     // The current interface language code, e.g. en.
-    QString language() const;
+    QString languageCode() const;
 
     // Workspace, accounts and sidebar
     QString accountAdd() const;
@@ -308,6 +310,10 @@ public:
     QString autoStart() const;
     QString autoStartHint() const;
     QString autoStartUnavailable() const;
+
+    // Desktop notifications
+    QString hiddenNoticeTitle() const;
+    QString hiddenNoticeBody() const;
 
     // Streak messages
     QString msFirstDay() const;

@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Auf diesem System nicht verfügbar — fehlende Berechtigungen. Fügen Sie die App manuell zum Autostart hinzu.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand läuft weiter</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Der Schutz läuft auch bei geschlossenem Fenster weiter. Starten Sie Kestrand erneut, um das Fenster zurückzuholen.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Erster Tag unter Schutz. Das Limit steht, die Obergrenze greift.</translation>

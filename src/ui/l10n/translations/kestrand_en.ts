@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Not available on this system — missing permissions. Add the app to startup manually.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand is still running</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>First day under protection. The limit is set and the ceiling works.</translation>

@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>इस सिस्टम पर उपलब्ध नहीं — अनुमतियाँ नहीं हैं। ऐप को स्टार्टअप में ख़ुद जोड़ें।</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand अभी भी चल रहा है</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>विंडो बंद होने पर भी सुरक्षा चालू रहती है। विंडो वापस लाने के लिए Kestrand को फिर से शुरू करें।</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>सुरक्षा में पहला दिन। सीमा तय है और ऊपरी सीमा काम कर रही है।</translation>

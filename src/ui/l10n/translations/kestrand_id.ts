@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Tidak tersedia di sistem ini — izin kurang. Tambahkan aplikasi ke startup secara manual.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand masih berjalan</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Perlindungan tetap berjalan saat jendela ditutup. Jalankan Kestrand lagi untuk memunculkan jendela.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Hari pertama di bawah perlindungan. Batas sudah diatur dan plafonnya bekerja.</translation>

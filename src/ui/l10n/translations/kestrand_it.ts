@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Non disponibile su questo sistema — mancano i permessi. Aggiungi l’app all’avvio manualmente.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand è ancora in esecuzione</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>La protezione resta attiva anche a finestra chiusa. Avvia di nuovo Kestrand per riaprire la finestra.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primo giorno sotto protezione. Il limite è impostato e il tetto funziona.</translation>

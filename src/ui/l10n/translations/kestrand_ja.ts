@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>このシステムでは利用できません — 権限が不足しています。アプリを手動でスタートアップに追加してください。</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand は実行中です</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>ウィンドウを閉じても保護は動作し続けます。ウィンドウを戻すには Kestrand をもう一度起動してください。</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>保護下での初日。上限は設定され、天井は機能しています。</translation>

@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>이 시스템에서는 사용할 수 없습니다 — 권한이 없습니다. 앱을 시작 프로그램에 직접 추가하세요.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand가 계속 실행 중입니다</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>창을 닫아도 보호 기능은 계속 작동합니다. 창을 다시 열려면 Kestrand를 한 번 더 실행하세요.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>보호를 받는 첫날입니다. 한도가 설정되었고 상한선이 작동합니다.</translation>

@@ -573,6 +573,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Niedostępne w tym systemie — brak uprawnień. Dodaj aplikację do autostartu ręcznie.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand nadal działa</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Ochrona działa także przy zamkniętym oknie. Uruchom Kestrand ponownie, aby przywrócić okno.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Pierwszy dzień pod ochroną. Limit ustawiony, pułap działa.</translation>

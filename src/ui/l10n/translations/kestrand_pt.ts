@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Indisponível neste sistema — faltam permissões. Adicione o app à inicialização manualmente.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>O Kestrand continua em execução</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>A proteção continua ativa com a janela fechada. Inicie o Kestrand novamente para trazer a janela de volta.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primeiro dia sob proteção. O limite está definido e o teto funciona.</translation>

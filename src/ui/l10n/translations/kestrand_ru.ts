@@ -573,6 +573,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Недоступно в этой системе — не хватает прав. Добавьте приложение в автозагрузку вручную.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand продолжает работать</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Защита работает и при закрытом окне. Чтобы вернуть окно, запустите Kestrand ещё раз.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Первый день под защитой. Лимит задан, потолок работает.</translation>

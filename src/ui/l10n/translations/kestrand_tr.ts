@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Bu sistemde kullanılamıyor — izinler eksik. Uygulamayı başlangıca elle ekleyin.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand çalışmaya devam ediyor</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Pencere kapalıyken de koruma çalışmaya devam eder. Pencereyi geri getirmek için Kestrand&apos;ı yeniden başlatın.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Koruma altında ilk gün. Limit belirlendi, tavan çalışıyor.</translation>

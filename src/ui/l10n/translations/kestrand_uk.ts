@@ -573,6 +573,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Недоступно в цій системі — бракує дозволів. Додайте застосунок до автозавантаження вручну.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand продовжує працювати</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Захист працює і при закритому вікні. Щоб повернути вікно, запустіть Kestrand ще раз.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Перший день під захистом. Ліміт задано, стеля працює.</translation>

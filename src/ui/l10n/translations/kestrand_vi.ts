@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Không khả dụng trên hệ thống này — thiếu quyền. Hãy tự thêm ứng dụng vào danh sách khởi động.</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand vẫn đang chạy</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>Bảo vệ vẫn hoạt động khi cửa sổ đã đóng. Khởi động lại Kestrand để hiện lại cửa sổ.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Ngày đầu tiên được bảo vệ. Hạn mức đã đặt và mức trần đang hoạt động.</translation>

@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>此系统不支持 — 缺少权限。请手动将应用添加到启动项。</translation>
     </message>
+    <message id="hiddenNoticeTitle">
+        <source>Kestrand is still running</source>
+        <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
+        <translation>Kestrand 仍在运行</translation>
+    </message>
+    <message id="hiddenNoticeBody">
+        <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
+        <translation>窗口关闭后保护仍在运行。再次启动 Kestrand 即可重新显示窗口。</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>受保护的第一天。限额已设定，上限正在生效。</translation>

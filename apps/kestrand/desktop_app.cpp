@@ -1,0 +1,108 @@
+#include "desktop_app.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "composition/exchange_factory.h"
+#include "composition/providers.h"
+#include "platform/platform_services/platform_services.h"
+#include "support/dev_log.h"
+#include "ui/l10n/l.h"
+#include "ui/root/interface_root.h"
+#include "ui/state/frame_model.h"
+#include "ui/state/shell_model.h"
+
+namespace kestrand::app {
+namespace {
+
+QString themeModeName(AppThemeMode mode) {
+    const std::string_view name = nameOf(mode);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Runs an account command without waiting for it: its outcome reaches the interface as a
+// new list of account views.
+QCoro::Task<void> addAccountDetached(AccountCommands* commands, QString exchange, QString label) {
+    try {
+        co_await commands->addAccount(std::move(exchange), std::move(label));
+    } catch (const std::exception& e) {
+        devLog(QStringLiteral("Platform: счёт не добавлен: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp() = default;
+
+DesktopApp::~DesktopApp() {
+    // The window and its engine go first, while the state they show still exists; then
+    // the accounts (the registry), then the platform.
+    _window.reset();
+    _qml.reset();
+    _shell.reset();
+    _frame.reset();
+    _providers.reset();
+    _engine.reset();
+    _services.reset();
+}
+
+QCoro::Task<bool> DesktopApp::start() {
+    _services = co_await PlatformServices::bootstrap();
+    if (!_services) {
+        co_return false;
+    }
+
+    // The interface exists (hidden) before the shell starts, so the window controller has
+    // the window to size, place and show.
+    _frame = std::make_unique<ui::FrameModel>();
+    _shell = std::make_unique<ui::ShellModel>();
+    _qml = std::make_unique<QQmlEngine>();
+    ui::prepareEngine(*_qml);
+    ui::RootResult root = ui::createRoot(*_qml, *_frame, *_shell);
+    for (const QQmlError& error : root.errors) {
+        devLog(QStringLiteral("Platform: интерфейс не загрузился: ") + error.toString());
+    }
+    _window.reset(root.window);
+    _services->window().attach(_window.get());
+    _services->setHiddenNotice([] {
+        const ui::L& l = ui::L::of();
+        return PlatformServices::Notice{l.hiddenNoticeTitle(), l.hiddenNoticeBody()};
+    });
+    co_await _services->startShell([this] { return _onExit(); });
+
+    _engine = createLimitEnginePort();
+    WindowController* window = &_services->window();
+    SystemAutostartService* autostart = &_services->autostart();
+    std::vector<ProviderOverride> overrides{
+        ProviderOverride::exchangeClientFactory(&createExchange),
+        ProviderOverride::secureStore(_services->secureStore()),
+        ProviderOverride::settingsStore(_services->settings()),
+        ProviderOverride::limitEnginePort(*_engine),
+        ProviderOverride::enforcementLog(_services->eventLog()),
+        ProviderOverride::minimizeToTrayHook([window](bool enabled) { return window->setMinimizeToTray(enabled); }),
+        ProviderOverride::autostartHook([autostart](bool enabled) { return autostart->setEnabled(enabled); }),
+    };
+    _providers = std::make_unique<Providers>(std::move(overrides));
+
+    SettingsNotifier& settings = _providers->settings();
+    const auto applySettings = [frame = _frame.get()](const SettingsView& view) {
+        frame->applySettings(view.locale, themeModeName(view.themeMode));
+    };
+    applySettings(settings.settings());
+    QObject::connect(&settings, &SettingsNotifier::settingsChanged, _frame.get(), applySettings);
+
+    AccountsNotifier& accounts = _providers->accounts();
+    _shell->setAccounts(accounts.accounts());
+    QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
+                     [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
+    AccountCommands* commands = &_providers->accountCommands();
+    _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
+        addAccountDetached(commands, exchange, label);
+    });
+    co_return true;
+}
+
+QCoro::Task<void> DesktopApp::_onExit() { co_await _services->window().saveGeometry(); }
+
+}  // namespace kestrand::app

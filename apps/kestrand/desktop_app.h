@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QCoroTask>
+
+namespace kestrand {
+class PlatformServices;
+class Providers;
+class LimitEnginePort;
+}  // namespace kestrand
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace kestrand::ui {
+class FrameModel;
+class ShellModel;
+}  // namespace kestrand::ui
+
+namespace kestrand::app {
+
+// The running program: platform services, the composition root's registry with the
+// platform's replacements, the view models and the QML root, in the order they are built
+// and the reverse order they go.
+class DesktopApp {
+public:
+    DesktopApp();
+    ~DesktopApp();
+
+    // Brings everything up. Returns false for a second instance (the first one has been
+    // asked to show its window), true once the window is up.
+    QCoro::Task<bool> start();
+
+private:
+    QCoro::Task<void> _onExit();
+
+    std::unique_ptr<PlatformServices> _services;
+    std::unique_ptr<LimitEnginePort> _engine;
+    std::unique_ptr<Providers> _providers;
+    std::unique_ptr<ui::FrameModel> _frame;
+    std::unique_ptr<ui::ShellModel> _shell;
+    std::unique_ptr<QQmlEngine> _qml;
+    std::unique_ptr<QQuickWindow> _window;
+};
+
+}  // namespace kestrand::app

@@ -1,0 +1,111 @@
+// kestrand: the desktop program. One window with a tray icon, one instance per user.
+
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QTimer>
+
+#include "desktop_app.h"
+#include "self_test.h"
+#include "ui/root/interface_root.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kestrand [OPTION]\n"
+    "\n"
+    "Kestrand guards a trader's own position-size ceilings on Bybit. Without an option it\n"
+    "opens its window (or brings the running copy's window forward and exits).\n"
+    "\n"
+    "Options:\n"
+    "  --self-test   load every QML file of the interface with made-up state, render one\n"
+    "                frame offscreen and exit (0: passed, 1: errors on stderr)\n"
+    "  --version     print the version and exit\n"
+    "  -h, --help    print this help and exit\n";
+
+enum class Mode { run, selfTest, version, help, unknown };
+
+struct Arguments {
+    Mode mode = Mode::run;
+    std::string_view unknown;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--self-test") {
+            args.mode = Mode::selfTest;
+        } else if (arg == "--version") {
+            args.mode = Mode::version;
+        } else if (arg == "--help" || arg == "-h") {
+            args.mode = Mode::help;
+        } else if (arg.starts_with("-platform") || arg.starts_with("-qwindow") || arg.starts_with("-reverse")) {
+            // Qt's own options pass through to QApplication.
+            if (arg == "-platform" || arg == "-platformpluginpath" || arg == "-platformtheme" ||
+                arg == "-qwindowgeometry" || arg == "-qwindowtitle" || arg == "-qwindowicon") {
+                ++i;
+            }
+        } else {
+            args.mode = Mode::unknown;
+            args.unknown = arg;
+            return args;
+        }
+    }
+    return args;
+}
+
+void describe() {
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTRAND_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrand"));
+}
+
+QCoro::Task<void> startProgram(kestrand::app::DesktopApp* program) {
+    if (!co_await program->start()) {
+        // Another copy runs and has been asked to show its window.
+        QCoreApplication::exit(0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args = parse(argc, argv);
+    switch (args.mode) {
+        case Mode::version:
+            std::cout << "Kestrand " << KESTRAND_VERSION << "\n";
+            return 0;
+        case Mode::help:
+            std::cout << kUsage;
+            return 0;
+        case Mode::unknown:
+            std::cerr << "kestrand: unknown option \"" << args.unknown << "\" (see kestrand --help)\n";
+            return 2;
+        case Mode::selfTest:
+            // Offscreen unless the caller picked a platform: the self-test must run headless.
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            }
+            break;
+        case Mode::run:
+            break;
+    }
+
+    QApplication app(argc, argv);
+    describe();
+    kestrand::ui::prepareInterface();
+
+    if (args.mode == Mode::selfTest) {
+        return kestrand::app::runSelfTest(std::cout, std::cerr);
+    }
+
+    // Hiding to the tray must not end the program; quitting is explicit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    kestrand::app::DesktopApp program;
+    QTimer::singleShot(0, &app, [&program] { startProgram(&program); });
+    return QApplication::exec();
+}

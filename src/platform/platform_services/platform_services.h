@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QCoroTask>
+
+#include "domain/ports/append_only_log.h"
+#include "domain/ports/secure_store.h"
+#include "domain/ports/settings_store.h"
+#include "platform/autostart/system_autostart_service.h"
+#include "platform/keychain/keychain.h"
+#include "platform/platform_services/desktop_notifier.h"
+#include "platform/single_instance/single_instance_guard.h"
+#include "platform/tray_service/tray_controller.h"
+#include "platform/window_service/window_controller.h"
+#include "runtime/runtime_scheduler.h"
+
+namespace kestrand {
+
+class SecureStoreImpl;
+
+// Everything the program needs from the operating system, brought up in a fixed order with
+// a weaker form for each part that fails: the settings store (else in memory), the
+// single-instance lock (a second copy ends here; a lock that cannot be taken lets the
+// program run without one), the secret store and its migration, start at login, the
+// enforcement log (else one that discards), the window and the tray.
+class PlatformServices {
+public:
+    // The seams of bootstrap; systemOptions() gives the real ones.
+    struct Options {
+        std::function<QCoro::Task<std::unique_ptr<SettingsStore>>()> openSettings;
+        std::function<QCoro::Task<std::unique_ptr<SingleInstanceGuard>>()> openGuard;
+        std::function<std::unique_ptr<Keychain>()> keychain;
+        std::function<QCoro::Task<std::unique_ptr<AppendOnlyLog>>()> openEventLog;
+        std::function<std::unique_ptr<TrayIcon>()> trayIcon;
+        std::function<std::unique_ptr<DesktopNotifier>()> notifier;
+        std::function<SystemAutostartService::Environment()> autostart;
+        RuntimeScheduler* scheduler = nullptr;  // none: the event loop's timers
+    };
+    static Options systemOptions();
+
+    // The services, or null when another live instance holds the lock (it has been asked
+    // to show its window).
+    static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(Options options = systemOptions());
+
+    ~PlatformServices();
+
+    // Shows the window (attach it to `window` first), puts up the tray icon and starts
+    // watching for focus requests. `onExit` runs before the program quits.
+    QCoro::Task<void> startShell(std::function<QCoro::Task<void>()> onExit);
+    // Removes the tray icon, detaches from the window, releases the lock. Idempotent.
+    QCoro::Task<void> dispose();
+
+    // The desktop notification shown the first time the window hides while there is no
+    // tray icon to bring it back; its texts come from the interface's catalogue.
+    struct Notice {
+        QString title;
+        QString body;
+    };
+    void setHiddenNotice(std::function<Notice()> notice) { _hiddenNotice = std::move(notice); }
+
+    SecureStore& secureStore();
+    SettingsStore& settings() { return *_settings; }
+    SystemAutostartService& autostart() { return *_autostart; }
+    AppendOnlyLog& eventLog() { return *_eventLog; }
+    WindowController& window() { return *_window; }
+    TrayController& tray() { return *_tray; }
+    SingleInstanceGuard* instanceGuard() { return _instanceGuard.get(); }
+    DesktopNotifier& notifier() { return *_notifier; }
+    bool settingsInMemory() const { return _settingsInMemory; }
+    bool disposed() const { return _disposed; }
+
+private:
+    PlatformServices() = default;
+    void _onWindowHidden();
+    QCoro::Task<void> _quit(std::function<QCoro::Task<void>()> onExit, bool closeWindow);
+
+    std::unique_ptr<SecureStoreImpl> _secureStore;
+    std::unique_ptr<SettingsStore> _settings;
+    std::unique_ptr<SystemAutostartService> _autostart;
+    std::unique_ptr<AppendOnlyLog> _eventLog;
+    std::unique_ptr<WindowController> _window;
+    std::unique_ptr<TrayController> _tray;
+    std::unique_ptr<SingleInstanceGuard> _instanceGuard;
+    std::unique_ptr<DesktopNotifier> _notifier;
+    std::function<Notice()> _hiddenNotice;
+    bool _settingsInMemory = false;
+    bool _noticeShown = false;
+    bool _disposed = false;
+};
+
+}  // namespace kestrand

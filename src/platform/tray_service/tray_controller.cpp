@@ -1,0 +1,70 @@
+#include "platform/tray_service/tray_controller.h"
+
+#include <exception>
+
+#include "support/dev_log.h"
+
+namespace kestrand {
+namespace {
+
+QCoro::Task<void> run(TrayController::Action action) {
+    if (action) {
+        co_await action();
+    }
+}
+
+}  // namespace
+
+TrayController::TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset)
+    : _icon(std::move(icon)), _iconAsset(std::move(iconAsset)) {}
+
+std::vector<TrayMenuItem> TrayController::menu() {
+    return {
+        {QStringLiteral("show"), QStringLiteral("Показать"), true, false},
+        {QString(), QString(), true, true},
+        {QStringLiteral("status"), QStringLiteral("Защита: определяется…"), false, false},
+        {QString(), QString(), true, true},
+        {QStringLiteral("exit"), QStringLiteral("Выход"), true, false},
+    };
+}
+
+QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
+    _onExit = std::move(onExit);
+    _onShow = std::move(onShow);
+    _icon->onPressed = [this] { _icon->popUpMenu(); };
+    _icon->onMenuItem = [this](const QString& key) { _onMenuItem(key); };
+    if (!_icon->isAvailable()) {
+        devLog(QStringLiteral("Tray: не смог создать иконку в трее: системный трей недоступен"));
+        co_return;
+    }
+    try {
+        _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
+        _ready = true;
+    } catch (const std::exception& e) {
+        devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<void> TrayController::dispose() {
+    _icon->onPressed = nullptr;
+    _icon->onMenuItem = nullptr;
+    if (_ready) {
+        try {
+            _icon->remove();
+        } catch (const std::exception& e) {
+            devLog(QStringLiteral("Tray: не смог убрать иконку: ") + QString::fromUtf8(e.what()));
+        }
+        _ready = false;
+    }
+    co_return;
+}
+
+void TrayController::_onMenuItem(const QString& key) {
+    if (key == u"show") {
+        run(_onShow);
+    } else if (key == u"exit") {
+        run(_onExit);
+    }
+}
+
+}  // namespace kestrand

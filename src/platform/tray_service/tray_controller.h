@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QCoroTask>
+
+#include "platform/tray_service/tray_icon.h"
+
+namespace kestrand {
+
+// The program's tray icon: "Kestrand" as tooltip and a menu to show the window or quit.
+// Where the desktop has no tray the program runs without one (a diagnostic says so).
+class TrayController {
+public:
+    using Action = std::function<QCoro::Task<void>()>;
+
+    static constexpr const char* kIconAsset = ":/assets/tray/tray_icon_template.png";
+
+    explicit TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset = QString::fromLatin1(kIconAsset));
+
+    // The fixed menu: "show", separator, the disabled status line, separator, "exit".
+    static std::vector<TrayMenuItem> menu();
+
+    QCoro::Task<void> initialize(Action onExit, Action onShow);
+    QCoro::Task<void> dispose();
+
+    bool ready() const { return _ready; }
+    TrayIcon& icon() { return *_icon; }
+
+private:
+    void _onMenuItem(const QString& key);
+
+    std::unique_ptr<TrayIcon> _icon;
+    QString _iconAsset;
+    Action _onShow;
+    Action _onExit;
+    bool _ready = false;
+};
+
+}  // namespace kestrand
