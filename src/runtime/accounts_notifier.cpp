@@ -443,12 +443,14 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
         co_return;
     }
     if (failure) {
-        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
+        // Stopped first: stopping clears the account's error, and this one must stay visible.
         const AccountRuntime::MetaUpdate update{.hasCredentials = false};
         co_await r->updateMeta(update);
-        if (self) {
-            _publish();
+        if (!self || runtime(id) != r) {
+            co_return;
         }
+        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
+        _publish();
         co_return;
     }
     const AccountRuntime::MetaUpdate update{

@@ -34,7 +34,9 @@ protected:
 
     void reopen() { store = readBack(); }
     // What the file holds now, through a store of its own.
-    std::unique_ptr<FileSettingsStore> readBack() { return *runAsync(FileSettingsStore::openIn(dir.path())); }
+    std::unique_ptr<FileSettingsStore> readBack() {
+        return *runAsync(FileSettingsStore::openIn(dir.path()));
+    }
 
     std::unique_ptr<SettingsNotifier> notifier() {
         SettingsNotifier::Dependencies deps;
@@ -52,7 +54,9 @@ protected:
         return n;
     }
 
-    void store_(const QString& text) { runAsync(store->setString(QStringLiteral("settings"), text)); }
+    void store_(const QString& text) {
+        runAsync(store->setString(QStringLiteral("settings"), text));
+    }
 };
 
 TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
@@ -72,7 +76,8 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
         {"no key", std::nullopt, defaults},
         {"empty", QString(), defaults},
         {"all members",
-         QStringLiteral(R"({"locale":"de","themeMode":"light","minimizeToTray":false,"autostart":true})"),
+         QStringLiteral(
+             R"({"locale":"de","themeMode":"light","minimizeToTray":false,"autostart":true})"),
          defaults.copyWith({.locale = QStringLiteral("de"),
                             .themeMode = AppThemeMode::light,
                             .minimizeToTray = false,
@@ -80,11 +85,13 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
         {"unknown theme reads as dark, the rest normally",
          QStringLiteral(R"({"locale":"fr","themeMode":"blue","autostart":true})"),
          defaults.copyWith({.locale = QStringLiteral("fr"), .autostart = true})},
-        {"nulls take defaults", QStringLiteral(R"({"locale":null,"themeMode":"system","minimizeToTray":null})"),
+        {"nulls take defaults",
+         QStringLiteral(R"({"locale":null,"themeMode":"system","minimizeToTray":null})"),
          defaults.copyWith({.themeMode = AppThemeMode::system})},
-        {"minimizeToTray of the wrong type", QStringLiteral(R"({"locale":"de","minimizeToTray":"yes"})"),
+        {"minimizeToTray of the wrong type",
+         QStringLiteral(R"({"locale":"de","minimizeToTray":"yes"})"), defaults},
+        {"locale of the wrong type", QStringLiteral(R"({"locale":3,"themeMode":"light"})"),
          defaults},
-        {"locale of the wrong type", QStringLiteral(R"({"locale":3,"themeMode":"light"})"), defaults},
         {"not an object", QStringLiteral("[1,2]"), defaults},
         {"not JSON", QStringLiteral("{locale"), defaults},
     };
@@ -100,7 +107,8 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
 }
 
 TEST_F(SettingsState, AnUnreadableValueIsSetAsideBeforeTheFirstChangeOverwritesIt) {
-    const QString damaged = QStringLiteral(R"({"locale":"de","minimizeToTray":"yes","autostart":true})");
+    const QString damaged =
+        QStringLiteral(R"({"locale":"de","minimizeToTray":"yes","autostart":true})");
     store_(damaged);
     auto n = notifier();
     EXPECT_EQ(n->build(), SettingsView{});
@@ -109,8 +117,10 @@ TEST_F(SettingsState, AnUnreadableValueIsSetAsideBeforeTheFirstChangeOverwritesI
 
     runAsync(n->setThemeMode(AppThemeMode::light));
     const auto file = readBack();
-    EXPECT_EQ(file->getString(QStringLiteral("settings")),
-              QStringLiteral(R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})"));
+    EXPECT_EQ(
+        file->getString(QStringLiteral("settings")),
+        QStringLiteral(
+            R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})"));
     int asides = 0;
     for (const auto& [key, value] : file->values().entries()) {
         if (key.startsWith(QStringLiteral("settings.unreadable."))) {
@@ -138,8 +148,10 @@ TEST_F(SettingsState, CommandsPublishStoreAndReachTheWindow) {
     EXPECT_FALSE(published[2].minimizeToTray);
 
     reopen();
-    EXPECT_EQ(store->getString(QStringLiteral("settings")),
-              QStringLiteral(R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false})"));
+    EXPECT_EQ(
+        store->getString(QStringLiteral("settings")),
+        QStringLiteral(
+            R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false})"));
     EXPECT_EQ(notifier()->build(), published.back());
 }
 
