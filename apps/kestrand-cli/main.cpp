@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accounts_command.h"
 #include "check_command.h"
 #include "command.h"
 #include "evaluate_command.h"
@@ -19,10 +20,11 @@ namespace {
 
 using kestrand::cli::Command;
 
-const std::array<const Command*, 3> kCommands{
+const std::array<const Command*, 4> kCommands{
     &kestrand::cli::evaluateCommand(),
     &kestrand::cli::checkCommand(),
     &kestrand::cli::guardCommand(),
+    &kestrand::cli::accountsCommand(),
 };
 
 bool isHelp(std::string_view arg) {

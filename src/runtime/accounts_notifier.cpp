@@ -143,7 +143,8 @@ AccountsNotifier::AccountsNotifier(Dependencies deps, QObject* parent)
                ? *deps.enforcementLog
                : throw std::invalid_argument("AccountsNotifier: enforcement log missing"))
     , _clock(deps.clock ? std::move(deps.clock) : std::function<Timestamp()>(&nowTimestamp))
-    , _scheduler(deps.scheduler) {
+    , _scheduler(deps.scheduler)
+    , _connect(deps.connect) {
     _journal = std::make_unique<EventJournal>(_log, _config.journalConfig());
     _streaks = std::make_unique<StreakTracker>(_settings, _clock);
 }
@@ -171,8 +172,11 @@ AccountViews AccountsNotifier::build() {
         _createRuntime(record);
         _order.append(record.id);
     }
-    restoreHistory();
     _published = _views();
+    if (!_connect) {
+        return _published;
+    }
+    restoreHistory();
     // Started from the loop, so the caller holds the first list before any change arrives.
     QMetaObject::invokeMethod(
         this,
@@ -313,7 +317,8 @@ QCoro::Task<void> AccountsNotifier::_setAsideUnreadable() {
 }
 
 QCoro::Task<void> AccountsNotifier::_deleteSecrets(QString id) {
-    for (const QString& key : {apiKeyKey(id), apiSecretKey(id)}) {
+    const QStringList keys{apiKeyKey(id), apiSecretKey(id)};
+    for (const QString& key : keys) {
         try {
             co_await _secure.remove(key);
         } catch (const std::exception&) {
@@ -347,7 +352,7 @@ QCoro::Task<QString> AccountsNotifier::addAccount(QString exchange, QString labe
     _publish();
     QPointer<AccountsNotifier> self(this);
     co_await _persist();
-    if (self && runtime(id) == created) {
+    if (self && _connect && runtime(id) == created) {
         created->start();
     }
     co_return id;
@@ -387,7 +392,9 @@ QCoro::Task<void> AccountsNotifier::renameAccount(QString id, QString label) {
         co_return;
     }
     QPointer<AccountsNotifier> self(this);
-    co_await r->updateMeta(AccountRuntime::MetaUpdate{.label = trimmed});
+    // Named first: gcc 12 destroys braced temporaries of a co_await expression twice.
+    const AccountRuntime::MetaUpdate update{.label = trimmed};
+    co_await r->updateMeta(update);
     if (!self) {
         co_return;
     }
@@ -436,15 +443,19 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
         co_return;
     }
     if (failure) {
-        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
-        co_await r->updateMeta(AccountRuntime::MetaUpdate{.hasCredentials = false});
-        if (self) {
-            _publish();
+        // Stopped first: stopping clears the account's error, and this one must stay visible.
+        const AccountRuntime::MetaUpdate update{.hasCredentials = false};
+        co_await r->updateMeta(update);
+        if (!self || runtime(id) != r) {
+            co_return;
         }
+        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
+        _publish();
         co_return;
     }
-    co_await r->updateMeta(
-        AccountRuntime::MetaUpdate{.isDemo = isDemo, .hasCredentials = true, .restart = true});
+    const AccountRuntime::MetaUpdate update{
+        .isDemo = isDemo, .hasCredentials = true, .restart = _connect};
+    co_await r->updateMeta(update);
     if (!self) {
         co_return;
     }
@@ -462,7 +473,8 @@ QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
     if (r == nullptr) {
         co_return;
     }
-    co_await r->updateMeta(AccountRuntime::MetaUpdate{.hasCredentials = false});
+    const AccountRuntime::MetaUpdate update{.hasCredentials = false};
+    co_await r->updateMeta(update);
     if (!self) {
         co_return;
     }
@@ -472,7 +484,7 @@ QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
 
 QCoro::Task<void> AccountsNotifier::reconnect(QString id) {
     AccountRuntime* r = runtime(id);
-    if (r == nullptr) {
+    if (r == nullptr || !_connect) {
         co_return;
     }
     QPointer<AccountsNotifier> self(this);

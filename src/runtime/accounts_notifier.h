@@ -85,6 +85,9 @@ public:
         std::function<Timestamp()> clock;
         // The runtimes' timers and clock; none: the event loop's.
         RuntimeScheduler* scheduler = nullptr;
+        // False: manage the stored accounts only (command-line tools). No runtime is started
+        // or reconnected, nothing goes to the exchange and the journal is not read.
+        bool connect = true;
     };
 
     // Creates nothing yet; build() loads. Throws std::invalid_argument when a dependency is
@@ -161,6 +164,7 @@ private:
     AppendOnlyLog& _log;
     std::function<Timestamp()> _clock;
     RuntimeScheduler* _scheduler = nullptr;
+    bool _connect = true;
     AccountViews _published;
     // Unreadable stored texts not yet set aside; set aside before the first write.
     QStringList _unreadable;

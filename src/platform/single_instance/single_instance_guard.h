@@ -57,7 +57,7 @@ public:
 
 private:
     void _writeLock();
-    void _requestFocus();
+    QCoro::Task<void> _requestFocus();
     static void _deleteQuietly(const QString& file);
 
     QString _directory;
