@@ -17,7 +17,9 @@ bool systemPrefersDark() {
 QStringList fontFamiliesFor(const QString& languageCode) {
     QStringList families{QStringLiteral("Noto Sans")};
     if (languageCode == u"hi") {
-        families << QStringLiteral("Noto Sans Devanagari");
+        // Devanagari first: it carries Latin too, and Qt warns on every fallback from a
+        // face that lacks the script.
+        families.prepend(QStringLiteral("Noto Sans Devanagari"));
     } else if (languageCode == u"zh") {
         families << QStringLiteral("Noto Sans CJK SC");
     } else if (languageCode == u"ja") {
@@ -69,6 +71,12 @@ void Theme::setSystemDarkForTesting(bool dark) {
         Q_EMIT systemDarkChanged();
     }
     _update(false);
+}
+
+void Theme::skipTransition() {
+    if (_animation.state() == QAbstractAnimation::Running) {
+        _animation.setCurrentTime(_animation.duration());
+    }
 }
 
 void Theme::setLanguageCode(const QString& code) {

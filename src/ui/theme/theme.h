@@ -17,9 +17,9 @@ namespace kestrand::ui {
 // fills from the desktop's current scheme.
 bool systemPrefersDark();
 
-// The font families the interface uses for a language: Noto Sans first, then the Noto
-// face with the language's own script (Devanagari, or the CJK face of that region, so
-// shared Han characters take the local form).
+// The font families the interface uses for a language: Noto Sans with the Noto face of the
+// language's own script (Devanagari, or the CJK face of that region, so shared Han
+// characters take the local form).
 QStringList fontFamiliesFor(const QString& languageCode);
 
 // The look of the interface for QML (singleton `Theme` in Kestrand.Theme): the two
@@ -79,6 +79,8 @@ public:
     // The palette being shown (mid-transition: a blend) and the one it is heading for.
     const AppTheme& shown() const { return _shown; }
     const AppTheme& target() const { return _target; }
+    // Jumps to the end of a running colour transition (screenshots, tests).
+    void skipTransition();
     bool transitionRunning() const { return _animation.state() == QAbstractAnimation::Running; }
 
     Q_INVOKABLE QString icon(const QString& name) const;

@@ -1,0 +1,142 @@
+// kestrand-screenshots OUTDIR: renders every screen of the interface offscreen from a fixed,
+// made-up state, in every interface language, light and dark, wide and compact, into
+// OUTDIR/<screen>_<language>_<theme>_<width>x<height>.png, with OUTDIR/index.html to look at
+// them side by side.
+
+#include <iostream>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "ui/l10n/app_language.h"
+#include "ui/preview/preview_state.h"
+#include "ui/root/interface_root.h"
+#include "ui/theme/theme.h"
+
+namespace {
+
+using kestrand::ui::PreviewState;
+
+struct Size {
+    int width;
+    int height;
+};
+
+bool waitForFrame(QQuickWindow& window) {
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+    return swapped;
+}
+
+QString fileName(const QString& screen, const QString& language, const QString& theme, Size size) {
+    return QStringLiteral("%1_%2_%3_%4x%5.png").arg(screen, language, theme).arg(size.width).arg(size.height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2 || args[1].startsWith(u'-')) {
+        std::cerr << "Usage: kestrand-screenshots OUTDIR\n";
+        return 2;
+    }
+    QDir out(args[1]);
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::cerr << "cannot create " << args[1].toStdString() << "\n";
+        return 1;
+    }
+    kestrand::ui::prepareInterface();
+
+    QQmlEngine engine;
+    kestrand::ui::prepareEngine(engine);
+    int warnings = 0;
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError>& list) {
+        for (const QQmlError& e : list) {
+            std::cerr << e.toString().toStdString() << "\n";
+            ++warnings;
+        }
+    });
+    PreviewState state;
+    kestrand::ui::RootResult root = kestrand::ui::createRoot(engine, state.frame(), state.shell());
+    if (!root.window) {
+        for (const QQmlError& e : root.errors) {
+            std::cerr << e.toString().toStdString() << "\n";
+        }
+        return 1;
+    }
+    std::unique_ptr<QQuickWindow> window(root.window);
+    auto* theme = engine.singletonInstance<kestrand::ui::Theme*>(
+        qmlTypeId("Kestrand.Theme", 1, 0, "Theme"));
+    window->show();
+
+    const QStringList themes{QStringLiteral("light"), QStringLiteral("dark")};
+    const QList<Size> sizes{{1100, 780}, {860, 700}};
+    QStringList languages;
+    for (const auto& language : kestrand::ui::appLanguages()) {
+        languages << language.code;
+    }
+    int written = 0;
+    QString html = QStringLiteral(
+        "<!doctype html><meta charset=\"utf-8\"><title>Kestrand screens</title>\n"
+        "<style>body{font-family:sans-serif;background:#888}td{vertical-align:top;padding:4px}"
+        "img{width:440px;border:1px solid #444}th{text-align:left}</style>\n");
+    for (const QString& screen : PreviewState::screens()) {
+        state.showScreen(screen);
+        html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th></th>").arg(screen);
+        for (const QString& themeName : themes) {
+            for (const Size size : sizes) {
+                html += QStringLiteral("<th>%1 %2×%3</th>").arg(themeName).arg(size.width).arg(size.height);
+            }
+        }
+        html += QStringLiteral("</tr>\n");
+        for (const QString& language : languages) {
+            state.setLanguage(language);
+            html += QStringLiteral("<tr><th>%1</th>").arg(language);
+            for (const QString& themeName : themes) {
+                state.setThemeMode(themeName);
+                if (theme) {
+                    theme->skipTransition();
+                }
+                for (const Size size : sizes) {
+                    window->resize(size.width, size.height);
+                    waitForFrame(*window);
+                    const QImage image = window->grabWindow();
+                    const QString name = fileName(screen, language, themeName, size);
+                    if (image.isNull() || !image.save(out.filePath(name))) {
+                        std::cerr << "could not write " << name.toStdString() << "\n";
+                        return 1;
+                    }
+                    ++written;
+                    html += QStringLiteral("<td><a href=\"%1\"><img src=\"%1\" alt=\"%1\"></a></td>").arg(name);
+                }
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    QFile index(out.filePath(QStringLiteral("index.html")));
+    if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) || index.write(html.toUtf8()) < 0) {
+        std::cerr << "could not write index.html\n";
+        return 1;
+    }
+    std::cout << "wrote " << written << " screenshots and index.html to " << out.absolutePath().toStdString() << "\n";
+    return warnings == 0 ? 0 : 1;
+}
