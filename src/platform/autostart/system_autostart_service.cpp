@@ -154,11 +154,18 @@ QString SystemAutostartService::autostartDesktopEntry() const {
 
 QCoro::Task<bool> SystemAutostartService::setEnabled(bool enabled) {
     try {
+        // Plain ifs: g++ 12 evaluates both arms of a conditional whose arms co_await.
         if (_env.os == QLatin1String("macos")) {
-            co_return enabled ? co_await _enableMacos() : co_await _disableMacos();
+            if (enabled) {
+                co_return co_await _enableMacos();
+            }
+            co_return co_await _disableMacos();
         }
         if (_env.os == QLatin1String("windows")) {
-            co_return enabled ? co_await _enableWindows() : co_await _disableWindows();
+            if (enabled) {
+                co_return co_await _enableWindows();
+            }
+            co_return co_await _disableWindows();
         }
         if (_env.os == QLatin1String("linux")) {
             co_return enabled ? _enableLinux() : _disableLinux();

@@ -171,7 +171,11 @@ QCoro::Task<void> WindowController::dispose() {
 bool WindowController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _window && event->type() == QEvent::Close && _intercepting) {
         event->ignore();
-        [](WindowController* self) -> QCoro::Task<void> { co_await self->_handleClose(); }(this);
+        // Handled after this event: closing the window for good from inside its own close
+        // event would be ignored by Qt.
+        QMetaObject::invokeMethod(
+            this, [this] { [](WindowController* self) -> QCoro::Task<void> { co_await self->_handleClose(); }(this); },
+            Qt::QueuedConnection);
         return true;
     }
     return QObject::eventFilter(watched, event);
