@@ -120,7 +120,7 @@ TEST_F(SettingsState, AnUnreadableValueIsSetAsideBeforeTheFirstChangeOverwritesI
     EXPECT_EQ(
         file->getString(QStringLiteral("settings")),
         QStringLiteral(
-            R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})"));
+            R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false,"notifications":true})"));
     int asides = 0;
     for (const auto& [key, value] : file->values().entries()) {
         if (key.startsWith(QStringLiteral("settings.unreadable."))) {
@@ -151,7 +151,7 @@ TEST_F(SettingsState, CommandsPublishStoreAndReachTheWindow) {
     EXPECT_EQ(
         store->getString(QStringLiteral("settings")),
         QStringLiteral(
-            R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false})"));
+            R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false,"notifications":true})"));
     EXPECT_EQ(notifier()->build(), published.back());
 }
 
