@@ -12,9 +12,12 @@ namespace kestrand {
 QtTrayIcon::QtTrayIcon() = default;
 QtTrayIcon::~QtTrayIcon() = default;
 
-bool QtTrayIcon::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTrayIcon::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip, const std::vector<TrayMenuItem>& menu) {
+void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
+                      const std::vector<TrayMenuItem>& menu) {
     QIcon icon(iconAsset);
     if (icon.isNull()) {
         throw std::runtime_error("no icon at " + iconAsset.toStdString());
@@ -22,6 +25,7 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip, const st
     // A template (mask) image: macOS tints it for the menu bar itself.
     icon.setIsMask(true);
     _menu = std::make_unique<QMenu>();
+    _actions.clear();
     for (const TrayMenuItem& item : menu) {
         if (item.separator) {
             _menu->addSeparator();
@@ -30,6 +34,7 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip, const st
         QAction* action = _menu->addAction(item.label);
         action->setEnabled(item.enabled);
         const QString key = item.key;
+        _actions[key] = action;
         QObject::connect(action, &QAction::triggered, action, [this, key] {
             if (onMenuItem) {
                 onMenuItem(key);
@@ -48,6 +53,15 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip, const st
     _icon->show();
 }
 
+void QtTrayIcon::setItemText(const QString& key, const QString& label, const QString& tooltip) {
+    if (const auto it = _actions.find(key); it != _actions.end()) {
+        it->second->setText(label);
+    }
+    if (_icon) {
+        _icon->setToolTip(tooltip);
+    }
+}
+
 void QtTrayIcon::popUpMenu() {
     if (_menu) {
         _menu->popup(QCursor::pos());
@@ -59,6 +73,7 @@ void QtTrayIcon::remove() {
         _icon->hide();
         _icon.reset();
     }
+    _actions.clear();
     _menu.reset();
 }
 

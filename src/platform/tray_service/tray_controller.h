@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "platform/tray_service/tray_icon.h"
 
@@ -19,13 +19,19 @@ public:
 
     static constexpr const char* kIconAsset = ":/assets/tray/tray_icon_template.png";
 
-    explicit TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset = QString::fromLatin1(kIconAsset));
+    explicit TrayController(std::unique_ptr<TrayIcon> icon,
+                            QString iconAsset = QString::fromLatin1(kIconAsset));
 
     // The fixed menu: "show", separator, the disabled status line, separator, "exit".
     static std::vector<TrayMenuItem> menu();
 
     QCoro::Task<void> initialize(Action onExit, Action onShow);
     QCoro::Task<void> dispose();
+
+    // The status line of the menu and the tooltip ("Kestrand" and the status under it) show
+    // `status` from now on; empty keeps the fixed placeholder line.
+    void setStatus(const QString& status);
+    const QString& status() const { return _status; }
 
     bool ready() const { return _ready; }
     TrayIcon& icon() { return *_icon; }
@@ -38,6 +44,7 @@ private:
     Action _onShow;
     Action _onExit;
     bool _ready = false;
+    QString _status;
 };
 
 }  // namespace kestrand
