@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
 #include "ui/l10n/l.h"
@@ -9,9 +11,6 @@
 namespace kestrand::ui {
 namespace {
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << s.toStdString();
-}
 
 class English : public ::testing::Test {
 protected:

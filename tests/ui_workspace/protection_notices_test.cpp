@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "runtime/support/manual_scheduler.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
@@ -12,9 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::ManualScheduler;
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << s.toStdString();
-}
 
 AccountView protecting(const char* id, const char* label) {
     AccountView view;
@@ -145,7 +144,7 @@ TEST_F(Notices, DeliberateStopsAndAccountsThatNeverProtectedAreQuiet) {
     AccountView never = protecting("n", "Never").copyWith({.connection = ConnectionState::error});
     notices.update({a, never});
     notices.update(
-        {a.copyWith({.hasCredentials = false, .connection = ConnectionState::disconnected}),
+        {a.copyWith({.connection = ConnectionState::disconnected, .hasCredentials = false}),
          never});
     clock.advance(30s);
     notices.update({a.copyWith({.limits = RiskLimits{.enabled = false}}), never});

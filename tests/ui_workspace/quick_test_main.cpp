@@ -13,6 +13,10 @@ namespace kestrand::ui {
 class Harness : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* shell READ shell CONSTANT)
+    // Read afresh on every access (tryCompare polls them).
+    Q_PROPERTY(QStringList accountCalls READ accountCalls)
+    Q_PROPERTY(QStringList settingsCalls READ settingsCalls)
+    Q_PROPERTY(QStringList openedUrls READ openedUrls)
 
 public:
     QObject* shell() { return &_state.shell(); }
@@ -70,9 +74,9 @@ public:
     Q_INVOKABLE void setLocaleSetting(const QString& locale) {
         _state.settings().setValue(_state.settings().value().copyWith({.locale = locale}));
     }
-    Q_INVOKABLE QStringList accountCalls() const { return _state.accounts().calls(); }
-    Q_INVOKABLE QStringList settingsCalls() const { return _state.settings().calls(); }
-    Q_INVOKABLE QStringList openedUrls() const { return _state.recordedCalls().mid(_opened); }
+    QStringList accountCalls() { return _state.accounts().calls(); }
+    QStringList settingsCalls() { return _state.settings().calls(); }
+    QStringList openedUrls() const { return _state.recordedCalls().mid(_opened); }
     Q_INVOKABLE QString selectedId() { return _state.workspace().selectedId(); }
 
 private:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "support/async_test.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
@@ -13,9 +15,6 @@
 namespace kestrand::ui {
 namespace {
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << s.toStdString();
-}
 
 class Settings : public ::testing::Test {
 protected:

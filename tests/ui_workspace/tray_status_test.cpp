@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "support/async_test.h"
 
 namespace kestrand {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "runtime/support/manual_scheduler.h"
 #include "support/async_test.h"
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qstring_printer.h"
+
 #include "support/async_test.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
@@ -19,9 +21,6 @@ namespace {
 
 using test::runAsync;
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << s.toStdString();
-}
 
 AccountView view(const char* id, const char* label) {
     AccountView v;

@@ -10,6 +10,8 @@ Switch {
     property bool on: false
     signal toggledTo(bool value)
 
+    implicitWidth: leftPadding + indicator.implicitWidth + rightPadding
+    implicitHeight: Math.max(topPadding + indicator.implicitHeight + bottomPadding, 28)
     checked: on
     // A click and assistive technology's toggle action both land here.
     onCheckedChanged: {

@@ -100,8 +100,8 @@ Rectangle {
     AccountMenu {
         id: menu
         objectName: "accountMenu"
-        onRenameChosen: sidebar.workspace.requestRename(accountId)
-        onRemoveChosen: sidebar.workspace.requestRemove(accountId)
+        onRenameChosen: accountId => sidebar.workspace.requestRename(accountId)
+        onRemoveChosen: accountId => sidebar.workspace.requestRemove(accountId)
     }
 
     function openMenu(accountId, item, px, py) {

@@ -24,6 +24,18 @@ ComboBox {
     }
     Accessible.name: L.language
 
+    // A new list of entries (the language changed) resets the combo box to its first entry;
+    // put the stored choice back once the list is in.
+    function syncIndex() {
+        currentIndex = Qt.binding(() => picker.settings.languageIndex)
+    }
+    Connections {
+        target: picker.settings
+        function onLanguagesChanged() {
+            Qt.callLater(picker.syncIndex)
+        }
+    }
+
     delegate: ItemDelegate {
         id: item
         required property var modelData

@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "Settings"
     when: windowShown
+    visible: true
     width: 1100
     height: 780
 
@@ -23,6 +24,7 @@ TestCase {
         harness.reset(screen)
         const shell = createTemporaryObject(shellComponent, testCase)
         verify(shell)
+        waitForRendering(shell)
         return shell
     }
     function hintOf(shell, rowName) {
@@ -63,7 +65,7 @@ TestCase {
         tryCompare(harness, "settingsCalls", ["themeMode dark"])
         compare(control.value, "dark")
         mouseClick(dark)
-        compare(harness.settingsCalls(), ["themeMode dark"])
+        compare(harness.settingsCalls, ["themeMode dark"])
     }
 
     function test_switchesWriteThroughTheCommands() {
@@ -81,7 +83,7 @@ TestCase {
         compare(toggle.enabled, false)
         compare(toggle.checked, true)
         mouseClick(toggle)
-        compare(harness.settingsCalls(), [])
+        compare(harness.settingsCalls, [])
         compare(hintOf(shell, "autostartRow"), "Not available on this system — missing permissions. Add the app to startup manually.")
     }
 }

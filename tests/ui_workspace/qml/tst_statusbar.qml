@@ -7,6 +7,7 @@ TestCase {
     id: testCase
     name: "StatusBar"
     when: windowShown
+    visible: true
     width: 1100
     height: 780
 
@@ -23,6 +24,7 @@ TestCase {
         harness.reset(screen)
         const shell = createTemporaryObject(shellComponent, testCase)
         verify(shell)
+        waitForRendering(shell)
         return shell
     }
 
@@ -56,7 +58,7 @@ TestCase {
         verify(findChild(dialog, "notesBlock").visible)
         mouseClick(findChild(dialog, "cancelButton"))
         tryCompare(dialog, "opened", false)
-        compare(harness.openedUrls(), [])
+        compare(harness.openedUrls, [])
         mouseClick(findChild(entry, "updateButton"))
         tryCompare(dialog, "opened", true)
         mouseClick(findChild(dialog, "openDownloadButton"))

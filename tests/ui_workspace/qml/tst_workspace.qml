@@ -8,6 +8,7 @@ TestCase {
     id: testCase
     name: "Workspace"
     when: windowShown
+    visible: true
     width: 1100
     height: 780
 
@@ -24,10 +25,12 @@ TestCase {
         harness.reset(screen)
         const shell = createTemporaryObject(shellComponent, testCase, { width: width || 1100 })
         verify(shell)
+        waitForRendering(shell)
         return shell
     }
     function rows(shell) {
         const list = findChild(shell, "accountList")
+        tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 5000, "rows not created")
         const result = []
         for (let i = 0; i < list.count; ++i)
             result.push(list.itemAtIndex(i))
@@ -93,7 +96,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         mouseClick(findChild(dialog, "saveButton"))
         tryCompare(dialog, "opened", false)
-        compare(harness.accountCalls().length, 1)
+        compare(harness.accountCalls.length, 1)
     }
 
     function test_renameFieldStopsAtFortyCharacters() {
@@ -109,7 +112,7 @@ TestCase {
         compare(findChild(dialog, "lengthCounter").text, "40/40")
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "opened", false)
-        compare(harness.accountCalls(), [])
+        compare(harness.accountCalls, [])
     }
 
     function test_removingTheSelectedAccountSelectsTheFirst() {
@@ -129,7 +132,7 @@ TestCase {
         tryCompare(dialog, "opened", true)
         mouseClick(shell, 5, 5)
         tryCompare(dialog, "opened", false)
-        compare(harness.accountCalls(), [])
+        compare(harness.accountCalls, [])
 
         // Removing another account keeps the selection.
         shell.shell.workspace.requestRemove("a3")
@@ -193,7 +196,7 @@ TestCase {
         compare(menu.accountId, "a4")
         keyClick(Qt.Key_Escape)
         tryCompare(menu, "opened", false)
-        compare(harness.accountCalls(), [])
+        compare(harness.accountCalls, [])
         // The menu button opens it too.
         mouseClick(all[0].menuButton())
         tryCompare(menu, "opened", true)
@@ -213,7 +216,7 @@ TestCase {
         mouseMove(list, start.x, start.y + 4)
         mouseMove(list, start.x, (start.y + end.y) / 2)
         verify(first.dragging)
-        compare(first.scale, 1.02)
+        tryCompare(first, "scale", 1.02)
         mouseMove(list, end.x, end.y)
         mouseRelease(list, end.x, end.y)
         tryCompare(harness, "accountCalls", ["reorder a2,a3,a1"])
@@ -231,6 +234,6 @@ TestCase {
         verify(!row.dragging)
         mouseRelease(list, p.x + 6, p.y + 7)
         compare(harness.selectedId(), "a2")
-        compare(harness.accountCalls(), [])
+        compare(harness.accountCalls, [])
     }
 }
