@@ -220,7 +220,7 @@ TestCase {
         mouseMove(list, end.x, end.y)
         mouseRelease(list, end.x, end.y)
         tryCompare(harness, "accountCalls", ["reorder a2,a3,a1"])
-        tryCompare(rows(shell)[2], "accountId", "a1")
+        tryVerify(() => rows(shell)[2].accountId === "a1" && rows(shell)[0].accountId === "a2")
     }
 
     function test_aShakyClickWithinTheSlopSelects() {
