@@ -121,6 +121,8 @@ Rectangle {
             menu.close()
         }
         function onAccountMenuRequested(accountId) {
+            // The rows of a list that has just arrived are created at the next layout.
+            list.forceLayout()
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i)
                 if (row && row.accountId === accountId) {
