@@ -27,6 +27,7 @@
 #include "runtime/in_memory_secure_store.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/runtime_config.h"
+#include "support/detached.h"
 
 namespace kestrand::cli {
 namespace {
@@ -369,7 +370,7 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         if (signals == 1) {
             err << "guard: stopping" << std::endl;
-            stopAll(&runtimes, &log);
+            startDetached(stopAll(&runtimes, &log), "guard stop");
         } else {
             err << "guard: stopped before the connections were closed" << std::endl;
             QCoreApplication::exit(kExitFailure);
@@ -377,7 +378,7 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     });
 
     for (auto& runtime : runtimes) {
-        runtime->start();
+        startDetached(runtime->start(), "account start");
     }
     const int status = QCoreApplication::exec();
     runtimes.clear();
