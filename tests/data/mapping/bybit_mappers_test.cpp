@@ -410,14 +410,15 @@ TEST_P(BybitMappersGolden, MapsLikeTheGoldenFile) {
         return;
     }
     const std::optional<std::string> text = readText(goldenPath);
-    ASSERT_TRUE(text) << "no golden file " << goldenPath << "; KESTRAND_UPDATE_GOLDEN=1 writes it";
+    if (!text) {
+        FAIL() << "no golden file " << goldenPath << "; KESTRAND_UPDATE_GOLDEN=1 writes it";
+    }
     const Json expected = Json::parse(*text, nullptr, false);
     ASSERT_FALSE(expected.is_discarded()) << goldenPath << " is not JSON";
     EXPECT_TRUE(expected == actual)
         << c.payload << " maps differently from " << goldenPath.filename() << ":\n"
         << kestrand::test::goldenDiff(expected, actual)
-        << "(KESTRAND_UPDATE_GOLDEN=1 rewrites it, once the new values "
-           "are checked)";
+        << "(KESTRAND_UPDATE_GOLDEN=1 rewrites it, once the new values are checked)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Payloads, BybitMappersGolden, ::testing::ValuesIn(kGoldenCases),
