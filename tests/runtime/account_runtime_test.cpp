@@ -1079,5 +1079,51 @@ TEST_F(AccountRuntimeTest, RepeatedIdenticalErrorsAreJournalledOnceUntilSomethin
     EXPECT_EQ(log.lines.size(), 4);
 }
 
+// ---- An unreadable keychain is not "no credentials" ------------------------------------
+
+// The secret store of a keyring still locked at login: reads fail until it is unlocked.
+class LockedSecureStore final : public SecureStore {
+public:
+    bool locked = true;
+    InMemorySecureStore inner;
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        if (locked) {
+            throw SecureStoreUnavailable(QStringLiteral("keyring is locked"));
+        }
+        co_return co_await inner.read(std::move(key));
+    }
+    QCoro::Task<void> write(QString key, QString value) override {
+        co_await inner.write(std::move(key), std::move(value));
+    }
+    QCoro::Task<void> remove(QString key) override { co_await inner.remove(std::move(key)); }
+};
+
+TEST_F(AccountRuntimeTest, AnUnreadableKeychainIsAConnectionFailureRetriedAsUsual) {
+    LockedSecureStore locked;
+    locked.inner.put(apiKeyKey(id), QStringLiteral("key-0001"));
+    locked.inner.put(apiSecretKey(id), QStringLiteral("secret-0001"));
+    AccountRuntime::Params p = params();
+    p.secure = &locked;
+    make(std::move(p));
+    runtime->start();
+    ManualScheduler::drain();
+    EXPECT_TRUE(view().hasCredentials);
+    EXPECT_FALSE(view().pausedBy.has_value());
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    EXPECT_EQ(view().lastError, QStringLiteral("Подключение не удалось: Системное хранилище ключей "
+                                               "недоступно: keyring is locked"));
+    EXPECT_TRUE(runtime->hasPendingRetry());
+    EXPECT_EQ(script->created, 0);
+    clock.advance(2s);
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    locked.locked = false;
+    clock.advance(5s);
+    EXPECT_EQ(view().connection, ConnectionState::connected);
+    EXPECT_TRUE(view().hasCredentials);
+    runtime->dispose();
+    ManualScheduler::drain();
+    runtime.reset();
+}
+
 }  // namespace
 }  // namespace kestrand
