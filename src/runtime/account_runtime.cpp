@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "support/detached.h"
+
 namespace kestrand {
 namespace {
 
@@ -218,9 +220,9 @@ QCoro::Task<void> AccountRuntime::start() {
         _retryAttempt = 0;
         _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
             _refreshStaleness();
-            _poll();
+            startDetached(_poll(), "poll");
         });
-        _poll();
+        startDetached(_poll(), "poll");
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
@@ -261,7 +263,7 @@ void AccountRuntime::_scheduleRetry() {
     ++_retryAttempt;
     _retryTimer = _scheduler->singleShot(delay, [this] {
         _retryTimer.reset();
-        start();
+        startDetached(start(), "connect");
     });
 }
 
@@ -597,7 +599,7 @@ void AccountRuntime::applyLimits(RiskLimits limits) {
     changes.limits = std::move(limits);
     _publish(changes);
     if (_client) {
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 
@@ -669,7 +671,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
                 const Timestamp now = _now();
                 if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
                     _lastRepollAt = now;
-                    _poll();
+                    startDetached(_poll(), "poll");
                 }
             }
         }
@@ -691,7 +693,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
     }
     if (_rerun) {
         _rerun = false;
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 
