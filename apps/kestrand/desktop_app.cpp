@@ -11,6 +11,7 @@
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
 #include "platform/platform_services/platform_services.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 #include "ui/root/interface_root.h"
@@ -23,16 +24,6 @@ namespace {
 QString themeModeName(AppThemeMode mode) {
     const std::string_view name = nameOf(mode);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Runs an account command without waiting for it: its outcome reaches the interface as a
-// new list of account views.
-QCoro::Task<void> addAccountDetached(AccountCommands* commands, QString exchange, QString label) {
-    try {
-        co_await commands->addAccount(std::move(exchange), std::move(label));
-    } catch (const std::exception& e) {
-        devLog(QStringLiteral("Platform: счёт не добавлен: ") + QString::fromUtf8(e.what()));
-    }
 }
 
 }  // namespace
@@ -106,7 +97,8 @@ QCoro::Task<bool> DesktopApp::start() {
         [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
     AccountCommands* commands = &_providers->accountCommands();
     _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
-        addAccountDetached(commands, exchange, label);
+        // Not awaited: the new account reaches the interface as a new list of account views.
+        startDetached(commands->addAccount(exchange, label), "Platform: счёт не добавлен");
     });
     co_return true;
 }
