@@ -1,6 +1,10 @@
 #include "desktop_app.h"
 
+#include <iostream>
+#include <memory>
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -65,6 +69,7 @@ QCoro::Task<bool> DesktopApp::start() {
         return PlatformServices::Notice{l.hiddenNoticeTitle(), l.hiddenNoticeBody()};
     });
     co_await _services->startShell([this] { return _onExit(); });
+    _watchFirstFrameForBenchmark();
 
     _engine = createLimitEnginePort();
     WindowController* window = &_services->window();
@@ -136,6 +141,33 @@ QCoro::Task<void> DesktopApp::_connectState() {
 void DesktopApp::_showAccounts(const QList<AccountView>& accounts) {
     _shell->setAccounts(accounts);
     _notices->update(accounts);
+}
+
+void DesktopApp::_watchFirstFrameForBenchmark() {
+    // scripts/bench-desktop: the wall-clock time of the first frame on stderr, and with
+    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does.
+    if (!_window || !qEnvironmentVariableIsSet("KESTRAND_BENCH_FIRST_FRAME")) {
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this, connection] {
+            QObject::disconnect(*connection);
+            std::cerr << "first-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch()
+                      << std::endl;
+            if (qEnvironmentVariableIsSet("KESTRAND_BENCH_HIDE")) {
+                QMetaObject::invokeMethod(
+                    _window.get(), [this] { _window->close(); }, Qt::QueuedConnection);
+            }
+        });
+}
+
+QCoro::Task<void> DesktopApp::quit() {
+    if (_services) {
+        co_await _services->quit();
+    } else {
+        QCoreApplication::exit(0);
+    }
 }
 
 QCoro::Task<void> DesktopApp::_onExit() {

@@ -39,6 +39,8 @@ public:
     // Brings everything up. Returns false for a second instance (the first one has been
     // asked to show its window), true once the window is up.
     QCoro::Task<bool> start();
+    // Quits as the tray's "exit" does (termination signals).
+    QCoro::Task<void> quit();
 
 private:
     QCoro::Task<void> _onExit();
@@ -46,6 +48,7 @@ private:
     // status line and the desktop notifications.
     QCoro::Task<void> _connectState();
     void _showAccounts(const QList<AccountView>& accounts);
+    void _watchFirstFrameForBenchmark();
 
     std::unique_ptr<PlatformServices> _services;
     std::unique_ptr<LimitEnginePort> _engine;

@@ -3,14 +3,15 @@
 #include <exception>
 #include <utility>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
-QCoro::Task<void> run(TrayController::Action action) {
+void run(const TrayController::Action& action, const char* what) {
     if (action) {
-        co_await action();
+        startDetached(action(), what);
     }
 }
 
@@ -83,9 +84,9 @@ void TrayController::setStatus(const QString& status) {
 
 void TrayController::_onMenuItem(const QString& key) {
     if (key == u"show") {
-        run(_onShow);
+        run(_onShow, "Tray: показать");
     } else if (key == u"exit") {
-        run(_onExit);
+        run(_onExit, "Tray: выход");
     }
 }
 

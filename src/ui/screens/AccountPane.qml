@@ -13,7 +13,7 @@ Item {
     required property WorkspaceState workspace
 
     EmptyState {
-        objectName: "noAccounts"
+        objectName: "emptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         visible: pane.workspace.accountCount === 0

@@ -48,7 +48,7 @@ Rectangle {
         }
         ListView {
             id: list
-            objectName: "accountList"
+            objectName: "accountsList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 6

@@ -29,7 +29,7 @@ TestCase {
         return shell
     }
     function rows(shell) {
-        const list = findChild(shell, "accountList")
+        const list = findChild(shell, "accountsList")
         tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 5000, "rows not created")
         const result = []
         for (let i = 0; i < list.count; ++i)
@@ -54,10 +54,10 @@ TestCase {
 
     function test_emptyStateOffersToAdd() {
         const shell = makeShell("empty")
-        verify(named(shell, "noAccounts").visible)
+        verify(named(shell, "emptyState").visible)
         mouseClick(named(shell, "emptyAddButton"))
         tryCompare(harness, "accountCalls", ["add Bybit/Bybit"])
-        verify(!named(shell, "noAccounts").visible)
+        verify(!named(shell, "emptyState").visible)
     }
 
     function test_renameTrimsAndIgnoresBlanks() {
@@ -209,7 +209,7 @@ TestCase {
         const all = rows(shell)
         const first = all[0]
         const last = all[2]
-        const list = named(shell, "accountList")
+        const list = named(shell, "accountsList")
         const start = first.mapToItem(list, first.width / 2, first.height / 2)
         const end = last.mapToItem(list, last.width / 2, last.height + 10)
         mousePress(list, start.x, start.y)
@@ -227,7 +227,7 @@ TestCase {
         const shell = makeShell("accounts")
         harness.setLabels(["One", "Two", "Three"])
         const row = rows(shell)[1]
-        const list = named(shell, "accountList")
+        const list = named(shell, "accountsList")
         const p = row.mapToItem(list, row.width / 2, row.height / 2)
         mousePress(list, p.x, p.y)
         mouseMove(list, p.x + 6, p.y + 7)
