@@ -25,7 +25,9 @@ struct AppUpdateInfo {
     // other than a string (or null).
     static std::optional<AppUpdateInfo> fromJson(const nlohmann::ordered_json& json);
 
-    bool isOutdated(const QString& current) const { return compareVersions(current, latestVersion) < 0; }
+    bool isOutdated(const QString& current) const {
+        return compareVersions(current, latestVersion) < 0;
+    }
     bool isUnsupported(const QString& current) const {
         return !minSupportedVersion.isEmpty() && compareVersions(current, minSupportedVersion) < 0;
     }
@@ -41,8 +43,12 @@ struct UpdateStatus {
     std::optional<AppUpdateInfo> update;
     std::optional<QString> currentVersion;
 
-    bool updateAvailable() const { return update && currentVersion && update->isOutdated(*currentVersion); }
-    bool versionUnsupported() const { return update && currentVersion && update->isUnsupported(*currentVersion); }
+    bool updateAvailable() const {
+        return update && currentVersion && update->isOutdated(*currentVersion);
+    }
+    bool versionUnsupported() const {
+        return update && currentVersion && update->isUnsupported(*currentVersion);
+    }
 
     friend bool operator==(const UpdateStatus&, const UpdateStatus&) = default;
 };

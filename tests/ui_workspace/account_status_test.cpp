@@ -11,7 +11,6 @@
 namespace kestrand::ui {
 namespace {
 
-
 class English : public ::testing::Test {
 protected:
     void SetUp() override { setInterfaceLanguage(*languageByCode(u"en")); }

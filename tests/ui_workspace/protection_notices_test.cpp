@@ -14,7 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::ManualScheduler;
 
-
 AccountView protecting(const char* id, const char* label) {
     AccountView view;
     view.id = QString::fromLatin1(id);

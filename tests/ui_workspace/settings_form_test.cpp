@@ -15,7 +15,6 @@
 namespace kestrand::ui {
 namespace {
 
-
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -21,7 +21,6 @@ namespace {
 
 using test::runAsync;
 
-
 AccountView view(const char* id, const char* label) {
     AccountView v;
     v.id = QString::fromLatin1(id);

@@ -36,7 +36,9 @@ struct ReplyDeleter {
 
 }  // namespace
 
-QString builtInUpdateUrl() { return QString::fromUtf8(KESTRAND_UPDATE_URL_DEFAULT); }
+QString builtInUpdateUrl() {
+    return QString::fromUtf8(KESTRAND_UPDATE_URL_DEFAULT);
+}
 
 UpdateUrlCheck checkUpdateUrl(const QString& value) {
     const QUrl url(value.trimmed(), QUrl::StrictMode);
@@ -45,7 +47,8 @@ UpdateUrlCheck checkUpdateUrl(const QString& value) {
     }
     const QString scheme = url.scheme().toLower();
     if (scheme != u"https" && !(scheme == u"http" && isLoopbackHost(url.host()))) {
-        return {std::nullopt, QStringLiteral("only https, or http to a loopback address, is accepted")};
+        return {std::nullopt,
+                QStringLiteral("only https, or http to a loopback address, is accepted")};
     }
     if (!url.userInfo().isEmpty()) {
         return {std::nullopt, QStringLiteral("user info in the URL is not accepted")};
@@ -57,21 +60,24 @@ UpdateUrlCheck checkUpdateUrl(const QString& value) {
 
 std::optional<QUrl> configuredUpdateUrl() {
     const bool fromEnvironment = qEnvironmentVariableIsSet("KESTRAND_UPDATE_URL");
-    const QString value = fromEnvironment ? qEnvironmentVariable("KESTRAND_UPDATE_URL") : builtInUpdateUrl();
+    const QString value =
+        fromEnvironment ? qEnvironmentVariable("KESTRAND_UPDATE_URL") : builtInUpdateUrl();
     if (value.trimmed().isEmpty()) {
         return std::nullopt;
     }
     const UpdateUrlCheck check = checkUpdateUrl(value);
     if (!check.url) {
-        devLog(QStringLiteral("Update: адрес обновлений %1 отклонён (%2), проверка обновлений выключена")
-                   .arg(fromEnvironment ? QStringLiteral("из KESTRAND_UPDATE_URL") : QStringLiteral("сборки"),
+        devLog(QStringLiteral(
+                   "Update: адрес обновлений %1 отклонён (%2), проверка обновлений выключена")
+                   .arg(fromEnvironment ? QStringLiteral("из KESTRAND_UPDATE_URL")
+                                        : QStringLiteral("сборки"),
                         check.reason));
     }
     return check.url;
 }
 
-UpdateSource::UpdateSource(std::optional<QUrl> url, RuntimeScheduler& scheduler, std::chrono::milliseconds interval,
-                           QObject* parent)
+UpdateSource::UpdateSource(std::optional<QUrl> url, RuntimeScheduler& scheduler,
+                           std::chrono::milliseconds interval, QObject* parent)
     : QObject(parent), _url(std::move(url)), _scheduler(scheduler), _interval(interval) {}
 
 UpdateSource::~UpdateSource() = default;
@@ -110,7 +116,8 @@ QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
     }
     QNetworkRequest request(*_url);
     // A redirect may not leave the address's own origin (nor turn https into http).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(std::chrono::milliseconds(kTimeout).count()));
     request.setRawHeader("Accept", "application/json");
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_network->get(request));
@@ -138,8 +145,8 @@ QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
     if (body.size() > kMaxManifestBytes) {
         throw std::runtime_error("the manifest is larger than 64 KiB");
     }
-    const nlohmann::ordered_json json =
-        nlohmann::ordered_json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(
+        body.constData(), body.constData() + body.size(), nullptr, false);
     if (json.is_discarded()) {
         throw std::runtime_error("the manifest is not JSON");
     }
@@ -153,7 +160,8 @@ QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
 
 void UpdateSource::_fail(const QString& why) {
     ++_failures;
-    devLog(QStringLiteral("Update: проверка обновлений не удалась, остаётся прежний ответ: ") + why);
+    devLog(QStringLiteral("Update: проверка обновлений не удалась, остаётся прежний ответ: ") +
+           why);
 }
 
 }  // namespace kestrand

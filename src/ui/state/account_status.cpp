@@ -78,12 +78,14 @@ ProtectionSummary protectionSummary(const L& l, const QList<AccountView>& accoun
     const int total = static_cast<int>(accounts.size());
     if (errors > 0) {
         return {SemanticColor::danger, false,
-                protecting == 0 ? l.statusProtectionFailed() : l.statusProtectionPartial(protecting, total)};
+                protecting == 0 ? l.statusProtectionFailed()
+                                : l.statusProtectionPartial(protecting, total)};
     }
     if (protecting == 0) {
         return {SemanticColor::warn, false, firstText};
     }
-    return {SemanticColor::ok, true, l.statusProtectionOn() + QStringLiteral(" · ") + l.accountsCount(protecting)};
+    return {SemanticColor::ok, true,
+            l.statusProtectionOn() + QStringLiteral(" · ") + l.accountsCount(protecting)};
 }
 
 QString accountInitials(QStringView label) {
@@ -108,14 +110,17 @@ QString accountInitials(QStringView label) {
     return first.toUpper() + firstChar(rest).toLower();
 }
 
-QString streakMessageOf(const L& l, std::string_view key) { return l.streakMessage(key).value_or(QString()); }
+QString streakMessageOf(const L& l, std::string_view key) {
+    return l.streakMessage(key).value_or(QString());
+}
 
 QString streakTooltip(const L& l, const StreakBanner& banner) {
     if (banner.tone == StreakTone::paused) {
         return l.streakPausedHeadline() + u'\n' + l.streakPausedNote();
     }
     const int days = static_cast<int>(banner.streakDays);
-    QString text = banner.tone == StreakTone::broken ? l.streakBrokenHeadline() : l.streakHeadline(days);
+    QString text =
+        banner.tone == StreakTone::broken ? l.streakBrokenHeadline() : l.streakHeadline(days);
     text += u'\n' + streakMessageOf(l, banner.messageId);
     if (banner.streakDays < banner.bestStreak) {
         text += u'\n' + l.streakBest(static_cast<int>(banner.bestStreak));

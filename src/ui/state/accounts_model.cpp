@@ -54,12 +54,18 @@ QVariant AccountsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AccountsModel::roleNames() const {
-    return {{AccountIdRole, "accountId"},         {LabelRole, "label"},
-            {InitialsRole, "initials"},           {IsDemoRole, "isDemo"},
-            {StatusRole, "status"},               {StatusColorRole, "statusColor"},
-            {StatusTextRole, "statusText"},       {EquityTextRole, "equityText"},
-            {HasStreakRole, "hasStreak"},         {StreakTextRole, "streakText"},
-            {StreakColorRole, "streakColor"},     {StreakTooltipRole, "streakTooltip"},
+    return {{AccountIdRole, "accountId"},
+            {LabelRole, "label"},
+            {InitialsRole, "initials"},
+            {IsDemoRole, "isDemo"},
+            {StatusRole, "status"},
+            {StatusColorRole, "statusColor"},
+            {StatusTextRole, "statusText"},
+            {EquityTextRole, "equityText"},
+            {HasStreakRole, "hasStreak"},
+            {StreakTextRole, "streakText"},
+            {StreakColorRole, "streakColor"},
+            {StreakTooltipRole, "streakTooltip"},
             {CompactTooltipRole, "compactTooltip"}};
 }
 
