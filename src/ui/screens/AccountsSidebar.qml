@@ -118,10 +118,24 @@ Rectangle {
     Connections {
         target: sidebar.workspace
         function onPopupsDismissed() {
+            menuRequest.stop()
             menu.close()
         }
         function onAccountMenuRequested(accountId) {
-            // The rows of a list that has just arrived are created at the next layout.
+            menuRequest.accountId = accountId
+            menuRequest.attempts = 0
+            menuRequest.tryOpen()
+        }
+    }
+
+    // The rows of a list that has just arrived (or just become visible) exist only after
+    // the next layout, so an asked-for menu waits for its row a few event-loop turns.
+    Timer {
+        id: menuRequest
+        property string accountId
+        property int attempts: 0
+        interval: 0
+        function tryOpen() {
             list.forceLayout()
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i)
@@ -134,6 +148,9 @@ Rectangle {
                     return
                 }
             }
+            if (++attempts < 20)
+                start()
         }
+        onTriggered: tryOpen()
     }
 }
