@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -22,6 +23,67 @@ QString textOf(const std::exception& e) {
 }
 
 const QString kUnknownFailure = QStringLiteral("неизвестная ошибка");
+
+// Keys whose entry differs between two lists (added, changed or gone).
+template <typename V, typename KeyOf>
+std::vector<std::string> changedKeys(const std::vector<V>& before, const std::vector<V>& after,
+                                     KeyOf keyOf) {
+    std::map<std::string, const V*> old;
+    for (const V& v : before) {
+        old.emplace(keyOf(v), &v);
+    }
+    std::vector<std::string> out;
+    for (const V& v : after) {
+        const std::string key = keyOf(v);
+        const auto it = old.find(key);
+        if (it == old.end() || !(*it->second == v)) {
+            out.push_back(key);
+        }
+        if (it != old.end()) {
+            old.erase(it);
+        }
+    }
+    for (const auto& [key, v] : old) {
+        out.push_back(key);
+    }
+    return out;
+}
+
+// `fetched` in its order, except that keys `heldWins` names keep their entry in `held` (or
+// stay absent); held entries the fetch did not list are kept when `heldWins` names them.
+template <typename V, typename KeyOf, typename HeldWins>
+std::vector<V> mergeFetched(const std::vector<V>& held, std::vector<V> fetched, KeyOf keyOf,
+                            HeldWins heldWins) {
+    std::vector<V> out;
+    std::set<std::string> seen;
+    for (V& v : fetched) {
+        const std::string key = keyOf(v);
+        seen.insert(key);
+        if (!heldWins(key)) {
+            out.push_back(std::move(v));
+            continue;
+        }
+        const auto mine =
+            std::find_if(held.begin(), held.end(), [&](const V& h) { return keyOf(h) == key; });
+        if (mine != held.end()) {
+            out.push_back(*mine);
+        }
+    }
+    for (const V& v : held) {
+        if (!seen.contains(keyOf(v)) && heldWins(keyOf(v))) {
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+std::string positionKeyOf(const Position& p) {
+    return p.key();
+}
+
+std::string orderKeyOf(const OpenOrder& o) {
+    return o.orderId;
+}
 
 }  // namespace
 
@@ -114,8 +176,9 @@ void AccountRuntime::_recordError(const QString& message, const QString& symbol)
 
 EntryTracker& AccountRuntime::_tracker() {
     if (!_trackerInstance) {
-        _trackerInstance =
-            std::make_unique<EntryTracker>([scheduler = _scheduler] { return scheduler->now(); });
+        _trackerInstance = std::make_unique<EntryTracker>(
+            [scheduler = _scheduler] { return scheduler->now(); },
+            [scheduler = _scheduler] { return scheduler->steadyNow(); });
     }
     return *_trackerInstance;
 }
@@ -270,11 +333,17 @@ void AccountRuntime::_unlisten() {
 
 void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
     try {
+        const std::vector<Position> before = _positions;
         _mergePositions(positions);
-        _tracker().observe(_positions);
+        _noteChanges(_positionChanges, changedKeys(before, _positions, positionKeyOf));
+        // Until a fresh snapshot primed it, the tracker would take whatever the client held
+        // (possibly nothing) for the account's starting sizes.
+        if (_tracker().primed()) {
+            _tracker().observe(_positions);
+        }
         AccountView::Changes changes;
         changes.positions = _positions;
-        changes.lastSyncAt = _now();
+        _markSynced(changes);
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
@@ -284,10 +353,12 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
 
 void AccountRuntime::_onOrders(const std::vector<OpenOrder>& orders) {
     try {
+        const std::vector<OpenOrder> before = _orders;
         _mergeOrders(orders);
+        _noteChanges(_orderChanges, changedKeys(before, _orders, orderKeyOf));
         AccountView::Changes changes;
         changes.openOrders = _orders;
-        changes.lastSyncAt = _now();
+        _markSynced(changes);
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
@@ -362,6 +433,43 @@ void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& updates) {
     _orders = std::move(merged);
 }
 
+void AccountRuntime::_noteChanges(std::map<std::string, std::uint64_t>& changes,
+                                  const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        changes[key] = ++_changeCount;
+    }
+}
+
+void AccountRuntime::_applyFetchedPositions(std::vector<Position> fetched, std::uint64_t since) {
+    std::erase_if(fetched, [](const Position& p) { return !p.size.isPositive(); });
+    _positions =
+        mergeFetched(_positions, std::move(fetched), positionKeyOf, [&](const std::string& key) {
+            const auto it = _positionChanges.find(key);
+            return it != _positionChanges.end() && it->second > since;
+        });
+}
+
+void AccountRuntime::_applyFetchedOrders(std::vector<OpenOrder> fetched, std::uint64_t since) {
+    _orders = mergeFetched(_orders, std::move(fetched), orderKeyOf, [&](const std::string& key) {
+        const auto it = _orderChanges.find(key);
+        return it != _orderChanges.end() && it->second > since;
+    });
+}
+
+void AccountRuntime::_fetchEnded() {
+    // Changes only matter to fetches that were sent before them.
+    if (--_fetchesInFlight <= 0) {
+        _fetchesInFlight = 0;
+        _positionChanges.clear();
+        _orderChanges.clear();
+    }
+}
+
+void AccountRuntime::_markSynced(AccountView::Changes& changes) {
+    changes.lastSyncAt = _now();
+    _lastSyncSteady = _steadyNow();
+}
+
 void AccountRuntime::_schedule() {
     if (!_client || _disposed) {
         return;
@@ -373,23 +481,38 @@ QCoro::Task<void> AccountRuntime::_poll() {
     if (!_client) {
         co_return;
     }
+    if (_polling) {
+        _pollQueued = true;
+        co_return;
+    }
+    _polling = true;
     QPointer<AccountRuntime> self(this);
     const QPointer<ExchangeClient> client = _client.get();
     const std::uint64_t session = _session;
+    const std::uint64_t since = _changeCount;
+    ++_fetchesInFlight;
+    bool fetching = true;
     std::optional<QString> failure;
     try {
-        std::vector<Position> positions = co_await client->fetchPositions();
+        Fetched<Position> positions = co_await client->fetchPositions();
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
-        std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
-        std::erase_if(positions, [](const Position& p) { return !p.size.isPositive(); });
-        _positions = std::move(positions);
-        _orders = std::move(orders);
-        _tracker().observe(_positions);
+        // Last-known lists say nothing new: they neither replace the runtime's own nor prime
+        // the tracker, and they are no sync.
+        if (positions.fresh) {
+            _applyFetchedPositions(std::move(positions.items), since);
+            _tracker().observe(_positions);
+        }
+        if (orders.fresh) {
+            _applyFetchedOrders(std::move(orders.items), since);
+        }
+        fetching = false;
+        _fetchEnded();
 
         std::optional<Decimal> equity;
         try {
@@ -406,23 +529,43 @@ QCoro::Task<void> AccountRuntime::_poll() {
         changes.openOrders = _orders;
         changes.equity = equity;
         changes.connection = client->connectionState();
-        changes.lastSyncAt = _now();
+        if (positions.fresh && orders.fresh) {
+            _markSynced(changes);
+        }
         _publish(changes);
 
+        _polling = false;
+        if (std::exchange(_pollQueued, false)) {
+            _poll();
+        }
         co_await _tick();
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
         failure = kUnknownFailure;
     }
-    if (failure && self) {
+    if (!self) {
+        co_return;
+    }
+    if (failure && _isCurrent(client, session)) {
+        if (fetching) {
+            _fetchEnded();
+        }
+        if (_polling) {
+            _polling = false;
+            if (std::exchange(_pollQueued, false)) {
+                _poll();
+            }
+        }
+    }
+    if (failure) {
         _recordError(QStringLiteral("Опрос биржи: ") + *failure);
     }
 }
 
 void AccountRuntime::_refreshStaleness() {
-    const bool stale = _view.lastSyncAt.has_value() && _client != nullptr &&
-                       _now() - *_view.lastSyncAt > _config.staleAfter;
+    const bool stale = _view.lastSyncAt.has_value() && _lastSyncSteady && _client != nullptr &&
+                       _steadyNow() - *_lastSyncSteady > _config.staleAfter;
     if (stale != _stale) {
         _stale = stale;
         _emit(_view);
@@ -475,6 +618,11 @@ void AccountRuntime::_clearAccountState() {
     _stale = false;
     _repollRequested = false;
     _lastRepollAt.reset();
+    _positionChanges.clear();
+    _orderChanges.clear();
+    _fetchesInFlight = 0;
+    _polling = false;
+    _pollQueued = false;
 }
 
 QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
@@ -631,7 +779,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
             }
             if (_repollRequested) {
                 _repollRequested = false;
-                const Timestamp now = _now();
+                const SteadyTime now = _steadyNow();
                 if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
                     _lastRepollAt = now;
                     _poll();
@@ -674,7 +822,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         co_return;
     }
     const ActionKey key = _keyAndCooldown(action);
-    const Timestamp now = _now();
+    const SteadyTime now = _steadyNow();
     if (const auto it = _lastActionAt.find(key.key);
         it != _lastActionAt.end() && now - it->second < key.cooldown) {
         co_return;
@@ -696,6 +844,8 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
             }
             if (outcome == ActionOutcome::done) {
                 _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
+                // A poll sent before the cut must not bring back the size from before it.
+                _noteChanges(_positionChanges, {legKey(reduce->symbol, reduce->positionIdx)});
             }
         } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
             orderId = qs(amend->orderId);
@@ -706,6 +856,9 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         }
         if (!self) {
             co_return;
+        }
+        if (orderId && outcome == ActionOutcome::done) {
+            _noteChanges(_orderChanges, {orderId->toStdString()});
         }
         // Read now: the order check below is a successful request, which clears it.
         const QString reason = _reasonOf(client.data());
@@ -765,19 +918,31 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
         co_return false;
     }
     QPointer<AccountRuntime> self(this);
+    const std::uint64_t session = _session;
+    const std::uint64_t since = _changeCount;
+    ++_fetchesInFlight;
     try {
-        const std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        const Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!self) {
             co_return false;
         }
-        if (client && client.data() == _client.get()) {
-            // Not published: the next poll or update does that.
-            _orders = orders;
+        if (!_isCurrent(client, session)) {
+            co_return false;
         }
+        _fetchEnded();
+        // Last-known orders cannot tell whether the order is gone.
+        if (!orders.fresh) {
+            co_return false;
+        }
+        // Not published: the next poll or update does that.
+        _applyFetchedOrders(orders.items, since);
         const std::string id = orderId.toStdString();
-        co_return std::none_of(orders.begin(), orders.end(),
+        co_return std::none_of(orders.items.begin(), orders.items.end(),
                                [&](const OpenOrder& o) { return o.orderId == id; });
     } catch (...) {
+        if (self && _isCurrent(client, session)) {
+            _fetchEnded();
+        }
         co_return false;
     }
 }

@@ -141,6 +141,14 @@ private:
     void _onConnectionState(ConnectionState state);
     void _mergePositions(const std::vector<Position>& updates);
     void _mergeOrders(const std::vector<OpenOrder>& updates);
+    // A fresh fetch whose request went out at change count `since`: what changed after that
+    // (a stream update, a confirmed enforcement) keeps its current state.
+    void _applyFetchedPositions(std::vector<Position> fetched, std::uint64_t since);
+    void _applyFetchedOrders(std::vector<OpenOrder> fetched, std::uint64_t since);
+    void _noteChanges(std::map<std::string, std::uint64_t>& changes,
+                      const std::vector<std::string>& keys);
+    void _fetchEnded();
+    void _markSynced(AccountView::Changes& changes);
     void _schedule();
     QCoro::Task<void> _poll();
     void _refreshStaleness();
@@ -166,6 +174,7 @@ private:
     static QString _reasonOf(const ExchangeClient* client);
 
     Timestamp _now() const { return _scheduler->now(); }
+    SteadyTime _steadyNow() const { return _scheduler->steadyNow(); }
 
     QString _id;
     RuntimeConfig _config;
@@ -192,12 +201,22 @@ private:
     std::unique_ptr<EntryTracker> _trackerInstance;
     std::vector<Position> _positions;
     std::vector<OpenOrder> _orders;
+    // When each leg / order last changed otherwise than by a fetch, as a change count.
+    std::uint64_t _changeCount = 0;
+    std::map<std::string, std::uint64_t> _positionChanges;
+    std::map<std::string, std::uint64_t> _orderChanges;
+    int _fetchesInFlight = 0;
+    // One poll at a time; firings meanwhile give one poll after it.
+    bool _polling = false;
+    bool _pollQueued = false;
+    // The steady-clock moment of view().lastSyncAt.
+    std::optional<SteadyTime> _lastSyncSteady;
 
     bool _ticking = false;
     bool _rerun = false;
     bool _repollRequested = false;
-    std::optional<Timestamp> _lastRepollAt;
-    std::map<std::string, Timestamp> _lastActionAt;
+    std::optional<SteadyTime> _lastRepollAt;
+    std::map<std::string, SteadyTime> _lastActionAt;
 };
 
 }  // namespace kestrand

@@ -5,20 +5,31 @@
 
 namespace kestrand {
 
-EntryTracker::EntryTracker(Clock clock) : _clock(clock ? std::move(clock) : Clock(nowTimestamp)) {}
+EntryTracker::EntryTracker(Clock clock, SteadyClock steady)
+    : _clock(clock ? std::move(clock) : Clock(nowTimestamp)), _steady(std::move(steady)) {
+    if (!_steady) {
+        _steady = [wall = _clock] {
+            return std::chrono::steady_clock::time_point(
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    wall().time_since_epoch()));
+        };
+    }
+}
 
-void EntryTracker::LegState::add(const Decimal& delta, Timestamp now) {
+void EntryTracker::LegState::add(const Decimal& delta, Timestamp now,
+                                 std::chrono::steady_clock::time_point steadyNow) {
     // A burst is measured from its first increase, not from its latest one.
-    if (!since || now - *since > kWindow) {
+    if (!sinceSteady || steadyNow - *sinceSteady > kWindow) {
         since = now;
+        sinceSteady = steadyNow;
         qty = delta;
     } else {
         qty += delta;
     }
 }
 
-bool EntryTracker::LegState::isAlive(Timestamp now) const {
-    return since && qty.isPositive() && now - *since <= kWindow;
+bool EntryTracker::LegState::isAlive(std::chrono::steady_clock::time_point steadyNow) const {
+    return since && sinceSteady && qty.isPositive() && steadyNow - *sinceSteady <= kWindow;
 }
 
 void EntryTracker::LegState::reduce(const Decimal& q) {
@@ -26,11 +37,13 @@ void EntryTracker::LegState::reduce(const Decimal& q) {
     if (!qty.isPositive()) {
         qty = Decimal();
         since.reset();
+        sinceSteady.reset();
     }
 }
 
 void EntryTracker::observe(const std::vector<Position>& positions) {
     const Timestamp now = _clock();
+    const auto steadyNow = _steady();
     std::set<std::string> seen;
     for (const Position& p : positions) {
         if (!p.size.isPositive()) {
@@ -46,7 +59,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
             if (_primed) {
-                state.add(p.size, now);
+                state.add(p.size, now, steadyNow);
             }
             _legs.emplace(key, std::move(state));
         } else {
@@ -55,7 +68,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
             const Decimal delta = p.size - state.lastSize;
             state.lastSize = p.size;
             if (delta.isPositive()) {
-                state.add(delta, now);
+                state.add(delta, now, steadyNow);
             }
         }
         seen.insert(std::move(key));
@@ -75,10 +88,10 @@ void EntryTracker::noteReduction(std::string_view symbol, int positionIdx, const
 }
 
 LegIncreaseMap EntryTracker::increasesAt() const {
-    const Timestamp now = _clock();
+    const auto steadyNow = _steady();
     LegIncreaseMap out;
     for (const auto& [key, state] : _legs) {
-        if (!state.isAlive(now)) {
+        if (!state.isAlive(steadyNow)) {
             continue;
         }
         out.emplace(key, port::LegIncrease{.symbol = state.symbol,

@@ -28,9 +28,12 @@ namespace kestrand {
 class EntryTracker {
 public:
     using Clock = std::function<Timestamp()>;
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::seconds kWindow{3};
 
-    explicit EntryTracker(Clock clock = nowTimestamp);
+    // `clock` gives the times reported with a burst; `steady` measures the window (a clock
+    // that never steps). Without `steady`, `clock` measures the window too.
+    explicit EntryTracker(Clock clock = nowTimestamp, SteadyClock steady = {});
 
     // Records a new list of positions (after every poll and position update).
     void observe(const std::vector<Position>& positions);
@@ -53,13 +56,16 @@ private:
         Decimal price;
         Decimal qty;
         std::optional<Timestamp> since;
+        std::optional<std::chrono::steady_clock::time_point> sinceSteady;
 
-        void add(const Decimal& delta, Timestamp now);
-        bool isAlive(Timestamp now) const;
+        void add(const Decimal& delta, Timestamp now,
+                 std::chrono::steady_clock::time_point steadyNow);
+        bool isAlive(std::chrono::steady_clock::time_point steadyNow) const;
         void reduce(const Decimal& q);
     };
 
     Clock _clock;
+    SteadyClock _steady;
     std::map<std::string, LegState> _legs;
     bool _primed = false;
 };

@@ -184,7 +184,8 @@ bool BybitExchangeClient::_isLong(const QString& side) {
 std::shared_ptr<BybitExchangeClient::ReduceAttempt> BybitExchangeClient::_reduceAttempt(int positionIdx,
                                                                                         const Decimal& qty,
                                                                                         const QString& symbol) {
-    const std::int64_t now = _rest->nowMs();
+    // Ages on the client's steady clock; the id itself is made from exchange time.
+    const std::int64_t now = _now();
     for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
         it = now - it->second->createdMs > attemptLifetimeMs ? _reduceAttempts.erase(it) : std::next(it);
     }
@@ -200,7 +201,8 @@ std::shared_ptr<BybitExchangeClient::ReduceAttempt> BybitExchangeClient::_reduce
     }
     const int counter = recent ? previous->counter + 1 : 0;
     auto attempt = std::make_shared<ReduceAttempt>();
-    attempt->orderLinkId = BybitOrderIds::reduceLinkId(now, positionIdx, qty, counter, symbol);
+    attempt->orderLinkId =
+        BybitOrderIds::reduceLinkId(_rest->nowMs(), positionIdx, qty, counter, symbol);
     attempt->createdMs = now;
     attempt->counter = counter;
     attempt->pending = true;
@@ -341,6 +343,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
         }
     }
     const std::string key = BybitMappers::positionKey(sym, positionIdx);
+    _touchPosition(key);
     if (match) {
         _positionsByKey.put(key, *match);
     } else {

@@ -416,8 +416,9 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     const QString first = linkIdsSent().front();
     EXPECT_EQ(client->reduceAttemptLinkId(0, dec("1"), kBtc), first);
 
-    // 61 seconds later on both clocks.
+    // 61 seconds later on every clock.
     wallMs += 61'000;
+    clockMs += 61'000;
     sim.setClockOffsetMs(61'000);
     EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
     const QString second = linkIdsSent().back();
