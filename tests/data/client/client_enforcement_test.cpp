@@ -59,12 +59,17 @@ protected:
 TEST_F(ClientEnforcement, CancelOfAnOrderTheExchangeNoLongerKnowsIsDoneWithoutConfirmation) {
     connectAndSettle();
     // The stream reports an order the exchange has never heard of (gone since).
-    sim.sendStreamText(QString::fromStdString(
-        Json{{"topic", "order"},
-             {"data", Json::array({Json{{"orderId", "ghost-1"}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                                        {"orderType", "Limit"}, {"price", "25000"}, {"qty", "0.01"},
-                                        {"orderStatus", "New"}}})}}
-            .dump()));
+    sim.sendStreamText(QString::fromStdString(Json{
+        {"topic", "order"},
+        {"data", Json::array({Json{
+                     {"category", "linear"},
+                     {"orderId", "ghost-1"},
+                     {"symbol", "BTCUSDT"},
+                     {"side", "Buy"},
+                     {"orderType", "Limit"},
+                     {"price", "25000"},
+                     {"qty", "0.01"},
+                     {"orderStatus", "New"}}})}}.dump()));
     ASSERT_TRUE(waitUntil([&] { return holdsOrder(QStringLiteral("ghost-1")); }));
 
     const auto outcome = runAsync(client->cancelOrder(QStringLiteral("ghost-1"), kBtc));

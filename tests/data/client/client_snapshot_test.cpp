@@ -156,14 +156,25 @@ TEST_F(ClientSnapshot, EquityAfterATimeOutIsZeroWithTheTimeOutAsError) {
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
 }
 
+// A reconnect wait that lasts until `gate` fires or goes away.
+QCoro::Task<void> waitForGate(AsyncEvent* gate) {
+    co_await waitForSignal(gate, &AsyncEvent::fired);
+}
+
 TEST_F(ClientSnapshot, WithTheStreamDownARestSuccessClearsTheErrorButKeepsTheState) {
+    // The stream's reconnect waits until the test ends: once dropped, it stays down.
+    AsyncEvent gate;
+    BybitExchangeClientOptions o = options();
+    o.stream.sleep = [gate = &gate](std::chrono::milliseconds) { return waitForGate(gate); };
+    client->dispose();
+    client = std::make_unique<BybitExchangeClient>(std::move(o));
+    seen = Broadcasts{};
+    seen.listen(client.get());
     connectAndSettle();
-    // The stream drops, and its new login is refused: it stays down.
-    sim.refuseStreamAuth(1, QStringLiteral("stale key"));
     sim.dropStreamConnections();
     ASSERT_TRUE(waitUntil([&] {
-        return client->stream().state() == ConnectionState::error && !client->stream().reconnectScheduled() &&
-               client->lastError() == QStringLiteral("WS: stale key — проверьте API-ключ и его права");
+        return client->stream().state() == ConnectionState::error &&
+               client->stream().reconnectScheduled() && client->lastError().has_value();
     }));
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
 
@@ -171,6 +182,8 @@ TEST_F(ClientSnapshot, WithTheStreamDownARestSuccessClearsTheErrorButKeepsTheSta
     ASSERT_TRUE(positions);
     EXPECT_FALSE(client->lastError().has_value());
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
+    client->dispose();
+    client.reset();
 }
 
 TEST_F(ClientSnapshot, AccountIdentityNamesTheEnvironmentAndNeverFails) {
