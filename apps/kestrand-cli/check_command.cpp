@@ -10,9 +10,9 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QString>
 #include <QtGlobal>
-#include <QCoroTask>
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +95,8 @@ std::string utf8(const QString& text) {
 }
 
 // Accepts "--name value" and "--name=value".
-bool takeValue(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value) {
+bool takeValue(const std::vector<std::string>& args, size_t& i, const std::string& name,
+               std::string& value) {
     const std::string& arg = args[i];
     if (arg == name) {
         if (i + 1 >= args.size()) {
@@ -151,8 +152,10 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Check
                 return "--policy must be shrink or cancel, not \"" + value + "\"";
             }
             o.policy = *policy;
-        } else if (arg.find("key") != std::string::npos || arg.find("secret") != std::string::npos) {
-            return "keys are read from KESTRAND_API_KEY and KESTRAND_API_SECRET only, never from the "
+        } else if (arg.find("key") != std::string::npos ||
+                   arg.find("secret") != std::string::npos) {
+            return "keys are read from KESTRAND_API_KEY and KESTRAND_API_SECRET only, never from "
+                   "the "
                    "command line";
         } else {
             return "unknown argument \"" + arg + "\"";
@@ -177,7 +180,8 @@ QCoro::Task<std::optional<Instrument>> lookUpRules(ExchangeClient* client, QStri
     co_return co_await client->instrumentInfo(std::move(symbol));
 }
 
-QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentials credentials, RiskLimits limits) {
+QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentials credentials,
+                                       RiskLimits limits) {
     CheckResult r;
     try {
         co_await client->connect(std::move(credentials));
@@ -201,7 +205,9 @@ QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentia
     snapshot.limits = limits;
     snapshot.positions = r.positions;
     snapshot.orders = r.orders;
-    snapshot.instrumentInfo = [client](QString symbol) { return lookUpRules(client, std::move(symbol)); };
+    snapshot.instrumentInfo = [client](QString symbol) {
+        return lookUpRules(client, std::move(symbol));
+    };
     r.actions = co_await adapter.evaluate(std::move(snapshot));
 
     std::set<std::string> symbols;
@@ -225,8 +231,9 @@ QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentia
 Json actionJson(const EnforcementAction& action) {
     struct Visitor {
         Json operator()(const ReducePositionAction& a) const {
-            return Json{{"action", "reduce"}, {"symbol", a.symbol}, {"positionIdx", a.positionIdx},
-                        {"side", a.side},     {"qty", a.qty.toString()}, {"message", a.message}};
+            return Json{{"action", "reduce"},           {"symbol", a.symbol},
+                        {"positionIdx", a.positionIdx}, {"side", a.side},
+                        {"qty", a.qty.toString()},      {"message", a.message}};
         }
         Json operator()(const AmendOrderAction& a) const {
             return Json{{"action", "amend"},
@@ -236,7 +243,10 @@ Json actionJson(const EnforcementAction& action) {
                         {"message", a.message}};
         }
         Json operator()(const CancelOrderAction& a) const {
-            return Json{{"action", "cancel"}, {"symbol", a.symbol}, {"orderId", a.orderId}, {"message", a.message}};
+            return Json{{"action", "cancel"},
+                        {"symbol", a.symbol},
+                        {"orderId", a.orderId},
+                        {"message", a.message}};
         }
     };
     return std::visit(Visitor{}, action);
@@ -248,7 +258,8 @@ void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
     for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()), 0);
         for (size_t c = 0; c < row.size(); ++c) {
-            widths[c] = std::max(widths[c], static_cast<int>(QString::fromStdString(row[c]).size()));
+            widths[c] =
+                std::max(widths[c], static_cast<int>(QString::fromStdString(row[c]).size()));
         }
     }
     for (const auto& row : rows) {
@@ -273,39 +284,48 @@ std::string orZero(const std::optional<Decimal>& value) {
     return value ? value->toString() : "-";
 }
 
-void printReport(std::ostream& out, const CheckResult& r, const CheckOptions& o, const QString& apiKey) {
-    out << "Account    " << (r.identity ? utf8(*r.identity) : std::string("(identity unknown)")) << "\n";
-    out << "API key    " << utf8(maskApiKey(apiKey)) << (o.demo ? " (demo environment)" : " (live exchange)") << "\n";
+void printReport(std::ostream& out, const CheckResult& r, const CheckOptions& o,
+                 const QString& apiKey) {
+    out << "Account    " << (r.identity ? utf8(*r.identity) : std::string("(identity unknown)"))
+        << "\n";
+    out << "API key    " << utf8(maskApiKey(apiKey))
+        << (o.demo ? " (demo environment)" : " (live exchange)") << "\n";
     out << "Equity     " << r.equity.toString() << " USDT\n";
-    out << "Limits     position " << (o.maxPosition ? o.maxPosition->toString() + " USDT" : std::string("none"))
-        << ", entry " << (o.maxEntry ? o.maxEntry->toString() + " USDT" : std::string("none")) << ", policy "
+    out << "Limits     position "
+        << (o.maxPosition ? o.maxPosition->toString() + " USDT" : std::string("none")) << ", entry "
+        << (o.maxEntry ? o.maxEntry->toString() + " USDT" : std::string("none")) << ", policy "
         << nameOf(o.policy) << " (breached above the ceiling + 0.5%)\n";
 
     out << "\nPositions: " << r.positions.size() << "\n";
     if (!r.positions.empty()) {
-        std::vector<std::vector<std::string>> rows{{"SYMBOL", "IDX", "SIDE", "SIZE", "ENTRY", "MARK", "VALUE"}};
+        std::vector<std::vector<std::string>> rows{
+            {"SYMBOL", "IDX", "SIDE", "SIZE", "ENTRY", "MARK", "VALUE"}};
         for (const Position& p : r.positions) {
-            rows.push_back({p.symbol, std::to_string(p.positionIdx), std::string(nameOf(p.side)), p.size.toString(),
-                            p.avgPrice.toString(), p.markPrice.toString(), p.notional.toString()});
+            rows.push_back({p.symbol, std::to_string(p.positionIdx), std::string(nameOf(p.side)),
+                            p.size.toString(), p.avgPrice.toString(), p.markPrice.toString(),
+                            p.notional.toString()});
         }
         printTable(out, rows);
     }
 
     out << "\nOpen orders: " << r.orders.size() << "\n";
     if (!r.orders.empty()) {
-        std::vector<std::vector<std::string>> rows{
-            {"ORDER ID", "SYMBOL", "IDX", "SIDE", "TYPE", "QTY", "FILLED", "PRICE", "TRIGGER", "REDUCE-ONLY"}};
+        std::vector<std::vector<std::string>> rows{{"ORDER ID", "SYMBOL", "IDX", "SIDE", "TYPE",
+                                                    "QTY", "FILLED", "PRICE", "TRIGGER",
+                                                    "REDUCE-ONLY"}};
         for (const OpenOrder& ord : r.orders) {
             rows.push_back({ord.orderId, ord.symbol, std::to_string(ord.positionIdx), ord.side,
-                            std::string(nameOf(ord.type)), ord.qty.toString(), ord.filled.toString(),
-                            orZero(ord.price), orZero(ord.triggerPrice), ord.reduceOnly ? "yes" : "no"});
+                            std::string(nameOf(ord.type)), ord.qty.toString(),
+                            ord.filled.toString(), orZero(ord.price), orZero(ord.triggerPrice),
+                            ord.reduceOnly ? "yes" : "no"});
         }
         printTable(out, rows);
     }
 
     out << "\n";
     for (const std::string& symbol : r.withoutRules) {
-        out << "No contract rules for " << symbol << ": Kestrand would leave its positions and orders alone.\n";
+        out << "No contract rules for " << symbol
+            << ": Kestrand would leave its positions and orders alone.\n";
     }
     if (!o.maxPosition && !o.maxEntry) {
         out << "No ceilings given (--max-position, --max-entry): Kestrand would do nothing.\n";
@@ -341,7 +361,8 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const QString apiKey = qEnvironmentVariable("KESTRAND_API_KEY");
     const QString apiSecret = qEnvironmentVariable("KESTRAND_API_SECRET");
     if (apiKey.isEmpty() || apiSecret.isEmpty()) {
-        err << "kestrand-cli: set KESTRAND_API_KEY and KESTRAND_API_SECRET to the account's API key and "
+        err << "kestrand-cli: set KESTRAND_API_KEY and KESTRAND_API_SECRET to the account's API "
+               "key and "
                "secret\n";
         return kExitUsage;
     }
@@ -364,13 +385,14 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     limits.entryPolicy = options.policy;
 
     std::unique_ptr<ExchangeClient> client = createExchange(QStringLiteral("Bybit"));
-    const CheckResult result =
-        QCoro::waitFor(readAndDecide(client.get(), ExchangeCredentials{apiKey, apiSecret, options.demo}, limits));
+    const CheckResult result = QCoro::waitFor(
+        readAndDecide(client.get(), ExchangeCredentials{apiKey, apiSecret, options.demo}, limits));
     client->dispose();
     client.reset();
 
     if (result.connectFailure) {
-        err << "kestrand-cli: cannot connect to the account: " << utf8(*result.connectFailure) << "\n";
+        err << "kestrand-cli: cannot connect to the account: " << utf8(*result.connectFailure)
+            << "\n";
         return kExitFailure;
     }
     if (options.json) {
@@ -382,7 +404,8 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     out.flush();
     if (result.readFailure) {
-        err << "kestrand-cli: part of the account could not be read, so the above may be incomplete: "
+        err << "kestrand-cli: part of the account could not be read, so the above may be "
+               "incomplete: "
             << utf8(*result.readFailure) << "\n";
         return kExitFailure;
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,14 +20,17 @@
 
 #include "composition/engine_adapter.h"
 #include "composition/exchange_factory.h"
+#include "composition/providers.h"
 #include "domain/engine/limit_engine.h"
 #include "domain/models/limits.h"
 #include "domain/ports/append_only_log.h"
 #include "platform/event_log/event_log_impl.h"
+#include "profile.h"
 #include "runtime/account_runtime.h"
 #include "runtime/in_memory_secure_store.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/runtime_config.h"
+#include "support/detached.h"
 
 namespace kestrand::cli {
 namespace {
@@ -34,6 +38,7 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Usage: kestrand-cli guard [--demo] [--max-position USDT] [--max-entry USDT]
                           [--policy shrink|cancel] [--account NAME]...
+       kestrand-cli guard --profile
 
 Runs Kestrand's account runtime without a window and enforces the ceilings on
 the exchange for real: orders that would breach a ceiling are shrunk or
@@ -41,6 +46,17 @@ cancelled, positions over a ceiling and entries that filled too large are cut
 with reduce-only market orders. It polls every 3 seconds, follows the private
 stream, reconnects after 2, 5, 10, 30, then every 60 seconds, and keeps going
 until it receives SIGINT (Ctrl-C) or SIGTERM.
+
+With --profile it protects every account of the desktop program instead: the
+accounts, ceilings and streaks in its settings file and the keys in its keychain
+entry (set them up in the desktop program or with "kestrand-cli accounts"),
+exactly as the desktop program would, so protection can run on a machine
+without a desktop session. Identities the exchange confirms and streaks are
+stored back into the profile.
+
+Only one Kestrand process enforces a profile at a time: the guard takes the
+same lock (instance.lock) as the desktop program and refuses to start, with
+exit status 1, while the desktop program or another guard holds it.
 
 Every enforcement event is appended to the journal events.jsonl in Kestrand's
 application-support directory (the desktop application's event list reads it)
@@ -54,6 +70,8 @@ command line, and held in memory for this process only. The key is only ever
 shown masked.
 
 Options:
+  --profile               guard the desktop program's stored accounts; no other
+                          option goes with it
   --demo                  the account lives on Bybit's demo environment
   --max-position USDT     position ceiling: the largest value any one position
                           may reach
@@ -76,14 +94,17 @@ Environment:
                           kestrand-exchange-sim (https/wss, or http/ws to a
                           loopback address only)
 
-Journal account ids: "cli" for the default account, "cli-NAME" for --account NAME.
+Journal account ids: "cli" for the default account, "cli-NAME" for --account NAME;
+with --profile the accounts' own ids.
 
 Exit status: 0 after a clean stop on SIGINT or SIGTERM; 1 when it could not run
-or was stopped by a second signal before it finished stopping; 2 on bad
-arguments or missing keys.
+(another Kestrand process holds the profile, the settings or keychain cannot be
+opened) or was stopped by a second signal before it finished stopping; 2 on bad
+arguments, missing keys or a profile without accounts.
 )";
 
 struct GuardOptions {
+    bool profile = false;
     bool demo = false;
     std::optional<Decimal> maxPosition;
     std::optional<Decimal> maxEntry;
@@ -133,7 +154,9 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Guard
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string value;
-        if (arg == "--demo") {
+        if (arg == "--profile") {
+            o.profile = true;
+        } else if (arg == "--demo") {
             o.demo = true;
         } else if (matches(arg, "--max-position") || matches(arg, "--max-entry")) {
             const bool position = matches(arg, "--max-position");
@@ -176,6 +199,14 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Guard
         } else {
             return "unknown argument \"" + arg + "\"";
         }
+    }
+    if (o.profile) {
+        if (args.size() != 1) {
+            return "--profile takes the accounts, ceilings and keys from the profile; give no "
+                   "other "
+                   "option with it";
+        }
+        return std::nullopt;
     }
     if (!o.maxPosition && !o.maxEntry) {
         return "give at least one ceiling (--max-position, --max-entry): without one there is "
@@ -261,13 +292,10 @@ QString environment(const std::string& name) {
     return qEnvironmentVariable(name.c_str());
 }
 
-int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    GuardOptions options;
-    if (const auto problem = parseArgs(args, options)) {
-        err << "kestrand-cli: " << *problem << " (see kestrand-cli guard --help)\n";
-        return kExitUsage;
-    }
+int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount>& accounts,
+                           std::ostream& out, std::ostream& err);
 
+int runEnvironmentGuard(const GuardOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<GuardAccount> accounts;
     if (options.accounts.empty()) {
         accounts.push_back({QStringLiteral("cli"), environment("KESTRAND_API_KEY"),
@@ -287,16 +315,20 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
-    static int argc = 1;
-    static char name[] = "kestrand-cli";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr) {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
     // The desktop application's directory, so that its event list shows what the guard did.
-    QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
+    const auto app = makeApplication();
+    // It writes that profile's journal: never beside another process that enforces it.
+    const std::unique_ptr<SingleInstanceGuard> lock = lockProfile(err);
+    if (!lock) {
+        return kExitFailure;
+    }
+    const int status = runEnvironmentAccounts(options, accounts, out, err);
+    releaseLock(lock.get());
+    return status;
+}
 
+int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount>& accounts,
+                           std::ostream& out, std::ostream& err) {
     if (!installStopSignals(err)) {
         return kExitFailure;
     }
@@ -369,7 +401,7 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         if (signals == 1) {
             err << "guard: stopping" << std::endl;
-            stopAll(&runtimes, &log);
+            startDetached(stopAll(&runtimes, &log), "guard stop");
         } else {
             err << "guard: stopped before the connections were closed" << std::endl;
             QCoreApplication::exit(kExitFailure);
@@ -377,7 +409,7 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     });
 
     for (auto& runtime : runtimes) {
-        runtime->start();
+        startDetached(runtime->start(), "account start");
     }
     const int status = QCoreApplication::exec();
     runtimes.clear();
@@ -388,6 +420,116 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "guard: stopped" << std::endl;
     }
     return status;
+}
+
+std::string summaryLine(const AccountView& v) {
+    const auto ceiling = [](const std::optional<Decimal>& c) {
+        return c && c->isPositive() ? c->toString() + " USDT" : std::string("none");
+    };
+    return "\"" + v.label.toStdString() + "\"" + (v.isDemo ? " (demo)" : " (live)") +
+           (v.hasCredentials ? "" : ", no keys") + ", protection " +
+           (v.limits.enabled ? "on" : "off") + ", position ceiling " +
+           ceiling(v.limits.maxPositionValue) + ", entry ceiling " +
+           ceiling(v.limits.maxEntryValue) + ", policy " +
+           std::string(nameOf(v.limits.entryPolicy));
+}
+
+int runProfileGuard(std::ostream& out, std::ostream& err) {
+    const auto app = makeApplication();
+    const std::unique_ptr<Profile> profile = openProfile(err);
+    if (!profile) {
+        return kExitFailure;
+    }
+    if (!installStopSignals(err)) {
+        releaseLock(profile->lock.get());
+        return kExitFailure;
+    }
+    QSocketNotifier stopNotifier(gSignalPipe[0], QSocketNotifier::Read);
+
+    std::shared_ptr<AppendOnlyLog> fileLog;
+    try {
+        auto opened = QCoro::waitFor(FileAppendOnlyLog::open());
+        err << "guard: journal " << opened->file().toStdString() << "\n";
+        fileLog = std::move(opened);
+    } catch (const std::exception& e) {
+        err << "guard: the journal file cannot be opened, events are only printed: " << e.what()
+            << "\n";
+        fileLog = std::make_shared<NoopAppendOnlyLog>();
+    }
+    auto log = std::make_shared<PrintingLog>(*fileLog, out);
+
+    int status = kExitOk;
+    {
+        Providers providers({
+            ProviderOverride::exchangeClientFactory(&createExchange),
+            ProviderOverride::secureStore(*profile->secure),
+            ProviderOverride::settingsStore(*profile->settings),
+            ProviderOverride::limitEnginePort(
+                std::shared_ptr<LimitEnginePort>(createLimitEnginePort())),
+            ProviderOverride::enforcementLog(log),
+        });
+        AccountsNotifier& accounts = providers.accounts();
+        if (accounts.accounts().isEmpty()) {
+            err << "kestrand-cli: the profile holds no accounts; add one in the desktop program or "
+                   "with "
+                   "kestrand-cli accounts add\n";
+            status = kExitUsage;
+        } else {
+            for (const AccountView& v : accounts.accounts()) {
+                err << "guard: " << v.id.toStdString() << " " << summaryLine(v) << "\n";
+            }
+            std::map<QString, std::string> lastStates;
+            QObject::connect(&accounts, &AccountsNotifier::accountsChanged, &accounts,
+                             [&err, &lastStates](const AccountViews& views) {
+                                 for (const AccountView& v : views) {
+                                     const std::string state = stateLine(v);
+                                     std::string& last = lastStates[v.id];
+                                     if (state != last) {
+                                         last = state;
+                                         err << "guard: " << v.id.toStdString() << " " << state
+                                             << std::endl;
+                                     }
+                                 }
+                             });
+            int signals = 0;
+            QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
+                char bytes[16];
+                while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
+                    ++signals;
+                }
+                if (signals == 1) {
+                    err << "guard: stopping" << std::endl;
+                    startDetached(
+                        [](AccountsNotifier* a) -> QCoro::Task<void> {
+                            co_await a->disposeAndWait();
+                            QCoreApplication::exit(kExitOk);
+                        }(&accounts),
+                        "guard stop");
+                } else {
+                    err << "guard: stopped before the connections were closed" << std::endl;
+                    QCoreApplication::exit(kExitFailure);
+                }
+            });
+            status = QCoreApplication::exec();
+        }
+    }
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    out.flush();
+    releaseLock(profile->lock.get());
+    if (status == kExitOk) {
+        err << "guard: stopped" << std::endl;
+    }
+    return status;
+}
+
+int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    GuardOptions options;
+    if (const auto problem = parseArgs(args, options)) {
+        err << "kestrand-cli: " << *problem << " (see kestrand-cli guard --help)\n";
+        return kExitUsage;
+    }
+    return options.profile ? runProfileGuard(out, err) : runEnvironmentGuard(options, out, err);
 }
 
 }  // namespace

@@ -10,19 +10,22 @@
 #include <string_view>
 #include <vector>
 
+#include "accounts_command.h"
 #include "check_command.h"
 #include "command.h"
 #include "evaluate_command.h"
 #include "guard_command.h"
+#include "support/dev_log.h"
 
 namespace {
 
 using kestrand::cli::Command;
 
-const std::array<const Command*, 3> kCommands{
+const std::array<const Command*, 4> kCommands{
     &kestrand::cli::evaluateCommand(),
     &kestrand::cli::checkCommand(),
     &kestrand::cli::guardCommand(),
+    &kestrand::cli::accountsCommand(),
 };
 
 bool isHelp(std::string_view arg) {
@@ -89,6 +92,9 @@ int dispatch(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Diagnostics of every layer go through this one rate-limited printer (Qt's console output).
+    kestrand::DevLogPrinter devLogPrinter;
+    kestrand::ScopedDevLogPrinter devLogRoute(devLogPrinter);
     try {
         return dispatch(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 namespace kestrand {
 
@@ -14,6 +14,13 @@ class HostPathsError : public std::runtime_error {
 public:
     explicit HostPathsError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
+
+// The application name every Kestrand program sets (QCoreApplication::setApplicationName,
+// no organisation name), so that the desktop program and kestrand-cli share one profile:
+// one application-support directory, one settings file, one journal and one lock.
+inline QString profileApplicationName() {
+    return QStringLiteral("Kestrand");
+}
 
 // Where the program keeps its files.
 class HostPaths {

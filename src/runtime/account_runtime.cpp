@@ -8,6 +8,8 @@
 #include <utility>
 #include <variant>
 
+#include "support/detached.h"
+
 namespace kestrand {
 namespace {
 
@@ -264,9 +266,9 @@ QCoro::Task<void> AccountRuntime::start() {
         _retryAttempt = 0;
         _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
             _refreshStaleness();
-            _poll();
+            startDetached(_poll(), "poll");
         });
-        _poll();
+        startDetached(_poll(), "poll");
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
@@ -307,7 +309,7 @@ void AccountRuntime::_scheduleRetry() {
     ++_retryAttempt;
     _retryTimer = _scheduler->singleShot(delay, [this] {
         _retryTimer.reset();
-        start();
+        startDetached(start(), "connect");
     });
 }
 
@@ -536,7 +538,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
 
         _polling = false;
         if (std::exchange(_pollQueued, false)) {
-            _poll();
+            startDetached(_poll(), "poll");
         }
         co_await _tick();
     } catch (const std::exception& e) {
@@ -554,7 +556,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         if (_polling) {
             _polling = false;
             if (std::exchange(_pollQueued, false)) {
-                _poll();
+                startDetached(_poll(), "poll");
             }
         }
     }
@@ -712,7 +714,7 @@ void AccountRuntime::applyLimits(RiskLimits limits) {
     changes.limits = std::move(limits);
     _publish(changes);
     if (_client) {
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 
@@ -782,7 +784,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
                 const SteadyTime now = _steadyNow();
                 if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
                     _lastRepollAt = now;
-                    _poll();
+                    startDetached(_poll(), "poll");
                 }
             }
         }
@@ -800,7 +802,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
     _ticking = false;
     if (_rerun) {
         _rerun = false;
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 // Outcomes in which the limits had to act. Failed or unconfirmed actions and account
 // changes alone do not break a streak.
 constexpr std::array kBreachKinds{
-    EnforcementKind::positionReduced, EnforcementKind::orderShrunk,
-    EnforcementKind::orderCancelled,  EnforcementKind::limitHitNoAction,
+    EnforcementKind::positionReduced,  EnforcementKind::orderShrunk,
+    EnforcementKind::orderCancelled,   EnforcementKind::limitHitNoAction,
     EnforcementKind::entryFilledFirst,
 };
 
@@ -29,8 +29,8 @@ StreakState decodeState(const std::optional<QString>& stored) {
         return {};
     }
     const QByteArray utf8 = stored->toUtf8();
-    const auto json = nlohmann::ordered_json::parse(utf8.constData(), utf8.constData() + utf8.size(),
-                                                    nullptr, /*allow_exceptions=*/false);
+    const auto json = nlohmann::ordered_json::parse(
+        utf8.constData(), utf8.constData() + utf8.size(), nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object()) {
         return {};
     }
@@ -39,7 +39,9 @@ StreakState decodeState(const std::optional<QString>& stored) {
 
 }  // namespace
 
-QString streakKeyFor(const QString& accountId) { return QStringLiteral("streak.") + accountId; }
+QString streakKeyFor(const QString& accountId) {
+    return QStringLiteral("streak.") + accountId;
+}
 
 StreakTracker::StreakTracker(SettingsStore& settings, Clock clock)
     : _settings(settings), _clock(std::move(clock)) {}

@@ -7,6 +7,7 @@
 #include "data/bybit/bybit_client_detail.h"
 #include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/mapping/bybit_mappers.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
@@ -570,7 +571,7 @@ bool BybitExchangeClient::_admitStreamItem(const Json& item, bool isPosition,
     }
     _parked[symbol].push_back(ParkedItem{revision, isPosition, item});
     if (!_settleLookups.contains(symbol)) {
-        _learnSettleCoin(symbol);
+        startDetached(_learnSettleCoin(symbol), "settle coin lookup");
     }
     return false;
 }

@@ -1,0 +1,447 @@
+#include "accounts_command.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QCoroTask>
+#include <QString>
+#include <QtGlobal>
+
+#include <nlohmann/json.hpp>
+
+#include "composition/exchange_factory.h"
+#include "composition/providers.h"
+#include "domain/ports/exchange_credentials.h"
+#include "profile.h"
+#include "runtime/accounts_notifier.h"
+
+namespace kestrand::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kHelp =
+    R"(Usage: kestrand-cli accounts list [--json]
+       kestrand-cli accounts add LABEL
+       kestrand-cli accounts rename ACCOUNT LABEL
+       kestrand-cli accounts remove ACCOUNT
+       kestrand-cli accounts set-limits ACCOUNT [--max-position USDT|none]
+                          [--max-entry USDT|none] [--policy shrink|cancel]
+                          [--protection on|off] [--yes]
+       kestrand-cli accounts set-keys ACCOUNT --demo|--live
+       kestrand-cli accounts clear-keys ACCOUNT
+
+Manages the accounts of the desktop program (its settings file and its keychain
+entry) without a window and without connecting to the exchange, for example to
+set up a machine that runs "kestrand-cli guard --profile". ACCOUNT is an
+account's id or its label when no other account has the same label.
+
+The desktop program, a "guard --profile" and this command never use one profile
+at the same time: it refuses while another Kestrand process holds the profile.
+
+  list        label, id, demo or live, whether keys are stored, the ceilings,
+              the protection switch and the exchange identity the keys were
+              verified for; --json prints one JSON array. Secrets are never shown.
+  add         a new demo account without keys and without ceilings; prints its id
+  rename      a new label (not empty)
+  remove      deletes the account, its keys and its streak; its journal lines stay
+  set-limits  changes the ceilings (none removes one). Limits that are stricter
+              than the current ones make the running guard cut every position
+              above the new position ceiling at market and shrink or cancel
+              orders above the entry ceiling: such a change needs --yes.
+  set-keys    stores the API key and secret read from KESTRAND_API_KEY and
+              KESTRAND_API_SECRET (never from the command line) in the keychain;
+              --demo or --live says which Bybit environment they belong to
+  clear-keys  deletes the stored keys; protection pauses until new ones are set
+
+Exit status: 0 done; 1 the change could not be made (profile in use, keychain
+refused the keys, stricter limits without --yes); 2 bad arguments or unknown
+account.
+)";
+
+struct UsageError {
+    std::string message;
+};
+
+std::string text(const QString& s) {
+    return s.toStdString();
+}
+
+std::string ceilingText(const std::optional<Decimal>& ceiling) {
+    return ceiling && ceiling->isPositive() ? ceiling->toString() + " USDT" : std::string("none");
+}
+
+Json viewJson(const AccountView& view) {
+    Json json = Json::object();
+    json["id"] = text(view.id);
+    json["label"] = text(view.label);
+    json["exchange"] = text(view.exchange);
+    json["isDemo"] = view.isDemo;
+    json["hasCredentials"] = view.hasCredentials;
+    json["limits"] = view.limits.toJson();
+    json["accountIdentity"] =
+        view.accountIdentity ? Json(text(*view.accountIdentity)) : Json(nullptr);
+    return json;
+}
+
+void printView(std::ostream& out, const AccountView& view) {
+    out << text(view.label) << "\n"
+        << "  id:               " << text(view.id) << "\n"
+        << "  exchange:         " << text(view.exchange) << (view.isDemo ? " (demo)" : " (live)")
+        << "\n"
+        << "  keys:             " << (view.hasCredentials ? "stored" : "none") << "\n"
+        << "  protection:       " << (view.limits.enabled ? "on" : "off") << "\n"
+        << "  position ceiling: " << ceilingText(view.limits.maxPositionValue) << "\n"
+        << "  entry ceiling:    " << ceilingText(view.limits.maxEntryValue) << "\n"
+        << "  entry policy:     " << nameOf(view.limits.entryPolicy) << "\n"
+        << "  identity:         "
+        << (view.accountIdentity ? text(*view.accountIdentity) : std::string("not verified yet"))
+        << "\n";
+}
+
+// The account named by id, else by a label no other account shares.
+const AccountView& findAccount(const AccountViews& accounts, const std::string& name) {
+    const QString wanted = QString::fromStdString(name);
+    for (const AccountView& view : accounts) {
+        if (view.id == wanted) {
+            return view;
+        }
+    }
+    const AccountView* match = nullptr;
+    for (const AccountView& view : accounts) {
+        if (view.label == wanted) {
+            if (match != nullptr) {
+                throw UsageError{"several accounts are labelled \"" + name +
+                                 "\"; name one by its id"};
+            }
+            match = &view;
+        }
+    }
+    if (match == nullptr) {
+        throw UsageError{"no account \"" + name + "\" (see kestrand-cli accounts list)"};
+    }
+    return *match;
+}
+
+// Whether `next` can make the guard act where `current` did not: a ceiling that is new,
+// lower, or switched on.
+bool tightens(const RiskLimits& current, const RiskLimits& next) {
+    if (!next.enabled) {
+        return false;
+    }
+    const auto stricter = [&](bool nextHas, const std::optional<Decimal>& nextValue,
+                              bool currentHas, const std::optional<Decimal>& currentValue) {
+        return nextHas && (!current.enabled || !currentHas || *nextValue < *currentValue);
+    };
+    return stricter(next.hasPositionLimit(), next.maxPositionValue, current.hasPositionLimit(),
+                    current.maxPositionValue) ||
+           stricter(next.hasEntryLimit(), next.maxEntryValue, current.hasEntryLimit(),
+                    current.maxEntryValue);
+}
+
+std::optional<Decimal> ceilingArgument(const std::string& option, const std::string& value) {
+    if (value == "none") {
+        return std::nullopt;
+    }
+    auto ceiling = Decimal::parse(value);
+    if (!ceiling || !ceiling->isPositive()) {
+        throw UsageError{option + " must be a positive amount in USDT or none, not \"" + value +
+                         "\""};
+    }
+    return ceiling;
+}
+
+// The arguments after the action, with "--name value" and "--name=value" split apart.
+struct Arguments {
+    std::vector<std::string> positional;
+    std::vector<std::pair<std::string, std::optional<std::string>>> options;
+};
+
+Arguments splitArguments(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valued) {
+    Arguments result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0) {
+            result.positional.push_back(arg);
+            continue;
+        }
+        const size_t eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        bool takesValue = false;
+        for (const std::string& v : valued) {
+            takesValue = takesValue || v == name;
+        }
+        if (!takesValue) {
+            if (eq != std::string::npos) {
+                throw UsageError{name + " takes no value"};
+            }
+            result.options.emplace_back(name, std::nullopt);
+        } else if (eq != std::string::npos) {
+            result.options.emplace_back(name, arg.substr(eq + 1));
+        } else if (i + 1 < args.size()) {
+            result.options.emplace_back(name, args[++i]);
+        } else {
+            throw UsageError{name + " needs a value"};
+        }
+    }
+    return result;
+}
+
+void expectPositional(const Arguments& a, size_t count, const std::string& usage) {
+    if (a.positional.size() != count) {
+        throw UsageError{"usage: kestrand-cli accounts " + usage};
+    }
+}
+
+void rejectSecretsInArguments(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg.rfind("--", 0) == 0 &&
+            (arg.find("key") != std::string::npos || arg.find("secret") != std::string::npos)) {
+            {
+                throw UsageError{
+                    "keys are read from the environment only (KESTRAND_API_KEY and "
+                    "KESTRAND_API_SECRET), "
+                    "never from the command line"};
+            }
+        }
+    }
+}
+
+int runActions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::string action = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    rejectSecretsInArguments(rest);
+
+    const auto app = makeApplication();
+    const std::unique_ptr<Profile> profile = openProfile(err);
+    if (!profile) {
+        return kExitFailure;
+    }
+    int status = kExitOk;
+    {
+        // Offline: the stored accounts only; nothing connects.
+        Providers providers({
+            ProviderOverride::exchangeClientFactory(&createExchange),
+            ProviderOverride::secureStore(*profile->secure),
+            ProviderOverride::settingsStore(*profile->settings),
+            ProviderOverride::limitEnginePort(
+                std::shared_ptr<LimitEnginePort>(createLimitEnginePort())),
+        });
+        AccountsNotifier::Dependencies deps;
+        deps.settings = &providers.settingsStore();
+        deps.secure = &providers.secureStore();
+        deps.clientFactory = providers.exchangeClientFactory();
+        deps.engine = &providers.limitEnginePort();
+        deps.enforcementLog = &providers.enforcementLog();
+        deps.connect = false;
+        AccountsNotifier accounts(std::move(deps));
+        const AccountViews views = accounts.build();
+
+        try {
+            if (action == "list") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 0, "list [--json]");
+                bool json = false;
+                for (const auto& [name, value] : a.options) {
+                    if (name != "--json") {
+                        throw UsageError{"unknown option " + name};
+                    }
+                    json = true;
+                }
+                if (json) {
+                    Json list = Json::array();
+                    for (const AccountView& view : views) {
+                        list.push_back(viewJson(view));
+                    }
+                    out << list.dump() << "\n";
+                } else if (views.isEmpty()) {
+                    out << "No accounts (add one with: kestrand-cli accounts add LABEL)\n";
+                } else {
+                    for (const AccountView& view : views) {
+                        printView(out, view);
+                    }
+                }
+            } else if (action == "add") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "add LABEL");
+                if (!a.options.empty()) {
+                    throw UsageError{"unknown option " + a.options.front().first};
+                }
+                const QString label = QString::fromStdString(a.positional[0]).trimmed();
+                if (label.isEmpty()) {
+                    throw UsageError{"the label must not be empty"};
+                }
+                const QString id =
+                    QCoro::waitFor(accounts.addAccount(QStringLiteral("Bybit"), label));
+                out << text(id) << "\n";
+            } else if (action == "rename") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 2, "rename ACCOUNT LABEL");
+                const AccountView& view = findAccount(views, a.positional[0]);
+                const QString label = QString::fromStdString(a.positional[1]).trimmed();
+                if (label.isEmpty()) {
+                    throw UsageError{"the label must not be empty"};
+                }
+                QCoro::waitFor(accounts.renameAccount(view.id, label));
+                out << "renamed " << text(view.id) << " to \"" << text(label) << "\"\n";
+            } else if (action == "remove") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "remove ACCOUNT");
+                const AccountView view = findAccount(views, a.positional[0]);
+                QCoro::waitFor(accounts.removeAccount(view.id));
+                out << "removed " << text(view.id) << " (\"" << text(view.label)
+                    << "\") with its keys and streak\n";
+            } else if (action == "set-limits") {
+                const Arguments a = splitArguments(
+                    rest, {"--max-position", "--max-entry", "--policy", "--protection"});
+                expectPositional(a, 1, "set-limits ACCOUNT [--max-position USDT|none] ...");
+                const AccountView& view = findAccount(views, a.positional[0]);
+                RiskLimits next = view.limits;
+                bool confirmed = false;
+                bool changed = false;
+                for (const auto& [name, value] : a.options) {
+                    if (name == "--yes") {
+                        confirmed = true;
+                    } else if (name == "--max-position") {
+                        next.maxPositionValue = ceilingArgument(name, *value);
+                        changed = true;
+                    } else if (name == "--max-entry") {
+                        next.maxEntryValue = ceilingArgument(name, *value);
+                        changed = true;
+                    } else if (name == "--policy") {
+                        const auto policy = entryViolationPolicyByName(*value);
+                        if (!policy) {
+                            throw UsageError{"--policy must be shrink or cancel, not \"" + *value +
+                                             "\""};
+                        }
+                        next.entryPolicy = *policy;
+                        changed = true;
+                    } else if (name == "--protection") {
+                        if (*value != "on" && *value != "off") {
+                            throw UsageError{"--protection must be on or off, not \"" + *value +
+                                             "\""};
+                        }
+                        next.enabled = *value == "on";
+                        changed = true;
+                    } else {
+                        throw UsageError{"unknown option " + name};
+                    }
+                }
+                if (!changed) {
+                    throw UsageError{
+                        "give at least one of --max-position, --max-entry, --policy, --protection"};
+                }
+                if (tightens(view.limits, next) && !confirmed) {
+                    err << "kestrand-cli: the new limits are stricter than the current ones. While "
+                           "Kestrand "
+                           "protects this account, every position above the new position ceiling "
+                           "will be "
+                           "cut at market with a reduce-only order, and active orders above the "
+                           "entry "
+                           "ceiling will be shrunk or cancelled. Nothing was changed; repeat with "
+                           "--yes to "
+                           "apply.\n";
+                    status = kExitFailure;
+                } else {
+                    QCoro::waitFor(accounts.updateLimits(view.id, next));
+                    out << "limits of " << text(view.id) << ": protection "
+                        << (next.enabled ? "on" : "off") << ", position ceiling "
+                        << ceilingText(next.maxPositionValue) << ", entry ceiling "
+                        << ceilingText(next.maxEntryValue) << ", policy "
+                        << nameOf(next.entryPolicy) << "\n";
+                }
+            } else if (action == "set-keys") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "set-keys ACCOUNT --demo|--live");
+                std::optional<bool> demo;
+                for (const auto& [name, value] : a.options) {
+                    if (name != "--demo" && name != "--live") {
+                        throw UsageError{"unknown option " + name};
+                    }
+                    if (demo && *demo != (name == "--demo")) {
+                        throw UsageError{"give either --demo or --live"};
+                    }
+                    demo = name == "--demo";
+                }
+                if (!demo) {
+                    throw UsageError{
+                        "say whether the keys are for Bybit's demo environment (--demo) or the "
+                        "live exchange (--live)"};
+                }
+                const AccountView& view = findAccount(views, a.positional[0]);
+                QString key = qEnvironmentVariable("KESTRAND_API_KEY");
+                QString secret = qEnvironmentVariable("KESTRAND_API_SECRET");
+                if (key.trimmed().isEmpty() || secret.trimmed().isEmpty()) {
+                    throw UsageError{
+                        "set KESTRAND_API_KEY and KESTRAND_API_SECRET to the account's API key "
+                        "and secret"};
+                }
+                const QString masked = maskApiKey(key);
+                const QString id = view.id;
+                QCoro::waitFor(
+                    accounts.saveCredentials(id, key.trimmed(), secret.trimmed(), *demo));
+                key.fill(QLatin1Char(' '));
+                secret.fill(QLatin1Char(' '));
+                const AccountRuntime* runtime = accounts.runtime(id);
+                if (runtime == nullptr || !runtime->view().hasCredentials) {
+                    err << "kestrand-cli: "
+                        << (runtime && runtime->view().lastError
+                                ? text(*runtime->view().lastError)
+                                : std::string("the keys were not stored"))
+                        << "\n";
+                    status = kExitFailure;
+                } else {
+                    out << "keys stored for " << text(id) << " (key " << text(masked) << ", "
+                        << (*demo ? "demo" : "live") << ")\n";
+                }
+            } else if (action == "clear-keys") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "clear-keys ACCOUNT");
+                const AccountView& view = findAccount(views, a.positional[0]);
+                const QString id = view.id;
+                QCoro::waitFor(accounts.clearCredentials(id));
+                out << "keys of " << text(id) << " deleted\n";
+            } else {
+                throw UsageError{"unknown action \"" + action + "\""};
+            }
+        } catch (const UsageError& e) {
+            err << "kestrand-cli: " << e.message << " (see kestrand-cli accounts --help)\n";
+            status = kExitUsage;
+        }
+    }
+    releaseLock(profile->lock.get());
+    return status;
+}
+
+int runAccounts(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "kestrand-cli: accounts needs an action (see kestrand-cli accounts --help)\n";
+        return kExitUsage;
+    }
+    try {
+        return runActions(args, out, err);
+    } catch (const UsageError& e) {
+        err << "kestrand-cli: " << e.message << " (see kestrand-cli accounts --help)\n";
+        return kExitUsage;
+    }
+}
+
+}  // namespace
+
+const Command& accountsCommand() {
+    static const Command command{
+        .name = "accounts",
+        .synopsis = "accounts ACTION",
+        .summary = "list and change the desktop program's accounts, offline",
+        .help = kHelp,
+        .run = runAccounts,
+    };
+    return command;
+}
+
+}  // namespace kestrand::cli

@@ -1,0 +1,568 @@
+#include "runtime/accounts_notifier.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include <QPointer>
+#include <QSet>
+
+#include <nlohmann/json.hpp>
+
+#include "support/detached.h"
+#include "support/dev_log.h"
+#include "support/iso_time.h"
+
+namespace kestrand {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A member that is missing or null counts as absent.
+const Json* memberOf(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+// One stored object; none when a present member has the wrong type.
+std::optional<AccountRecord> readRecord(const Json& object) {
+    AccountRecord record;
+    const Json* id = memberOf(object, "id");
+    if (id == nullptr || !id->is_string()) {
+        return std::nullopt;
+    }
+    record.id = QString::fromStdString(id->get<std::string>());
+    for (const auto& [name, field] : {std::pair{"exchange", &AccountRecord::exchange},
+                                      std::pair{"label", &AccountRecord::label}}) {
+        if (const Json* text = memberOf(object, name)) {
+            if (!text->is_string()) {
+                return std::nullopt;
+            }
+            record.*field = QString::fromStdString(text->get<std::string>());
+        }
+    }
+    for (const auto& [name, field] :
+         {std::pair{"isDemo", &AccountRecord::isDemo},
+          std::pair{"hasCredentials", &AccountRecord::hasCredentials}}) {
+        if (const Json* flag = memberOf(object, name)) {
+            if (!flag->is_boolean()) {
+                return std::nullopt;
+            }
+            record.*field = flag->get<bool>();
+        }
+    }
+    if (const Json* limits = memberOf(object, "limits"); limits && limits->is_object()) {
+        auto read = RiskLimits::fromJson(*limits);
+        if (!read) {
+            return std::nullopt;
+        }
+        record.limits = std::move(*read);
+    }
+    if (const Json* identity = memberOf(object, "accountIdentity")) {
+        if (!identity->is_string()) {
+            return std::nullopt;
+        }
+        record.accountIdentity = QString::fromStdString(identity->get<std::string>());
+    }
+    return record;
+}
+
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+AccountRecord AccountRecord::of(const AccountView& view) {
+    AccountRecord record;
+    record.id = view.id;
+    record.exchange = view.exchange;
+    record.label = view.label;
+    record.isDemo = view.isDemo;
+    record.hasCredentials = view.hasCredentials;
+    record.limits = view.limits;
+    record.accountIdentity = view.accountIdentity;
+    return record;
+}
+
+AccountRecordsReading readAccountRecords(const std::optional<QString>& stored) {
+    AccountRecordsReading reading;
+    if (!stored || stored->trimmed().isEmpty()) {
+        return reading;
+    }
+    const QByteArray utf8 = stored->toUtf8();
+    const Json json = Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr,
+                                  /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_array()) {
+        reading.wholeValueUnreadable = true;
+        reading.unreadable.append(*stored);
+        return reading;
+    }
+    for (const Json& element : json) {
+        if (!element.is_object()) {
+            continue;
+        }
+        if (auto record = readRecord(element)) {
+            reading.records.append(std::move(*record));
+        } else {
+            reading.unreadable.append(QString::fromStdString(element.dump()));
+        }
+    }
+    return reading;
+}
+
+QString encodeAccountRecords(const QList<AccountRecord>& records) {
+    Json list = Json::array();
+    for (const AccountRecord& record : records) {
+        Json object = Json::object();
+        object["id"] = record.id.toStdString();
+        object["exchange"] = record.exchange.toStdString();
+        object["label"] = record.label.toStdString();
+        object["isDemo"] = record.isDemo;
+        object["hasCredentials"] = record.hasCredentials;
+        object["limits"] = record.limits.toJson();
+        if (record.accountIdentity) {
+            object["accountIdentity"] = record.accountIdentity->toStdString();
+        }
+        list.push_back(std::move(object));
+    }
+    return QString::fromStdString(list.dump());
+}
+
+AccountsNotifier::AccountsNotifier(Dependencies deps, QObject* parent)
+    : QObject(parent)
+    , _settings(deps.settings
+                    ? *deps.settings
+                    : throw std::invalid_argument("AccountsNotifier: settings store missing"))
+    , _secure(deps.secure ? *deps.secure
+                          : throw std::invalid_argument("AccountsNotifier: secret store missing"))
+    , _clientFactory(std::move(deps.clientFactory))
+    , _engine(deps.engine ? *deps.engine
+                          : throw std::invalid_argument("AccountsNotifier: engine missing"))
+    , _config(deps.config)
+    , _log(deps.enforcementLog
+               ? *deps.enforcementLog
+               : throw std::invalid_argument("AccountsNotifier: enforcement log missing"))
+    , _clock(deps.clock ? std::move(deps.clock) : std::function<Timestamp()>(&nowTimestamp))
+    , _scheduler(deps.scheduler)
+    , _connect(deps.connect) {
+    _journal = std::make_unique<EventJournal>(_log, _config.journalConfig());
+    _streaks = std::make_unique<StreakTracker>(_settings, _clock);
+}
+
+AccountsNotifier::~AccountsNotifier() {
+    dispose();
+    // Runtimes first: they use the journal, which goes with this object.
+    _retired.clear();
+    _runtimes.clear();
+}
+
+Timestamp AccountsNotifier::_now() const {
+    return _clock();
+}
+
+AccountViews AccountsNotifier::build() {
+    if (_built) {
+        return _published;
+    }
+    _built = true;
+    for (const AccountRecord& record : _loadRecords()) {
+        if (_runtimes.count(record.id) != 0) {
+            continue;
+        }
+        _createRuntime(record);
+        _order.append(record.id);
+    }
+    _published = _views();
+    if (!_connect) {
+        return _published;
+    }
+    startDetached(restoreHistory(), "AccountsStore: restoreHistory");
+    // Started from the loop, so the caller holds the first list before any change arrives.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_disposed) {
+                return;
+            }
+            for (const QString& id : std::as_const(_order)) {
+                if (AccountRuntime* r = runtime(id)) {
+                    startDetached(r->start(), "AccountsStore: start");
+                }
+            }
+        },
+        Qt::QueuedConnection);
+    return _published;
+}
+
+QList<AccountRecord> AccountsNotifier::_loadRecords() {
+    const std::optional<QString> stored = _settings.getString(accountsSettingsKey());
+    AccountRecordsReading reading = readAccountRecords(stored);
+    QSet<QString> seen;
+    bool duplicates = false;
+    for (const AccountRecord& record : std::as_const(reading.records)) {
+        duplicates = duplicates || seen.contains(record.id);
+        seen.insert(record.id);
+    }
+    if (!reading.unreadable.isEmpty() || duplicates) {
+        // The next write of the list would drop what could not be loaded: keep the text.
+        _unreadable.append(*stored);
+        devLog(QStringLiteral("AccountsStore: в \"accounts\" ") +
+               (reading.wholeValueUnreadable
+                    ? QStringLiteral("нечитаемый текст, аккаунты не загружены")
+                    : QString::number(reading.unreadable.size()) +
+                          QStringLiteral(" нечитаемых записей, загружено ") +
+                          QString::number(reading.records.size())) +
+               (duplicates ? QStringLiteral(", есть повторы id") : QString()) +
+               QStringLiteral("; прежний текст будет сохранён под \"accounts.unreadable.*\""));
+    }
+    return reading.records;
+}
+
+AccountRuntime* AccountsNotifier::_createRuntime(const AccountRecord& record) {
+    _identities.insert(record.id, record.accountIdentity);
+    AccountRuntime::Params p;
+    p.id = record.id;
+    p.accountIdentity = record.accountIdentity;
+    p.clientFactory = _clientFactory;
+    p.config = _config;
+    p.engine = &_engine;
+    p.exchange = record.exchange;
+    p.hasCredentials = record.hasCredentials;
+    p.isDemo = record.isDemo;
+    p.journal = _journal.get();
+    p.label = record.label;
+    p.limits = record.limits;
+    p.onChanged = [this](const AccountView& view) { _onRuntimeChanged(view); };
+    p.secure = &_secure;
+    p.scheduler = _scheduler;
+    auto runtime = std::make_unique<AccountRuntime>(std::move(p));
+    AccountRuntime* raw = runtime.get();
+    _runtimes[record.id] = std::move(runtime);
+    return raw;
+}
+
+AccountRuntime* AccountsNotifier::runtime(const QString& id) const {
+    const auto it = _runtimes.find(id);
+    return it == _runtimes.end() ? nullptr : it->second.get();
+}
+
+QString AccountsNotifier::_newAccountId() {
+    const auto micros = _now().time_since_epoch().count();
+    const QString prefix = QStringLiteral("acc_") + QString::number(micros) + QLatin1Char('_');
+    QString id = prefix + QString::number(_idCounter++);
+    while (_runtimes.count(id) != 0) {
+        id = prefix + QString::number(_idCounter++);
+    }
+    return id;
+}
+
+AccountViews AccountsNotifier::_views() {
+    AccountViews views;
+    views.reserve(_order.size());
+    for (const QString& id : std::as_const(_order)) {
+        const AccountRuntime* r = runtime(id);
+        if (r == nullptr) {
+            continue;
+        }
+        AccountView view = r->view();
+        if (auto banner = _streaks->update(view)) {
+            view.streak = std::move(banner);
+        }
+        views.append(std::move(view));
+    }
+    return views;
+}
+
+void AccountsNotifier::_publish() {
+    if (_disposed) {
+        return;
+    }
+    _published = _views();
+    Q_EMIT accountsChanged(_published);
+}
+
+QCoro::Task<void> AccountsNotifier::_persist() {
+    if (_disposed) {
+        co_return;
+    }
+    QList<AccountRecord> records;
+    for (const AccountView& view : _views()) {
+        records.append(AccountRecord::of(view));
+    }
+    const QString text = encodeAccountRecords(records);
+    // Taken before the first wait, so the set-aside write is queued ahead of the list.
+    QPointer<AccountsNotifier> self(this);
+    SettingsStore& settings = _settings;
+    try {
+        co_await _setAsideUnreadable();
+        if (!self) {
+            co_return;
+        }
+        co_await settings.setString(accountsSettingsKey(), text);
+    } catch (const std::exception&) {
+        // The settings store reports its own failures.
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::_setAsideUnreadable() {
+    if (_unreadable.isEmpty()) {
+        co_return;
+    }
+    const QString text = _unreadable.takeFirst();
+    _unreadable.clear();
+    const QString key =
+        accountsSettingsKey() + QStringLiteral(".unreadable.") + formatIsoUtc(_now());
+    devLog(QStringLiteral("AccountsStore: прежний текст \"accounts\" сохранён под ключом ") + key);
+    co_await _settings.setString(key, text);
+}
+
+QCoro::Task<void> AccountsNotifier::_deleteSecrets(QString id) {
+    const QStringList keys{apiKeyKey(id), apiSecretKey(id)};
+    for (const QString& key : keys) {
+        try {
+            co_await _secure.remove(key);
+        } catch (const std::exception&) {
+            // A leftover secret is harmless without its account.
+        }
+    }
+}
+
+void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
+    if (_disposed || _runtimes.count(view.id) == 0) {
+        return;
+    }
+    _publish();
+    const auto known = _identities.constFind(view.id);
+    if (known == _identities.constEnd() || *known != view.accountIdentity) {
+        _identities.insert(view.id, view.accountIdentity);
+        startDetached(_persist(), "AccountsStore: persist");
+    }
+}
+
+QCoro::Task<QString> AccountsNotifier::addAccount(QString exchange, QString label) {
+    AccountRecord record;
+    record.id = _newAccountId();
+    record.exchange = std::move(exchange);
+    record.label = std::move(label);
+    record.isDemo = true;
+    record.hasCredentials = false;
+    const QString id = record.id;
+    AccountRuntime* created = _createRuntime(record);
+    _order.append(id);
+    _publish();
+    QPointer<AccountsNotifier> self(this);
+    co_await _persist();
+    if (self && _connect && runtime(id) == created) {
+        startDetached(created->start(), "AccountsStore: start");
+    }
+    co_return id;
+}
+
+QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
+    auto it = _runtimes.find(id);
+    if (it == _runtimes.end()) {
+        co_return;
+    }
+    std::unique_ptr<AccountRuntime> removed = std::move(it->second);
+    _runtimes.erase(it);
+    _order.removeAll(id);
+    _identities.remove(id);
+    QPointer<AccountsNotifier> self(this);
+    co_await removed->dispose();
+    removed.reset();
+    if (!self) {
+        co_return;
+    }
+    co_await _deleteSecrets(id);
+    if (!self) {
+        co_return;
+    }
+    co_await _streaks->forget(id);
+    if (!self) {
+        co_return;
+    }
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::renameAccount(QString id, QString label) {
+    AccountRuntime* r = runtime(id);
+    const QString trimmed = label.trimmed();
+    if (r == nullptr || trimmed.isEmpty()) {
+        co_return;
+    }
+    QPointer<AccountsNotifier> self(this);
+    // Named first: gcc 12 destroys braced temporaries of a co_await expression twice.
+    const AccountRuntime::MetaUpdate update{.label = trimmed};
+    co_await r->updateMeta(update);
+    if (!self) {
+        co_return;
+    }
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::reorderAccounts(QStringList ids) {
+    QStringList next;
+    for (const QString& id : std::as_const(ids)) {
+        if (_runtimes.count(id) != 0 && !next.contains(id)) {
+            next.append(id);
+        }
+    }
+    for (const QString& id : std::as_const(_order)) {
+        if (!next.contains(id)) {
+            next.append(id);
+        }
+    }
+    _order = std::move(next);
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, QString apiSecret,
+                                                    bool isDemo) {
+    if (runtime(id) == nullptr) {
+        co_return;
+    }
+    QPointer<AccountsNotifier> self(this);
+    std::optional<QString> failure;
+    try {
+        co_await _secure.write(apiKeyKey(id), apiKey);
+        co_await _secure.write(apiSecretKey(id), apiSecret);
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    apiKey.fill(QLatin1Char(' '));
+    apiSecret.fill(QLatin1Char(' '));
+    if (!self) {
+        co_return;
+    }
+    // The account may have been removed while the keychain worked.
+    AccountRuntime* r = runtime(id);
+    if (r == nullptr) {
+        co_return;
+    }
+    if (failure) {
+        // Stopped first: stopping clears the account's error, and this one must stay visible.
+        const AccountRuntime::MetaUpdate update{.hasCredentials = false};
+        co_await r->updateMeta(update);
+        if (!self || runtime(id) != r) {
+            co_return;
+        }
+        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
+        _publish();
+        co_return;
+    }
+    const AccountRuntime::MetaUpdate update{
+        .isDemo = isDemo, .hasCredentials = true, .restart = _connect};
+    co_await r->updateMeta(update);
+    if (!self) {
+        co_return;
+    }
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
+    if (runtime(id) == nullptr) {
+        co_return;
+    }
+    QPointer<AccountsNotifier> self(this);
+    co_await _deleteSecrets(id);
+    AccountRuntime* r = self ? runtime(id) : nullptr;
+    if (r == nullptr) {
+        co_return;
+    }
+    const AccountRuntime::MetaUpdate update{.hasCredentials = false};
+    co_await r->updateMeta(update);
+    if (!self) {
+        co_return;
+    }
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::reconnect(QString id) {
+    AccountRuntime* r = runtime(id);
+    if (r == nullptr || !_connect) {
+        co_return;
+    }
+    QPointer<AccountsNotifier> self(this);
+    co_await r->restart();
+    if (self) {
+        _publish();
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::updateLimits(QString id, RiskLimits limits) {
+    AccountRuntime* r = runtime(id);
+    if (r == nullptr) {
+        co_return;
+    }
+    r->applyLimits(std::move(limits));
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::restoreHistory() {
+    if (_disposed) {
+        co_return;
+    }
+    QPointer<AccountsNotifier> self(this);
+    const EventJournal::RecentEvents recent = co_await _journal->loadRecent();
+    if (!self || _disposed) {
+        co_return;
+    }
+    for (auto it = recent.constBegin(); it != recent.constEnd(); ++it) {
+        if (AccountRuntime* r = runtime(it.key())) {
+            r->restoreEvents(it.value());
+        }
+    }
+    co_await _journal->rotate();
+}
+
+void AccountsNotifier::dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    for (auto& [id, r] : _runtimes) {
+        startDetached(r->dispose(), "AccountsStore: dispose");
+    }
+    // The runtimes stay allocated until this object goes: a stop still in flight ends
+    // without touching a destroyed runtime either way, but they must outlive the journal.
+    for (auto& [id, r] : _runtimes) {
+        _retired.push_back(std::move(r));
+    }
+    _runtimes.clear();
+    _order.clear();
+}
+
+QCoro::Task<void> AccountsNotifier::disposeAndWait() {
+    std::vector<AccountRuntime*> stopping;
+    for (auto& [id, r] : _runtimes) {
+        stopping.push_back(r.get());
+    }
+    _disposed = true;
+    QPointer<AccountsNotifier> self(this);
+    for (AccountRuntime* r : stopping) {
+        co_await r->dispose();
+        if (!self) {
+            co_return;
+        }
+    }
+    // The log runs its operations in call order: once this read is done, every event the
+    // runtimes handed over is written.
+    co_await _log.readRecent(1);
+    if (!self) {
+        co_return;
+    }
+    for (auto& [id, r] : _runtimes) {
+        _retired.push_back(std::move(r));
+    }
+    _runtimes.clear();
+    _order.clear();
+}
+
+}  // namespace kestrand
