@@ -79,6 +79,26 @@ std::vector<V> mergeFetched(const std::vector<V>& held, std::vector<V> fetched, 
     return out;
 }
 
+// The client's rules of a symbol; notes in `missing` when none could be had.
+QCoro::Task<std::optional<Instrument>> rulesNotingGaps(QPointer<ExchangeClient> client,
+                                                       QString symbol,
+                                                       std::shared_ptr<bool> missing) {
+    if (!client) {
+        throw std::runtime_error("клиент биржи уже закрыт");
+    }
+    std::optional<Instrument> rules;
+    try {
+        rules = co_await client->instrumentInfo(std::move(symbol));
+    } catch (...) {
+        *missing = true;
+        throw;
+    }
+    if (!rules) {
+        *missing = true;
+    }
+    co_return rules;
+}
+
 std::string positionKeyOf(const Position& p) {
     return p.key();
 }
@@ -761,13 +781,11 @@ QCoro::Task<void> AccountRuntime::_tick() {
             snapshot.positions = _positions;
             snapshot.orders = _orders;
             snapshot.increases = _tracker().increasesAt();
-            snapshot.instrumentInfo =
-                [client](QString symbol) -> QCoro::Task<std::optional<Instrument>> {
-                if (!client) {
-                    throw std::runtime_error("клиент биржи уже закрыт");
-                }
-                return client->instrumentInfo(std::move(symbol));
+            const auto missingRules = std::make_shared<bool>(false);
+            snapshot.instrumentInfo = [client, missingRules](QString symbol) {
+                return rulesNotingGaps(client, std::move(symbol), missingRules);
             };
+            const bool liveBursts = !snapshot.increases.empty();
             const std::vector<EnforcementAction> actions =
                 co_await _engine.evaluate(std::move(snapshot));
             if (!self) {
@@ -786,6 +804,12 @@ QCoro::Task<void> AccountRuntime::_tick() {
                     _lastRepollAt = now;
                     startDetached(_poll(), "poll");
                 }
+            }
+            if (*missingRules && liveBursts && _client.get() == client.data()) {
+                // A burst whose contract rules could not be had is looked at again while it
+                // is still visible, not left to expire.
+                _debounceTimer = _scheduler->singleShot(
+                    _config.rulesRetry, [this] { startDetached(_tick(), "enforcement cycle"); });
             }
         }
     } catch (const std::exception& e) {

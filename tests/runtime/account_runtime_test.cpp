@@ -72,6 +72,7 @@ public:
 
     std::function<std::vector<EnforcementAction>(const AccountSnapshot&)> decide;
     std::shared_ptr<Latch> hold;
+    bool needsRules = false;
     std::optional<std::string> raise;
     std::vector<Timestamp> runs;
     std::vector<AccountSnapshot> seen;
@@ -81,6 +82,16 @@ public:
         seen.push_back(snapshot);
         if (hold) {
             co_await test::wait(hold);
+        }
+        if (needsRules) {
+            // As the real adapter: a position without its contract's rules is left alone.
+            for (const Position& p : snapshot.positions) {
+                const QString symbol = QString::fromStdString(p.symbol);
+                const std::optional<Instrument> rules = co_await snapshot.instrumentInfo(symbol);
+                if (!rules) {
+                    co_return std::vector<EnforcementAction>{};
+                }
+            }
         }
         if (raise) {
             throw std::runtime_error(*raise);
@@ -896,6 +907,26 @@ TEST_F(AccountRuntimeTest, OnePollAtATimeAndASlowPollNeverUndoesNewerStreamData)
     clock.advance(3s);
     EXPECT_EQ(script->fetchPositionsCalls, polls + 3);
     EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
+}
+
+TEST_F(AccountRuntimeTest, ABurstWhoseRulesWereUnavailableIsLookedAtAgainBeforeItExpires) {
+    script->positions = {position("BTCUSDT", "1")};
+    connect();
+    engine.needsRules = true;
+    engine.decide = cutBursts;
+    clock.advance(500ms);
+    script->rulesMissing = 1;  // the exchange hiccups on the first look
+    script->positions = {position("BTCUSDT", "1.5")};
+    current->pushPositions(script->positions);
+    clock.advance(350ms);
+    ASSERT_EQ(script->count(QStringLiteral("reduce")), 0);
+    const size_t runs = engine.runs.size();
+    clock.advance(1s);  // t = 1.85 s, before the next poll
+    EXPECT_EQ(engine.runs.size(), runs + 1);
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1) << "the entry was cut within its burst";
+    // With nothing left to look at, no further cycles are run.
+    clock.advance(1100ms);
+    EXPECT_EQ(engine.runs.size(), runs + 1);
 }
 
 TEST_F(AccountRuntimeTest, WallClockStepsNeitherShortenCooldownsNorEndBurstsNorFakeStaleness) {

@@ -98,7 +98,7 @@ public:
     static constexpr std::int64_t instrumentLifetimeMs = 12LL * 60 * 60 * 1000;
     static constexpr std::int64_t missingInstrumentLifetimeMs = 60 * 1000;
     // After a failed load the symbol is asked for again this soon.
-    static constexpr std::int64_t failedInstrumentRetryMs = 2000;
+    static constexpr std::int64_t failedInstrumentRetryMs = 1000;
     static constexpr int positionPageSize = 200;
     static constexpr int orderPageSize = 50;
     static constexpr int maxPages = 10;

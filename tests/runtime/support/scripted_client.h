@@ -60,6 +60,7 @@ struct ClientScript {
     std::shared_ptr<Latch> positionsLatch;  // hold fetchPositions open
     std::shared_ptr<Latch> ordersLatch;     // hold fetchOpenOrders open
     std::optional<QString> identity;
+    int rulesMissing = 0;  // instrumentInfo answers none this many times
 
     std::vector<Position> positions;
     std::vector<OpenOrder> orders;
@@ -151,6 +152,10 @@ public:
         co_return Fetched<OpenOrder>{std::vector<OpenOrder>(s->orders), true};
     }
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override {
+        if (_s->rulesMissing > 0) {
+            --_s->rulesMissing;
+            co_return std::nullopt;
+        }
         co_return Instrument{symbol.toStdString(), Decimal::fromString("0.001"),
                              Decimal::fromString("0.001"), Decimal::fromString("0.1")};
     }
