@@ -163,6 +163,22 @@ void AccountRuntime::_publish(const AccountView::Changes& changes) {
 
 void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success,
                              const QString& symbol, const std::optional<QString>& error) {
+    // A broken account repeats its error every poll or retry; journalled once until
+    // something else happens, it keeps the shared journal for everyone's history.
+    if (kind == EnforcementKind::error) {
+        std::pair<QString, QString> what{symbol, message};
+        if (_lastJournalledError == what) {
+            if (error) {
+                AccountView::Changes changes;
+                changes.lastError = *error;
+                _publish(changes);
+            }
+            return;
+        }
+        _lastJournalledError = std::move(what);
+    } else {
+        _lastJournalledError.reset();
+    }
     EnforcementEvent event;
     event.at = _now();
     event.accountId = _id;
@@ -199,7 +215,7 @@ void AccountRuntime::_recordError(const QString& message, const QString& symbol)
 EntryTracker& AccountRuntime::_tracker() {
     if (!_trackerInstance) {
         _trackerInstance = std::make_unique<EntryTracker>(
-            [scheduler = _scheduler] { return scheduler->now(); },
+            [scheduler = _scheduler] { return scheduler->now(); }, _config.entryWindow,
             [scheduler = _scheduler] { return scheduler->steadyNow(); });
     }
     return *_trackerInstance;
@@ -283,6 +299,7 @@ QCoro::Task<void> AccountRuntime::start() {
         connected.clearPausedBy = true;
         connected.clearError = true;
         _publish(connected);
+        _lastJournalledError.reset();
         _retryAttempt = 0;
         _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
             _refreshStaleness();
@@ -363,6 +380,7 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
         if (_tracker().primed()) {
             _tracker().observe(_positions);
         }
+        _noteFreshPositions();
         AccountView::Changes changes;
         changes.positions = _positions;
         _markSynced(changes);
@@ -399,6 +417,9 @@ void AccountRuntime::_onConnectionState(ConnectionState state) {
             }
         }
         changes.clearError = state == ConnectionState::connected;
+        if (state == ConnectionState::connected) {
+            _lastJournalledError.reset();
+        }
         _publish(changes);
     } catch (const std::exception& e) {
         _recordError(QStringLiteral("Поток статуса: ") + textOf(e));
@@ -529,6 +550,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         if (positions.fresh) {
             _applyFetchedPositions(std::move(positions.items), since);
             _tracker().observe(_positions);
+            _noteFreshPositions();
         }
         if (orders.fresh) {
             _applyFetchedOrders(std::move(orders.items), since);
@@ -635,7 +657,16 @@ QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient
 void AccountRuntime::_clearAccountState() {
     _positions.clear();
     _orders.clear();
-    _lastActionAt.clear();
+    if (_ticking) {
+        // The running cycle may still act on these keys.
+        _clearCooldownsAfterCycle = true;
+    } else {
+        _lastActionAt.clear();
+    }
+    _heldLegs.clear();
+    _awaitedCuts.clear();
+    _cooldownTimer.reset();
+    _cooldownTimerAt.reset();
     _tracker().reset();
     _stale = false;
     _repollRequested = false;
@@ -662,6 +693,8 @@ QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
 QCoro::Task<void> AccountRuntime::_releaseClient() {
     _pollTimer.reset();
     _debounceTimer.reset();
+    _cooldownTimer.reset();
+    _cooldownTimerAt.reset();
     _unlisten();
     std::unique_ptr<ExchangeClient> client = std::move(_client);
     if (!client) {
@@ -776,6 +809,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
     std::optional<QString> failure;
     try {
         if (_view.limits.isConfigured()) {
+            const SteadyTime evaluatedAt = _steadyNow();
             AccountSnapshot snapshot;
             snapshot.limits = _view.limits;
             snapshot.positions = _positions;
@@ -797,6 +831,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
                     co_return;
                 }
             }
+            _releaseEvaluatedLegs(evaluatedAt);
             if (_repollRequested) {
                 _repollRequested = false;
                 const SteadyTime now = _steadyNow();
@@ -824,6 +859,10 @@ QCoro::Task<void> AccountRuntime::_tick() {
         _recordError(QStringLiteral("Движок лимитов: ") + *failure);
     }
     _ticking = false;
+    if (_clearCooldownsAfterCycle) {
+        _clearCooldownsAfterCycle = false;
+        _lastActionAt.clear();
+    }
     if (_rerun) {
         _rerun = false;
         startDetached(_tick(), "enforcement cycle");
@@ -849,13 +888,31 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
     }
     const ActionKey key = _keyAndCooldown(action);
     const SteadyTime now = _steadyNow();
+    _pruneCooldowns(now);
+    const auto* reduceAction = std::get_if<ReducePositionAction>(&action);
     if (const auto it = _lastActionAt.find(key.key);
         it != _lastActionAt.end() && now - it->second < key.cooldown) {
+        const SteadyTime until = it->second + key.cooldown;
+        if (reduceAction) {
+            _holdLeg(key.key, *reduceAction, until);
+        }
+        _deferUntil(until);
         co_return;
     }
     _lastActionAt[key.key] = now;
+    _awaitedCuts.erase(key.key);
+    std::optional<Decimal> sizeBefore;
+    if (reduceAction) {
+        const std::string leg = legKey(reduceAction->symbol, reduceAction->positionIdx);
+        for (const Position& p : _positions) {
+            if (p.key() == leg) {
+                sizeBefore = p.size;
+            }
+        }
+    }
 
     QPointer<AccountRuntime> self(this);
+    const std::uint64_t session = _session;
     const QString symbol = qs(symbolOf(action));
     const QString engineText = qs(messageOf(action));
     std::optional<QString> failure;
@@ -872,6 +929,11 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
                 _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
                 // A poll sent before the cut must not bring back the size from before it.
                 _noteChanges(_positionChanges, {legKey(reduce->symbol, reduce->positionIdx)});
+                if (sizeBefore) {
+                    const Decimal after = *sizeBefore - reduce->qty;
+                    _awaitedCuts[key.key] = AwaitedCut{reduce->symbol, reduce->positionIdx,
+                                                       after.isPositive() ? after : Decimal()};
+                }
             }
         } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
             orderId = qs(amend->orderId);
@@ -885,6 +947,20 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         }
         if (orderId && outcome == ActionOutcome::done) {
             _noteChanges(_orderChanges, {orderId->toStdString()});
+        }
+        if (outcome == ActionOutcome::unknown &&
+            (session != _session || !client || client.data() != _client.get())) {
+            // Stopped while the exchange had the request: nothing checks the result now.
+            _record(EnforcementKind::outcomeUnknown,
+                    engineText + QStringLiteral(" — работа остановлена, результат не проверен"),
+                    false, symbol);
+            co_return;
+        }
+        if (outcome == ActionOutcome::unknown && reduceAction) {
+            // Tried again once the cooldown is over (the same order, for the same quantity).
+            const SteadyTime until = _steadyNow() + key.cooldown;
+            _holdLeg(key.key, *reduceAction, until);
+            _deferUntil(until);
         }
         // Read now: the order check below is a successful request, which clears it.
         const QString reason = _reasonOf(client.data());
@@ -971,6 +1047,71 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
         }
         co_return false;
     }
+}
+
+void AccountRuntime::_pruneCooldowns(SteadyTime now) {
+    const auto longest = std::max(_config.reduceCooldown, _config.orderCooldown);
+    std::erase_if(_lastActionAt, [&](const auto& entry) {
+        if (now - entry.second < longest) {
+            return false;
+        }
+        _awaitedCuts.erase(entry.first);
+        return true;
+    });
+}
+
+void AccountRuntime::_deferUntil(SteadyTime at) {
+    if (!_client || _disposed || (_cooldownTimerAt && *_cooldownTimerAt <= at)) {
+        return;
+    }
+    const auto delay = std::chrono::ceil<std::chrono::milliseconds>(at - _steadyNow());
+    _cooldownTimerAt = at;
+    _cooldownTimer = _scheduler->singleShot(std::max(delay, std::chrono::milliseconds(0)), [this] {
+        _cooldownTimer.reset();
+        _cooldownTimerAt.reset();
+        _tick();
+    });
+}
+
+void AccountRuntime::_holdLeg(const std::string& key, const ReducePositionAction& reduce,
+                              SteadyTime until) {
+    _tracker().hold(reduce.symbol, reduce.positionIdx);
+    const auto it = _heldLegs.find(key);
+    if (it != _heldLegs.end() && it->second.until > until) {
+        return;
+    }
+    _heldLegs[key] = HeldLeg{reduce.symbol, reduce.positionIdx, until};
+}
+
+void AccountRuntime::_releaseEvaluatedLegs(SteadyTime evaluatedAt) {
+    std::erase_if(_heldLegs, [&](const auto& entry) {
+        if (entry.second.until > evaluatedAt) {
+            return false;
+        }
+        _tracker().release(entry.second.symbol, entry.second.positionIdx);
+        return true;
+    });
+}
+
+void AccountRuntime::_noteFreshPositions() {
+    std::erase_if(_awaitedCuts, [&](const auto& entry) {
+        const std::string leg = legKey(entry.second.symbol, entry.second.positionIdx);
+        Decimal size;
+        for (const Position& p : _positions) {
+            if (p.key() == leg) {
+                size = p.size;
+            }
+        }
+        if (size > entry.second.sizeAfter) {
+            return false;
+        }
+        // The data shows the cut: the leg may be acted on again.
+        _lastActionAt.erase(entry.first);
+        if (const auto held = _heldLegs.find(entry.first); held != _heldLegs.end()) {
+            held->second.until = std::min(held->second.until, _steadyNow());
+        }
+        return true;
+    });
 }
 
 void AccountRuntime::_noteOutcome(Resolution resolution) {

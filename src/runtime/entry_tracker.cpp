@@ -5,8 +5,10 @@
 
 namespace kestrand {
 
-EntryTracker::EntryTracker(Clock clock, SteadyClock steady)
-    : _clock(clock ? std::move(clock) : Clock(nowTimestamp)), _steady(std::move(steady)) {
+EntryTracker::EntryTracker(Clock clock, std::chrono::milliseconds window, SteadyClock steady)
+    : _clock(clock ? std::move(clock) : Clock(nowTimestamp))
+    , _steady(std::move(steady))
+    , _window(window) {
     if (!_steady) {
         _steady = [wall = _clock] {
             return std::chrono::steady_clock::time_point(
@@ -17,9 +19,11 @@ EntryTracker::EntryTracker(Clock clock, SteadyClock steady)
 }
 
 void EntryTracker::LegState::add(const Decimal& delta, Timestamp now,
-                                 std::chrono::steady_clock::time_point steadyNow) {
-    // A burst is measured from its first increase, not from its latest one.
-    if (!sinceSteady || steadyNow - *sinceSteady > kWindow) {
+                                 std::chrono::steady_clock::time_point steadyNow,
+                                 std::chrono::milliseconds window) {
+    // A burst is measured from its first increase, not from its latest one; a held burst
+    // has not been acted on yet and takes every increase.
+    if (!sinceSteady || (!held && steadyNow - *sinceSteady > window)) {
         since = now;
         sinceSteady = steadyNow;
         qty = delta;
@@ -28,8 +32,9 @@ void EntryTracker::LegState::add(const Decimal& delta, Timestamp now,
     }
 }
 
-bool EntryTracker::LegState::isAlive(std::chrono::steady_clock::time_point steadyNow) const {
-    return since && sinceSteady && qty.isPositive() && steadyNow - *sinceSteady <= kWindow;
+bool EntryTracker::LegState::isAlive(std::chrono::steady_clock::time_point steadyNow,
+                                     std::chrono::milliseconds window) const {
+    return since && sinceSteady && qty.isPositive() && (held || steadyNow - *sinceSteady <= window);
 }
 
 void EntryTracker::LegState::reduce(const Decimal& q) {
@@ -59,7 +64,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
             if (_primed) {
-                state.add(p.size, now, steadyNow);
+                state.add(p.size, now, steadyNow, _window);
             }
             _legs.emplace(key, std::move(state));
         } else {
@@ -68,7 +73,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
             const Decimal delta = p.size - state.lastSize;
             state.lastSize = p.size;
             if (delta.isPositive()) {
-                state.add(delta, now, steadyNow);
+                state.add(delta, now, steadyNow, _window);
             }
         }
         seen.insert(std::move(key));
@@ -87,11 +92,25 @@ void EntryTracker::noteReduction(std::string_view symbol, int positionIdx, const
     }
 }
 
+void EntryTracker::hold(std::string_view symbol, int positionIdx) {
+    const auto it = _legs.find(legKey(symbol, positionIdx));
+    if (it != _legs.end()) {
+        it->second.held = true;
+    }
+}
+
+void EntryTracker::release(std::string_view symbol, int positionIdx) {
+    const auto it = _legs.find(legKey(symbol, positionIdx));
+    if (it != _legs.end()) {
+        it->second.held = false;
+    }
+}
+
 LegIncreaseMap EntryTracker::increasesAt() const {
     const auto steadyNow = _steady();
     LegIncreaseMap out;
     for (const auto& [key, state] : _legs) {
-        if (!state.isAlive(steadyNow)) {
+        if (!state.isAlive(steadyNow, _window)) {
             continue;
         }
         out.emplace(key, port::LegIncrease{.symbol = state.symbol,

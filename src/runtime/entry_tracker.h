@@ -33,19 +33,25 @@ public:
 
     // `clock` gives the times reported with a burst; `steady` measures the window (a clock
     // that never steps). Without `steady`, `clock` measures the window too.
-    explicit EntryTracker(Clock clock = nowTimestamp, SteadyClock steady = {});
+    explicit EntryTracker(Clock clock = nowTimestamp,
+                          std::chrono::milliseconds window = std::chrono::milliseconds(kWindow),
+                          SteadyClock steady = {});
 
     // Records a new list of positions (after every poll and position update).
     void observe(const std::vector<Position>& positions);
     // The program itself reduced that leg by `qty`: take it off the current burst so the
     // same entry is not cut twice. Unknown legs and non-positive quantities are ignored.
     void noteReduction(std::string_view symbol, int positionIdx, const Decimal& qty);
+    // Keeps the leg's current burst visible past its window (further increases join it)
+    // until release(): an action on it was put off by a cooldown and has yet to be evaluated.
+    void hold(std::string_view symbol, int positionIdx);
+    void release(std::string_view symbol, int positionIdx);
     // The bursts alive now, by leg key.
     LegIncreaseMap increasesAt() const;
     // Forget everything; the next observation only records sizes.
     void reset();
 
-    std::chrono::seconds window() const { return kWindow; }
+    std::chrono::milliseconds window() const { return _window; }
     bool primed() const { return _primed; }
 
 private:
@@ -57,15 +63,18 @@ private:
         Decimal qty;
         std::optional<Timestamp> since;
         std::optional<std::chrono::steady_clock::time_point> sinceSteady;
+        bool held = false;
 
         void add(const Decimal& delta, Timestamp now,
-                 std::chrono::steady_clock::time_point steadyNow);
-        bool isAlive(std::chrono::steady_clock::time_point steadyNow) const;
+                 std::chrono::steady_clock::time_point steadyNow, std::chrono::milliseconds window);
+        bool isAlive(std::chrono::steady_clock::time_point steadyNow,
+                     std::chrono::milliseconds window) const;
         void reduce(const Decimal& q);
     };
 
     Clock _clock;
     SteadyClock _steady;
+    std::chrono::milliseconds _window;
     std::map<std::string, LegState> _legs;
     bool _primed = false;
 };

@@ -117,10 +117,13 @@ TEST_F(StreakTrackerTest, OnlyAConnectedEnabledAccountWithKeysIsActive) {
     };
     for (const Case& c : {
              Case{"limits off", [](AccountView& v) { v.limits.enabled = false; }},
+             // The switch on but no ceiling set: nothing was guarded, so nothing is earned.
+             Case{"no ceiling set", [](AccountView& v) { v.limits.maxPositionValue.reset(); }},
              Case{"paused", [](AccountView& v) { v.pausedBy = AccountPauseReason::noCredentials; }},
              Case{"no keys", [](AccountView& v) { v.hasCredentials = false; }},
              Case{"connecting", [](AccountView& v) { v.connection = ConnectionState::connecting; }},
-             Case{"disconnected", [](AccountView& v) { v.connection = ConnectionState::disconnected; }},
+             Case{"disconnected",
+                  [](AccountView& v) { v.connection = ConnectionState::disconnected; }},
              Case{"error", [](AccountView& v) { v.connection = ConnectionState::error; }},
          }) {
         SCOPED_TRACE(c.name);

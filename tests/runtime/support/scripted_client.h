@@ -59,6 +59,8 @@ struct ClientScript {
     std::shared_ptr<Latch> disconnectLatch;
     std::shared_ptr<Latch> positionsLatch;  // hold fetchPositions open
     std::shared_ptr<Latch> ordersLatch;     // hold fetchOpenOrders open
+    std::shared_ptr<Latch> identityLatch;   // hold fetchAccountIdentity open
+    std::shared_ptr<Latch> actionLatch;     // hold cancel, amend and reduce open
     std::optional<QString> identity;
     int rulesMissing = 0;  // instrumentInfo answers none this many times
 
@@ -126,7 +128,11 @@ public:
     }
     QCoro::Task<bool> testConnection() override { co_return true; }
     QCoro::Task<std::optional<QString>> fetchAccountIdentity() override {
-        co_return std::optional<QString>(_s->identity);
+        auto s = _s;
+        if (s->identityLatch) {
+            co_await wait(s->identityLatch);
+        }
+        co_return std::optional<QString>(s->identity);
     }
     QCoro::Task<Decimal> fetchEquity() override { co_return Decimal(_s->equity); }
     QCoro::Task<Fetched<Position>> fetchPositions() override {
@@ -162,12 +168,12 @@ public:
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString) override {
         _s->calls << QStringLiteral("cancel ") + orderId;
-        co_return answer(orderId);
+        co_return co_await held(orderId);
     }
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString) override {
         _s->calls << QStringLiteral("amend %1 %2")
                          .arg(orderId, QString::fromStdString(newQty.toString()));
-        co_return answer(orderId);
+        co_return co_await held(orderId);
     }
     QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
                                               QString symbol) override {
@@ -175,7 +181,7 @@ public:
                          .arg(symbol)
                          .arg(positionIdx)
                          .arg(QString::fromStdString(qty.toString()), side);
-        co_return answer({});
+        co_return co_await held(QString());
     }
 
     ConnectionState connectionState() const override { return _state; }
@@ -207,6 +213,19 @@ public:
     }
 
 private:
+    // Waits on the action latch; a client destroyed meanwhile answers `unknown`, as the real
+    // one does for a request whose answer never came.
+    QCoro::Task<ActionOutcome> held(QString orderId) {
+        auto s = _s;
+        auto alive = _alive;
+        if (s->actionLatch) {
+            co_await wait(s->actionLatch);
+            if (!*alive) {
+                co_return ActionOutcome::unknown;
+            }
+        }
+        co_return answer(orderId);
+    }
     ActionOutcome answer(const QString& orderId) {
         if (_s->outcomes.empty()) {
             _lastError.reset();
