@@ -781,7 +781,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         }
         if (outcome == ActionOutcome::unknown && reduceAction) {
             // Tried again once the cooldown is over (the same order, for the same quantity).
-            const Timestamp until = _now() + key.cooldown;
+            const Timestamp until = now + key.cooldown;
             _holdLeg(key.key, *reduceAction, until);
             _deferUntil(until);
         }
@@ -880,7 +880,7 @@ void AccountRuntime::_deferUntil(Timestamp at) {
     _cooldownTimer = _scheduler->singleShot(std::max(delay, std::chrono::milliseconds(0)), [this] {
         _cooldownTimer.reset();
         _cooldownTimerAt.reset();
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     });
 }
 
