@@ -21,7 +21,7 @@ Timestamp utc(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
     return Timestamp(sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) + seconds(ss));
 }
 
-using test::ScopedTimeZone;
+using kestrand::test::ScopedTimeZone;
 
 int localDayOfMonth(Timestamp t) {
     const std::time_t secs = system_clock::to_time_t(time_point_cast<system_clock::duration>(t));
