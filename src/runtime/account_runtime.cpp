@@ -1069,7 +1069,7 @@ void AccountRuntime::_deferUntil(SteadyTime at) {
     _cooldownTimer = _scheduler->singleShot(std::max(delay, std::chrono::milliseconds(0)), [this] {
         _cooldownTimer.reset();
         _cooldownTimerAt.reset();
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     });
 }
 
