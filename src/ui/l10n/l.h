@@ -291,6 +291,8 @@ public:
     QString hiddenNoticeTitle() const;
     // "Protection keeps running with the window closed. Start Kestrand again to bring the window back."
     QString hiddenNoticeBody() const;
+    // "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used."
+    QString tryItBanner() const;
 
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
@@ -585,6 +587,7 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"autoStartUnavailable", 0, false},
     {"hiddenNoticeTitle", 0, false},
     {"hiddenNoticeBody", 0, false},
+    {"tryItBanner", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

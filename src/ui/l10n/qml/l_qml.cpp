@@ -153,6 +153,7 @@ QString LQml::autoStartHint() const { return L::of().autoStartHint(); }
 QString LQml::autoStartUnavailable() const { return L::of().autoStartUnavailable(); }
 QString LQml::hiddenNoticeTitle() const { return L::of().hiddenNoticeTitle(); }
 QString LQml::hiddenNoticeBody() const { return L::of().hiddenNoticeBody(); }
+QString LQml::tryItBanner() const { return L::of().tryItBanner(); }
 QString LQml::msFirstDay() const { return L::of().msFirstDay(); }
 QString LQml::msHalfYear() const { return L::of().msHalfYear(); }
 QString LQml::msHundred() const { return L::of().msHundred(); }

@@ -127,6 +127,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString autoStartUnavailable READ autoStartUnavailable NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
+    Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -314,6 +315,7 @@ public:
     // Desktop notifications
     QString hiddenNoticeTitle() const;
     QString hiddenNoticeBody() const;
+    QString tryItBanner() const;
 
     // Streak messages
     QString msFirstDay() const;

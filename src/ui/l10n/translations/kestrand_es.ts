@@ -574,6 +574,11 @@
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>La protección sigue activa con la ventana cerrada. Vuelva a iniciar Kestrand para recuperar la ventana.</translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modo de prueba: un exchange simulado en este ordenador con una cuenta demo. Tus cuentas y claves reales no se usan.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primer día bajo protección. El límite está puesto y el tope funciona.</translation>

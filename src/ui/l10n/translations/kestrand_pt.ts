@@ -574,6 +574,11 @@
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>A proteção continua ativa com a janela fechada. Inicie o Kestrand novamente para trazer a janela de volta.</translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modo de teste: uma corretora simulada neste computador com uma conta demo. Suas contas e chaves reais não são usadas.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primeiro dia sob proteção. O limite está definido e o teto funciona.</translation>

@@ -582,6 +582,11 @@
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>Защита работает и при закрытом окне. Чтобы вернуть окно, запустите Kestrand ещё раз.</translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Пробный режим: имитация биржи на этом компьютере с демо-аккаунтом. Ваши настоящие аккаунты и ключи не используются.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Первый день под защитой. Лимит задан, потолок работает.</translation>

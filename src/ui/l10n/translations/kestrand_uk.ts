@@ -582,6 +582,11 @@
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>Захист працює і при закритому вікні. Щоб повернути вікно, запустіть Kestrand ще раз.</translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Пробний режим: імітація біржі на цьому комп’ютері з демо-акаунтом. Ваші справжні акаунти й ключі не використовуються.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Перший день під захистом. Ліміт задано, стеля працює.</translation>

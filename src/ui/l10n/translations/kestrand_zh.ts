@@ -566,6 +566,11 @@
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>窗口关闭后保护仍在运行。再次启动 Kestrand 即可重新显示窗口。</translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>试用模式：在本机运行的模拟交易所和一个模拟账户。不会使用您的真实账户和密钥。</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>受保护的第一天。限额已设定，上限正在生效。</translation>
