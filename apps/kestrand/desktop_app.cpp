@@ -105,6 +105,14 @@ QCoro::Task<bool> DesktopApp::start() {
     co_return true;
 }
 
+QCoro::Task<void> DesktopApp::quit() {
+    if (_services) {
+        co_await _services->quit();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
 QCoro::Task<void> DesktopApp::_onExit() { co_await _services->window().saveGeometry(); }
 
 }  // namespace kestrand::app

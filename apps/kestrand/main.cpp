@@ -10,6 +10,7 @@
 
 #include "desktop_app.h"
 #include "platform/host_paths.h"
+#include "quit_signals.h"
 #include "self_test.h"
 #include "ui/root/interface_root.h"
 
@@ -72,7 +73,8 @@ void describe() {
 }
 
 QCoro::Task<void> startProgram(kestrand::app::DesktopApp* program) {
-    if (!co_await program->start()) {
+    const bool started = co_await program->start();
+    if (!started) {
         // Another copy runs and has been asked to show its window.
         QCoreApplication::exit(0);
     }
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     // Hiding to the tray must not end the program; quitting is explicit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     kestrand::app::DesktopApp program;
+    kestrand::app::watchQuitSignals([&program] { program.quit(); });
     QTimer::singleShot(0, &app, [&program] { startProgram(&program); });
     return QApplication::exec();
 }

@@ -106,6 +106,7 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
 }
 
 QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()> onExit) {
+    _onExit = onExit;
     co_await _window->initialize(AppProfile::current().windowTitle());
     // Plain lambdas that hand over to member coroutines: a coroutine lambda's captures
     // would not outlive its first suspension.
@@ -117,6 +118,8 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
         _instanceGuard->watchFocusRequests([this] { _window->show(); });
     }
 }
+
+QCoro::Task<void> PlatformServices::quit() { co_await _quit(_onExit, true); }
 
 QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit, bool closeWindow) {
     if (onExit) {

@@ -50,6 +50,9 @@ public:
     // Shows the window (attach it to `window` first), puts up the tray icon and starts
     // watching for focus requests. `onExit` runs before the program quits.
     QCoro::Task<void> startShell(std::function<QCoro::Task<void>()> onExit);
+    // The tray's "exit": the exit step of startShell, dispose, then the window closed for
+    // good, which ends the program. Also what a termination signal runs.
+    QCoro::Task<void> quit();
     // Removes the tray icon, detaches from the window, releases the lock. Idempotent.
     QCoro::Task<void> dispose();
 
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<SingleInstanceGuard> _instanceGuard;
     std::unique_ptr<DesktopNotifier> _notifier;
     std::function<Notice()> _hiddenNotice;
+    std::function<QCoro::Task<void>()> _onExit;
     bool _settingsInMemory = false;
     bool _noticeShown = false;
     bool _disposed = false;
