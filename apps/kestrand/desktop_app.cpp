@@ -1,6 +1,10 @@
 #include "desktop_app.h"
 
+#include <iostream>
+#include <memory>
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -72,6 +76,7 @@ QCoro::Task<bool> DesktopApp::start() {
         return PlatformServices::Notice{l.hiddenNoticeTitle(), l.hiddenNoticeBody()};
     });
     co_await _services->startShell([this] { return _onExit(); });
+    _watchFirstFrameForBenchmark();
 
     _engine = createLimitEnginePort();
     WindowController* window = &_services->window();
@@ -82,8 +87,10 @@ QCoro::Task<bool> DesktopApp::start() {
         ProviderOverride::settingsStore(_services->settings()),
         ProviderOverride::limitEnginePort(*_engine),
         ProviderOverride::enforcementLog(_services->eventLog()),
-        ProviderOverride::minimizeToTrayHook([window](bool enabled) { return window->setMinimizeToTray(enabled); }),
-        ProviderOverride::autostartHook([autostart](bool enabled) { return autostart->setEnabled(enabled); }),
+        ProviderOverride::minimizeToTrayHook(
+            [window](bool enabled) { return window->setMinimizeToTray(enabled); }),
+        ProviderOverride::autostartHook(
+            [autostart](bool enabled) { return autostart->setEnabled(enabled); }),
     };
     _providers = std::make_unique<Providers>(std::move(overrides));
 
@@ -96,13 +103,33 @@ QCoro::Task<bool> DesktopApp::start() {
 
     AccountsNotifier& accounts = _providers->accounts();
     _shell->setAccounts(accounts.accounts());
-    QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
-                     [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
+    QObject::connect(
+        &accounts, &AccountsNotifier::accountsChanged, _shell.get(),
+        [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
     AccountCommands* commands = &_providers->accountCommands();
     _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
         addAccountDetached(commands, exchange, label);
     });
     co_return true;
+}
+
+void DesktopApp::_watchFirstFrameForBenchmark() {
+    // scripts/bench-desktop: the wall-clock time of the first frame on stderr, and with
+    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does.
+    if (!_window || !qEnvironmentVariableIsSet("KESTRAND_BENCH_FIRST_FRAME")) {
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this, connection] {
+            QObject::disconnect(*connection);
+            std::cerr << "first-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch()
+                      << std::endl;
+            if (qEnvironmentVariableIsSet("KESTRAND_BENCH_HIDE")) {
+                QMetaObject::invokeMethod(
+                    _window.get(), [this] { _window->close(); }, Qt::QueuedConnection);
+            }
+        });
 }
 
 QCoro::Task<void> DesktopApp::quit() {
@@ -113,6 +140,8 @@ QCoro::Task<void> DesktopApp::quit() {
     }
 }
 
-QCoro::Task<void> DesktopApp::_onExit() { co_await _services->window().saveGeometry(); }
+QCoro::Task<void> DesktopApp::_onExit() {
+    co_await _services->window().saveGeometry();
+}
 
 }  // namespace kestrand::app

@@ -36,6 +36,7 @@ public:
 
 private:
     QCoro::Task<void> _onExit();
+    void _watchFirstFrameForBenchmark();
 
     std::unique_ptr<PlatformServices> _services;
     std::unique_ptr<LimitEnginePort> _engine;

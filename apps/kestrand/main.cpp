@@ -50,7 +50,8 @@ Arguments parse(int argc, char** argv) {
             args.mode = Mode::version;
         } else if (arg == "--help" || arg == "-h") {
             args.mode = Mode::help;
-        } else if (arg.starts_with("-platform") || arg.starts_with("-qwindow") || arg.starts_with("-reverse")) {
+        } else if (arg.starts_with("-platform") || arg.starts_with("-qwindow") ||
+                   arg.starts_with("-reverse")) {
             // Qt's own options pass through to QApplication.
             if (arg == "-platform" || arg == "-platformpluginpath" || arg == "-platformtheme" ||
                 arg == "-qwindowgeometry" || arg == "-qwindowtitle" || arg == "-qwindowicon") {
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         case Mode::unknown:
-            std::cerr << "kestrand: unknown option \"" << args.unknown << "\" (see kestrand --help)\n";
+            std::cerr << "kestrand: unknown option \"" << args.unknown
+                      << "\" (see kestrand --help)\n";
             return 2;
         case Mode::selfTest:
             // Offscreen unless the caller picked a platform: the self-test must run headless.

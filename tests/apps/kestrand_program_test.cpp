@@ -54,11 +54,13 @@ QString run(const QStringList& args, int* exitCode) {
 
 TEST(KestrandProgram, VersionHelpAndUnknownOptions) {
     int code = -1;
-    EXPECT_EQ(run({QStringLiteral("--version")}, &code), QStringLiteral("Kestrand " KESTRAND_VERSION "\n"));
+    EXPECT_EQ(run({QStringLiteral("--version")}, &code),
+              QStringLiteral("Kestrand " KESTRAND_VERSION "\n"));
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(run({QStringLiteral("--help")}, &code).contains(QStringLiteral("--self-test")));
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run({QStringLiteral("--bogus")}, &code).contains(QStringLiteral("unknown option \"--bogus\"")));
+    EXPECT_TRUE(run({QStringLiteral("--bogus")}, &code)
+                    .contains(QStringLiteral("unknown option \"--bogus\"")));
     EXPECT_EQ(code, 2);
 }
 
@@ -79,7 +81,8 @@ TEST(KestrandProgram, ASecondStartHandsOverToTheFirstAndATerminationQuitsCleanly
     // The shell is up once the tray is tried and the window is shown; give the program the
     // moment it needs to start its focus watch by waiting for its settings.
     ASSERT_TRUE(kestrand::test::waitUntil(
-        [&] { return QFileInfo::exists(profile.appDir() + QStringLiteral("/settings.json")); }, 30s));
+        [&] { return QFileInfo::exists(profile.appDir() + QStringLiteral("/settings.json")); },
+        30s));
 
     QProcess second;
     profile.start(second);

@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include <QtQml/qqml.h>
+#include <QtQuickTest/quicktest.h>
 #include <QObject>
 #include <QQmlEngine>
 #include <QStandardPaths>
-#include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
 
 #include "ui/preview/preview_state.h"
 #include "ui/root/interface_root.h"

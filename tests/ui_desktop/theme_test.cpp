@@ -16,11 +16,13 @@ namespace {
 TEST(AppSemantics, TheSevenColoursOfEachTheme) {
     const AppSemantics light = AppSemantics::light();
     const AppSemantics dark = AppSemantics::dark();
-    const QRgb lightValues[] = {0xFF2E7D53, 0xFFB4453F, 0xFF96701C, 0xFF6E6A5F, 0xFFA8455A, 0xFFEFEDE8, 0xFFDEDBD2};
-    const QRgb darkValues[] = {0xFF7FC99A, 0xFFE28B8B, 0xFFD9B071, 0xFF9B9997, 0xFFCE8E93, 0xFF1C1A13, 0xFF2A2822};
-    const QColor AppSemantics::*fields[] = {&AppSemantics::ok,   &AppSemantics::danger, &AppSemantics::warn,
-                                            &AppSemantics::muted, &AppSemantics::live,  &AppSemantics::panel,
-                                            &AppSemantics::line};
+    const QRgb lightValues[] = {0xFF2E7D53, 0xFFB4453F, 0xFF96701C, 0xFF6E6A5F,
+                                0xFFA8455A, 0xFFEFEDE8, 0xFFDEDBD2};
+    const QRgb darkValues[] = {0xFF7FC99A, 0xFFE28B8B, 0xFFD9B071, 0xFF9B9997,
+                               0xFFCE8E93, 0xFF1C1A13, 0xFF2A2822};
+    const QColor AppSemantics::*fields[] = {
+        &AppSemantics::ok,   &AppSemantics::danger, &AppSemantics::warn, &AppSemantics::muted,
+        &AppSemantics::live, &AppSemantics::panel,  &AppSemantics::line};
     for (size_t i = 0; i < std::size(fields); ++i) {
         EXPECT_EQ((light.*fields[i]).rgba(), lightValues[i]) << i;
         EXPECT_EQ((dark.*fields[i]).rgba(), darkValues[i]) << i;
@@ -85,7 +87,8 @@ TEST(Theme, AChangeOfThemeMovesTheColoursOver200Ms) {
 }
 
 TEST(Icons, EveryNamedIconHasAGlyphInTheIconFont) {
-    const QString path = QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+    const QString path = QStringLiteral(
+        "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
     QRawFont font(path, 24);
     ASSERT_TRUE(font.isValid()) << "fonts-material-design-icons-iconfont is not installed";
     EXPECT_EQ(font.familyName(), QString::fromLatin1(kIconFontFamily));
@@ -104,9 +107,11 @@ TEST(Fonts, EachLanguageGetsAFaceWithItsScriptAndTabularDigits) {
     EXPECT_TRUE(fontFamiliesFor(QStringLiteral("ja")).contains(QStringLiteral("Noto Sans CJK JP")));
     EXPECT_TRUE(fontFamiliesFor(QStringLiteral("zh")).contains(QStringLiteral("Noto Sans CJK SC")));
     EXPECT_TRUE(fontFamiliesFor(QStringLiteral("ko")).contains(QStringLiteral("Noto Sans CJK KR")));
-    EXPECT_TRUE(fontFamiliesFor(QStringLiteral("hi")).contains(QStringLiteral("Noto Sans Devanagari")));
+    EXPECT_TRUE(
+        fontFamiliesFor(QStringLiteral("hi")).contains(QStringLiteral("Noto Sans Devanagari")));
     const QStringList installed = QFontDatabase::families();
-    for (const char* family : {"Noto Sans", "Noto Sans Mono", "Noto Sans Devanagari", "Noto Sans CJK JP"}) {
+    for (const char* family :
+         {"Noto Sans", "Noto Sans Mono", "Noto Sans Devanagari", "Noto Sans CJK JP"}) {
         EXPECT_TRUE(installed.contains(QString::fromLatin1(family))) << family;
     }
     // Numbers line up in columns: every digit of the interface face has the same advance.

@@ -40,9 +40,11 @@ TEST(AccountsModel, KeepsRowsByIdThroughInsertsMovesRemovesAndChanges) {
     QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
-    model.setAccounts({account("a", "Bybit"), account("b", " Main \t account "), account("c", "Three")});
+    model.setAccounts(
+        {account("a", "Bybit"), account("b", " Main \t account "), account("c", "Three")});
     EXPECT_EQ(ids(model), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(model.data(model.index(1), AccountsModel::LabelRole).toString(), QStringLiteral("Main account"));
+    EXPECT_EQ(model.data(model.index(1), AccountsModel::LabelRole).toString(),
+              QStringLiteral("Main account"));
     EXPECT_EQ(inserts.count(), 3);
 
     QPersistentModelIndex c(model.index(2));
@@ -67,10 +69,12 @@ TEST(AccountsModel, KeepsRowsByIdThroughInsertsMovesRemovesAndChanges) {
 
 TEST(NextAccountLabel, FirstFreeBybitLabelComparedExactly) {
     EXPECT_EQ(nextAccountLabel({}), QStringLiteral("Bybit"));
-    EXPECT_EQ(nextAccountLabel({QStringLiteral("Bybit"), QStringLiteral("Bybit 2"), QStringLiteral("Bybit 4")}),
+    EXPECT_EQ(nextAccountLabel(
+                  {QStringLiteral("Bybit"), QStringLiteral("Bybit 2"), QStringLiteral("Bybit 4")}),
               QStringLiteral("Bybit 3"));
     EXPECT_EQ(nextAccountLabel({QStringLiteral(" Bybit ")}), QStringLiteral("Bybit"));
-    EXPECT_EQ(nextAccountLabel({QStringLiteral("Bybit"), QStringLiteral("bybit 2")}), QStringLiteral("Bybit 2"));
+    EXPECT_EQ(nextAccountLabel({QStringLiteral("Bybit"), QStringLiteral("bybit 2")}),
+              QStringLiteral("Bybit 2"));
 }
 
 class LanguageTest : public ::testing::Test {
@@ -120,7 +124,9 @@ TEST_F(LanguageTest, FrameFollowsTheSettingAtOnceAndTheSystemWhenAsked) {
 TEST_F(LanguageTest, ShellStatusAndAddAccountFollowTheAccountsAndLanguage) {
     ShellModel shell;
     QStringList calls;
-    shell.setAddAccount([&calls](const QString& exchange, const QString& label) { calls << exchange + u'/' + label; });
+    shell.setAddAccount([&calls](const QString& exchange, const QString& label) {
+        calls << exchange + u'/' + label;
+    });
     EXPECT_EQ(shell.statusText(), QStringLiteral("No accounts"));
     shell.addAccount();
     shell.setAccounts({account("a", "Bybit"), account("b", "Bybit 2")});

@@ -17,7 +17,9 @@
 namespace kestrand {
 namespace {
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 }  // namespace
 
@@ -37,12 +39,14 @@ PlatformServices::Options PlatformServices::systemOptions() {
     options.notifier = [] { return std::make_unique<FreedesktopNotifier>(); };
     options.autostart = [] {
         return SystemAutostartService::systemEnvironment(CommandRunner{
-            .run = [](QString executable, QStringList arguments, std::chrono::milliseconds timeout) {
-                return runCommand(std::move(executable), std::move(arguments), timeout);
-            },
-            .runOk = [](QString executable, QStringList arguments) {
-                return runCommandOk(std::move(executable), std::move(arguments));
-            },
+            .run =
+                [](QString executable, QStringList arguments, std::chrono::milliseconds timeout) {
+                    return runCommand(std::move(executable), std::move(arguments), timeout);
+                },
+            .runOk =
+                [](QString executable, QStringList arguments) {
+                    return runCommandOk(std::move(executable), std::move(arguments));
+                },
         });
     };
     return options;
@@ -50,7 +54,9 @@ PlatformServices::Options PlatformServices::systemOptions() {
 
 PlatformServices::~PlatformServices() = default;
 
-SecureStore& PlatformServices::secureStore() { return *_secureStore; }
+SecureStore& PlatformServices::secureStore() {
+    return *_secureStore;
+}
 
 QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Options options) {
     std::unique_ptr<PlatformServices> services(new PlatformServices());
@@ -59,7 +65,8 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     try {
         services->_settings = co_await options.openSettings();
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("Platform: настройки недоступны (") + errorText(e) + QStringLiteral("), работаем в памяти"));
+        devLog(QStringLiteral("Platform: настройки недоступны (") + errorText(e) +
+               QStringLiteral("), работаем в памяти"));
     }
     if (!services->_settings) {
         services->_settings = std::make_unique<InMemorySettingsStore>();
@@ -81,7 +88,8 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     }
 
     // 3. Secrets, with the move of older secrets finished before anyone reads them.
-    services->_secureStore = std::make_unique<SecureStoreImpl>(options.keychain(), *services->_settings);
+    services->_secureStore =
+        std::make_unique<SecureStoreImpl>(options.keychain(), *services->_settings);
     co_await services->_secureStore->migrateLegacySecrets();
 
     // 4. Start at login.
@@ -119,9 +127,12 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
     }
 }
 
-QCoro::Task<void> PlatformServices::quit() { co_await _quit(_onExit, true); }
+QCoro::Task<void> PlatformServices::quit() {
+    co_await _quit(_onExit, true);
+}
 
-QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit, bool closeWindow) {
+QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit,
+                                          bool closeWindow) {
     if (onExit) {
         co_await onExit();
     }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/ports/append_only_log.h"
 #include "domain/ports/secure_store.h"
@@ -43,7 +43,8 @@ public:
 
     // The services, or null when another live instance holds the lock (it has been asked
     // to show its window).
-    static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(Options options = systemOptions());
+    static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(
+        Options options = systemOptions());
 
     ~PlatformServices();
 

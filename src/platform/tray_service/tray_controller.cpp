@@ -41,7 +41,8 @@ QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
         _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
         _ready = true;
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") + QString::fromUtf8(e.what()));
+        devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") +
+               QString::fromUtf8(e.what()));
     }
 }
 

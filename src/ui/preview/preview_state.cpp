@@ -2,7 +2,9 @@
 
 namespace kestrand::ui {
 
-QStringList PreviewState::screens() { return {QStringLiteral("empty"), QStringLiteral("accounts")}; }
+QStringList PreviewState::screens() {
+    return {QStringLiteral("empty"), QStringLiteral("accounts")};
+}
 
 PreviewState::PreviewState() : _frame([] { return QStringList{QStringLiteral("en")}; }) {
     _shell.setAddAccount([this](const QString& exchange, const QString& label) {

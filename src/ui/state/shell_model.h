@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
 #include "ui/state/accounts_model.h"

@@ -46,7 +46,9 @@ constexpr std::array<IconGlyph, 35> kGlyphs{{
 
 }  // namespace
 
-std::span<const IconGlyph> iconGlyphs() { return kGlyphs; }
+std::span<const IconGlyph> iconGlyphs() {
+    return kGlyphs;
+}
 
 std::optional<QString> iconText(QStringView name) {
     for (const IconGlyph& glyph : kGlyphs) {
