@@ -26,7 +26,10 @@ std::optional<QString> processEnvironment(const char* name) {
 
 QCoro::Task<QString> HostPaths::appSupportDirectory() {
     if (cachedDirectory()) {
-        co_return *cachedDirectory();
+        // A copy: co_return of the cached lvalue would be moved out of the cache (QCoro's
+        // return_value takes a forwarding reference), leaving "" for the next caller.
+        QString cached = *cachedDirectory();
+        co_return cached;
     }
     QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (directory.isEmpty()) {

@@ -72,9 +72,12 @@ TEST(HostPathsAppSupport, LivesUnderXdgDataHomeIsCreatedAndCached) {
     EXPECT_EQ(*directory, relocated.root() + QStringLiteral("/KestrandTest/hostpaths"));
     EXPECT_TRUE(QFileInfo(*directory).isDir());
 
-    // Cached for the process: moving XDG_DATA_HOME afterwards changes nothing.
+    // Cached for the process: moving XDG_DATA_HOME afterwards changes nothing, however
+    // often it is asked (the settings, the lock and the journal each ask).
     qputenv("XDG_DATA_HOME", (relocated.root() + QStringLiteral("/elsewhere")).toUtf8());
-    EXPECT_EQ(runAsync(HostPaths::appSupportDirectory()), directory);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(runAsync(HostPaths::appSupportDirectory()), directory) << "call " << i + 2;
+    }
 }
 
 TEST(HostPathsAppSupport, ADirectoryThatCannotBeCreatedFailsAndIsNotCached) {
