@@ -10,6 +10,7 @@
 
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
+#include "platform/app_profile.h"
 #include "platform/platform_services/platform_services.h"
 #include "platform/update_source/update_source.h"
 #include "support/dev_log.h"
@@ -55,6 +56,7 @@ QCoro::Task<bool> DesktopApp::start() {
     // The interface exists (hidden) before the shell starts, so the window controller has
     // the window to size, place and show.
     _frame = std::make_unique<ui::FrameModel>();
+    _frame->setTryIt(AppProfile::current().tryIt);
     _shell = std::make_unique<ui::ShellModel>();
     _qml = std::make_unique<QQmlEngine>();
     ui::prepareEngine(*_qml);

@@ -315,6 +315,9 @@ public:
     QString noticeStoppedTitle(const QString& label) const;
     // "{label}: {count} more protection events"; one: "{label}: {count} more protection event"
     QString noticeMore(const QString& label, int count) const;
+    // "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts
+    // and keys are not used."
+    QString tryItBanner() const;
 
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
@@ -623,6 +626,7 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"noticeFailedTitle", 1, false},
     {"noticeStoppedTitle", 1, false},
     {"noticeMore", 2, true},
+    {"tryItBanner", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

@@ -718,6 +718,12 @@ QString L::noticeMore(const QString& label, int count) const {
     return plural(QT_TRID_N_NOOP("noticeMore"), count).arg(label);
 }
 
+QString L::tryItBanner() const {
+    //: Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.
+    //% "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used."
+    return text(QT_TRID_NOOP("tryItBanner"));
+}
+
 QString L::msFirstDay() const {
     //% "First day under protection. The limit is set and the ceiling works."
     return text(QT_TRID_NOOP("msFirstDay"));

@@ -431,6 +431,9 @@ QString LQml::noticeStoppedTitle(const QString& label) const {
 QString LQml::noticeMore(const QString& label, int count) const {
     return L::of().noticeMore(label, count);
 }
+QString LQml::tryItBanner() const {
+    return L::of().tryItBanner();
+}
 QString LQml::msFirstDay() const {
     return L::of().msFirstDay();
 }

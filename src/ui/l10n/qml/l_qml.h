@@ -130,6 +130,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString notificationsHint READ notificationsHint NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
+    Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -323,6 +324,7 @@ public:
     Q_INVOKABLE QString noticeFailedTitle(const QString& label) const;
     Q_INVOKABLE QString noticeStoppedTitle(const QString& label) const;
     Q_INVOKABLE QString noticeMore(const QString& label, int count) const;
+    QString tryItBanner() const;
 
     // Streak messages
     QString msFirstDay() const;

@@ -606,6 +606,11 @@
             <numerusform>%1: %n eventos de protección más</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modo de prueba: un exchange simulado en este ordenador con una cuenta demo. Tus cuentas y claves reales no se usan.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primer día bajo protección. El límite está puesto y el tope funciona.</translation>

@@ -606,6 +606,11 @@
             <numerusform>%1: %n और सुरक्षा घटनाएँ</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>आज़माइश मोड: इस कंप्यूटर पर एक सिम्युलेटेड एक्सचेंज और एक डेमो खाता। आपके असली खाते और कुंजियाँ इस्तेमाल नहीं होतीं।</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>सुरक्षा में पहला दिन। सीमा तय है और ऊपरी सीमा काम कर रही है।</translation>

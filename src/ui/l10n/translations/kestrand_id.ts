@@ -597,6 +597,11 @@
             <numerusform>%1: %n peristiwa perlindungan lainnya</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Mode coba: bursa simulasi di komputer ini dengan akun demo. Akun dan kunci Anda yang sebenarnya tidak digunakan.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Hari pertama di bawah perlindungan. Batas sudah diatur dan plafonnya bekerja.</translation>

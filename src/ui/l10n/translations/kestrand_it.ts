@@ -606,6 +606,11 @@
             <numerusform>%1: altri %n eventi di protezione</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modalità prova: un exchange simulato su questo computer con un conto demo. I tuoi conti e le tue chiavi reali non vengono usati.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primo giorno sotto protezione. Il limite è impostato e il tetto funziona.</translation>

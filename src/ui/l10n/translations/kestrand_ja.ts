@@ -597,6 +597,11 @@
             <numerusform>%1: ほかに %n 件の保護イベント</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>お試しモード：このコンピューター上の模擬取引所とデモアカウントです。実際のアカウントとキーは使われません。</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>保護下での初日。上限は設定され、天井は機能しています。</translation>

@@ -597,6 +597,11 @@
             <numerusform>%1: 보호 이벤트 %n건 더</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>체험 모드: 이 컴퓨터에서 실행되는 모의 거래소와 데모 계정입니다. 실제 계정과 키는 사용되지 않습니다.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>보호를 받는 첫날입니다. 한도가 설정되었고 상한선이 작동합니다.</translation>

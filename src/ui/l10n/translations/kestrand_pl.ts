@@ -615,6 +615,11 @@
             <numerusform>%1: jeszcze %n zdarzeń ochrony</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Tryb próbny: symulowana giełda na tym komputerze z kontem demo. Twoje prawdziwe konta i klucze nie są używane.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Pierwszy dzień pod ochroną. Limit ustawiony, pułap działa.</translation>

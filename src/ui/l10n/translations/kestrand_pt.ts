@@ -606,6 +606,11 @@
             <numerusform>%1: mais %n eventos de proteção</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modo de teste: uma corretora simulada neste computador com uma conta demo. Suas contas e chaves reais não são usadas.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primeiro dia sob proteção. O limite está definido e o teto funciona.</translation>

@@ -615,6 +615,11 @@
             <numerusform>%1: ещё %n событий защиты</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Пробный режим: имитация биржи на этом компьютере с демо-аккаунтом. Ваши настоящие аккаунты и ключи не используются.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Первый день под защитой. Лимит задан, потолок работает.</translation>

@@ -597,6 +597,11 @@
             <numerusform>%1: %n koruma olayı daha</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Deneme modu: bu bilgisayarda demo hesaplı, simüle edilmiş bir borsa. Gerçek hesaplarınız ve anahtarlarınız kullanılmaz.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Koruma altında ilk gün. Limit belirlendi, tavan çalışıyor.</translation>

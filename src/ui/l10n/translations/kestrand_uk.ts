@@ -615,6 +615,11 @@
             <numerusform>%1: ще %n подій захисту</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Пробний режим: імітація біржі на цьому комп’ютері з демо-акаунтом. Ваші справжні акаунти й ключі не використовуються.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Перший день під захистом. Ліміт задано, стеля працює.</translation>

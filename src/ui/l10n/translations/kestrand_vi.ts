@@ -597,6 +597,11 @@
             <numerusform>%1: thêm %n sự kiện bảo vệ</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Chế độ dùng thử: một sàn giao dịch mô phỏng trên máy tính này với tài khoản demo. Tài khoản và khóa thật của bạn không được dùng.</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Ngày đầu tiên được bảo vệ. Hạn mức đã đặt và mức trần đang hoạt động.</translation>

@@ -597,6 +597,11 @@
             <numerusform>%1：另有 %n 条保护事件</numerusform>
         </translation>
     </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>试用模式：在本机运行的模拟交易所和一个模拟账户。不会使用您的真实账户和密钥。</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>受保护的第一天。限额已设定，上限正在生效。</translation>
