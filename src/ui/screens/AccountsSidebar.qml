@@ -104,14 +104,18 @@ Rectangle {
         onRemoveChosen: accountId => sidebar.workspace.requestRemove(accountId)
     }
 
+    // The menu belongs to the sidebar, placed under the button or at the pointer: a row's
+    // button may be replaced (compact switch) while the menu is open.
     function openMenu(accountId, item, px, py) {
         menu.accountId = accountId
         if (px === undefined) {
+            const p = item.mapToItem(sidebar, 0, item.height)
             menu.width = Math.max(menu.implicitWidth, item.width)
-            menu.popup(item, 0, item.height)
+            menu.popup(sidebar, p.x, p.y)
         } else {
+            const p = item.mapToItem(sidebar, px, py)
             menu.width = menu.implicitWidth
-            menu.popup(item, px, py)
+            menu.popup(sidebar, p.x, p.y)
         }
     }
 
