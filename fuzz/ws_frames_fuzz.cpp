@@ -299,6 +299,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return BybitSocketPtr(socket);
     };
     options.sleep = &fakeSleep;
+    // The silence limit reads the same made-up clock as everything else here.
+    options.steadyClock = [] { return world->now; };
     options.timing.pingPeriod = milliseconds(0);  // a ping tick on every pass of the event loop
 
     {
