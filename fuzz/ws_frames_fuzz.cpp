@@ -225,7 +225,8 @@ void sendText(BybitPrivateWsClient& client, const QString& text) {
                        "a refused login has the wrong kind or path");
             FUZZ_CHECK(err.message().startsWith(QStringLiteral("WS: ")), "refused login text");
             FUZZ_CHECK(client.state() == ConnectionState::error, "a refused login did not set error");
-            FUZZ_CHECK(!client.reconnectScheduled(), "a refused login scheduled a reconnect");
+            // A clock that was off at login may be right by the next try.
+            FUZZ_CHECK(client.reconnectScheduled(), "a refused login did not schedule a reconnect");
         }
     }
     if (e.op == "subscribe") {
