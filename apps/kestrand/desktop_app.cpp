@@ -12,10 +12,13 @@
 #include "composition/providers.h"
 #include "platform/app_profile.h"
 #include "platform/platform_services/platform_services.h"
+#include "platform/update_source/update_source.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 #include "ui/root/interface_root.h"
+#include "ui/state/account_status.h"
 #include "ui/state/frame_model.h"
+#include "ui/state/protection_notices.h"
 #include "ui/state/shell_model.h"
 
 namespace kestrand::app {
@@ -24,16 +27,6 @@ namespace {
 QString themeModeName(AppThemeMode mode) {
     const std::string_view name = nameOf(mode);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Runs an account command without waiting for it: its outcome reaches the interface as a
-// new list of account views.
-QCoro::Task<void> addAccountDetached(AccountCommands* commands, QString exchange, QString label) {
-    try {
-        co_await commands->addAccount(std::move(exchange), std::move(label));
-    } catch (const std::exception& e) {
-        devLog(QStringLiteral("Platform: счёт не добавлен: ") + QString::fromUtf8(e.what()));
-    }
 }
 
 }  // namespace
@@ -45,6 +38,8 @@ DesktopApp::~DesktopApp() {
     // the accounts (the registry), then the platform.
     _window.reset();
     _qml.reset();
+    _notices.reset();
+    _updates.reset();
     _shell.reset();
     _frame.reset();
     _providers.reset();
@@ -94,23 +89,60 @@ QCoro::Task<bool> DesktopApp::start() {
     };
     _providers = std::make_unique<Providers>(std::move(overrides));
 
+    co_await _connectState();
+    co_return true;
+}
+
+QCoro::Task<void> DesktopApp::_connectState() {
+    ui::WorkspaceState& workspace = *_shell->workspace();
+    ui::SettingsForm& form = *_shell->settingsForm();
+
     SettingsNotifier& settings = _providers->settings();
-    const auto applySettings = [frame = _frame.get()](const SettingsView& view) {
-        frame->applySettings(view.locale, themeModeName(view.themeMode));
+    _notices = std::make_unique<ui::ProtectionNotices>(
+        RuntimeScheduler::system(),
+        [notifier = &_services->notifier()](const QString& title, const QString& body) {
+            notifier->notify(title, body);
+        },
+        _providers->runtimeConfig().staleAfter);
+    const auto applySettings = [this, &form](const SettingsView& view) {
+        _frame->applySettings(view.locale, themeModeName(view.themeMode));
+        form.setSettings(view);
+        _notices->setEnabled(view.notifications);
     };
     applySettings(settings.settings());
     QObject::connect(&settings, &SettingsNotifier::settingsChanged, _frame.get(), applySettings);
+    form.setCommands(&_providers->settingsCommands());
+
+    workspace.setAccountCommands(&_providers->accountCommands());
+    workspace.setUrlOpener(_providers->urlOpener());
+    SelectedAccountIdNotifier& selected = _providers->selectedAccountId();
+    workspace.setExternalSelection(selected.selectedId());
+    QObject::connect(
+        &selected, &SelectedAccountIdNotifier::selectedIdChanged, &workspace,
+        [&workspace](const std::optional<QString>& id) { workspace.setExternalSelection(id); });
 
     AccountsNotifier& accounts = _providers->accounts();
-    _shell->setAccounts(accounts.accounts());
-    QObject::connect(
-        &accounts, &AccountsNotifier::accountsChanged, _shell.get(),
-        [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
-    AccountCommands* commands = &_providers->accountCommands();
-    _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
-        addAccountDetached(commands, exchange, label);
-    });
-    co_return true;
+    _showAccounts(accounts.accounts());
+    QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
+                     [this](const AccountViews& views) { _showAccounts(views); });
+    // The tray's line follows the interface language too.
+    QObject::connect(&workspace, &ui::WorkspaceState::summaryChanged, _shell.get(),
+                     [this, &workspace] { _services->tray().setStatus(workspace.summaryText()); });
+    _services->tray().setStatus(workspace.summaryText());
+
+    const std::optional<QString> version = co_await _providers->appVersion()();
+    _updates = std::make_unique<UpdateSource>(configuredUpdateUrl(), RuntimeScheduler::system());
+    workspace.setUpdateStatus({std::nullopt, version});
+    QObject::connect(_updates.get(), &UpdateSource::updateChanged, &workspace,
+                     [&workspace, version](const std::optional<AppUpdateInfo>& update) {
+                         workspace.setUpdateStatus({update, version});
+                     });
+    _updates->start();
+}
+
+void DesktopApp::_showAccounts(const QList<AccountView>& accounts) {
+    _shell->setAccounts(accounts);
+    _notices->update(accounts);
 }
 
 void DesktopApp::_watchFirstFrameForBenchmark() {

@@ -12,6 +12,7 @@
 #include "platform/host_paths.h"
 #include "quit_signals.h"
 #include "self_test.h"
+#include "support/detached.h"
 #include "ui/root/interface_root.h"
 
 namespace {
@@ -117,7 +118,10 @@ int main(int argc, char** argv) {
     // Hiding to the tray must not end the program; quitting is explicit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     kestrand::app::DesktopApp program;
-    kestrand::app::watchQuitSignals([&program] { program.quit(); });
-    QTimer::singleShot(0, &app, [&program] { startProgram(&program); });
+    kestrand::app::watchQuitSignals(
+        [&program] { kestrand::startDetached(program.quit(), "Platform: выход"); });
+    QTimer::singleShot(0, &app, [&program] {
+        kestrand::startDetached(startProgram(&program), "Platform: запуск");
+    });
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "platform/settings/file_settings_store.h"
 #include "platform/settings/in_memory_settings_store.h"
 #include "platform/tray_service/qt_tray_icon.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
@@ -123,7 +124,8 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
     co_await _tray->initialize([this, onExit] { return _quit(onExit, true); },
                                [this] { return _window->show(); });
     if (_instanceGuard) {
-        _instanceGuard->watchFocusRequests([this] { _window->show(); });
+        _instanceGuard->watchFocusRequests(
+            [this] { startDetached(_window->show(), "Window: показать"); });
     }
 }
 

@@ -1,15 +1,17 @@
 #include "platform/tray_service/tray_controller.h"
 
 #include <exception>
+#include <utility>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
-QCoro::Task<void> run(TrayController::Action action) {
+void run(const TrayController::Action& action, const char* what) {
     if (action) {
-        co_await action();
+        startDetached(action(), what);
     }
 }
 
@@ -40,6 +42,10 @@ QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
     try {
         _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
         _ready = true;
+        if (!_status.isEmpty()) {
+            const QString status = std::exchange(_status, QString());
+            setStatus(status);
+        }
     } catch (const std::exception& e) {
         devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") +
                QString::fromUtf8(e.what()));
@@ -60,11 +66,27 @@ QCoro::Task<void> TrayController::dispose() {
     co_return;
 }
 
+void TrayController::setStatus(const QString& status) {
+    if (status == _status) {
+        return;
+    }
+    _status = status;
+    if (!_ready || status.isEmpty()) {
+        return;
+    }
+    try {
+        _icon->setItemText(QStringLiteral("status"), status, QStringLiteral("Kestrand\n") + status);
+    } catch (const std::exception& e) {
+        devLog(QStringLiteral("Tray: не смог обновить строку состояния: ") +
+               QString::fromUtf8(e.what()));
+    }
+}
+
 void TrayController::_onMenuItem(const QString& key) {
     if (key == u"show") {
-        run(_onShow);
+        run(_onShow, "Tray: показать");
     } else if (key == u"exit") {
-        run(_onExit);
+        run(_onExit, "Tray: выход");
     }
 }
 

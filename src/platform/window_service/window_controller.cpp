@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
@@ -186,12 +187,7 @@ bool WindowController::eventFilter(QObject* watched, QEvent* event) {
         // Handled after this event: closing the window for good from inside its own close
         // event would be ignored by Qt.
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                [](WindowController* self) -> QCoro::Task<void> {
-                    co_await self->_handleClose();
-                }(this);
-            },
+            this, [this] { startDetached(_handleClose(), "Window: закрытие"); },
             Qt::QueuedConnection);
         return true;
     }
@@ -245,7 +241,7 @@ void WindowController::_scheduleSave() {
     }
     _saveTimer = _scheduler.singleShot(kSaveDelay, [this] {
         _saveTimer.reset();
-        [](WindowController* self) -> QCoro::Task<void> { co_await self->saveGeometry(); }(this);
+        startDetached(saveGeometry(), "Window: не смог сохранить геометрию");
     });
 }
 

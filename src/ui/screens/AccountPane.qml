@@ -6,17 +6,17 @@ import Kestrand.L10n
 import Kestrand.State
 import Kestrand.Controls
 
-// Where the workspace goes: with no account, the empty state that offers to add one;
-// otherwise the first account's name until the account card takes this place.
+// The selected account's place: with no account, the empty state that offers to add one;
+// otherwise the account (its card goes here, keyed by the account id).
 Item {
-    id: workspace
-    required property ShellModel shell
+    id: pane
+    required property WorkspaceState workspace
 
     EmptyState {
         objectName: "emptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: workspace.shell.accountCount === 0
+        visible: pane.workspace.accountCount === 0
         iconName: "account_balance_wallet"
         title: L.noAccounts
         hint: L.noAccountsHint
@@ -25,18 +25,18 @@ Item {
             objectName: "emptyAddButton"
             text: L.accountAdd
             iconName: "add"
-            onClicked: workspace.shell.addAccount()
+            onClicked: pane.workspace.addAccount()
         }
     }
 
     Label {
         objectName: "selectedLabel"
-        visible: workspace.shell.accountCount > 0
+        visible: pane.workspace.accountCount > 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 24
-        text: workspace.shell.selectedLabel
+        text: pane.workspace.selectedLabel
         elide: Text.ElideRight
         font.pixelSize: 20
         font.weight: Font.DemiBold
