@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
                 for (const Size size : sizes) {
                     window->resize(size.width, size.height);
                     waitForFrame(*window);
+                    // Dialogs and menus open again at this size (they are placed when opened).
+                    state.showScreen(screen);
+                    waitForFrame(*window);
+                    waitForFrame(*window);
                     const QImage image = window->grabWindow();
                     const QString name = fileName(screen, language, themeName, size);
                     if (image.isNull() || !image.save(out.filePath(name))) {

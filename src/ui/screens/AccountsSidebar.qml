@@ -104,24 +104,42 @@ Rectangle {
         onRemoveChosen: accountId => sidebar.workspace.requestRemove(accountId)
     }
 
+    // The menu belongs to the sidebar, placed under the button or at the pointer: a row's
+    // button may be replaced (compact switch) while the menu is open.
     function openMenu(accountId, item, px, py) {
         menu.accountId = accountId
         if (px === undefined) {
+            const p = item.mapToItem(sidebar, 0, item.height)
             menu.width = Math.max(menu.implicitWidth, item.width)
-            menu.popup(item, 0, item.height)
+            menu.popup(sidebar, p.x, p.y)
         } else {
+            const p = item.mapToItem(sidebar, px, py)
             menu.width = menu.implicitWidth
-            menu.popup(item, px, py)
+            menu.popup(sidebar, p.x, p.y)
         }
     }
 
     Connections {
         target: sidebar.workspace
         function onPopupsDismissed() {
+            menuRequest.stop()
             menu.close()
         }
         function onAccountMenuRequested(accountId) {
-            // The rows of a list that has just arrived are created at the next layout.
+            menuRequest.accountId = accountId
+            menuRequest.attempts = 0
+            menuRequest.tryOpen()
+        }
+    }
+
+    // The rows of a list that has just arrived (or just become visible) exist only after
+    // the next layout, so an asked-for menu waits for its row a few event-loop turns.
+    Timer {
+        id: menuRequest
+        property string accountId
+        property int attempts: 0
+        interval: 0
+        function tryOpen() {
             list.forceLayout()
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i)
@@ -134,6 +152,9 @@ Rectangle {
                     return
                 }
             }
+            if (++attempts < 20)
+                start()
         }
+        onTriggered: tryOpen()
     }
 }

@@ -27,22 +27,27 @@ Item {
             onOpenRequested: view.workspace.requestUpdatePage()
         }
 
-        RowLayout {
+        // Anchored rather than a row layout: Qt 6.4's row layout applies a changed
+        // preferred width one resize late.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             AccountsSidebar {
                 id: sidebar
                 objectName: "sidebar"
-                Layout.fillHeight: true
-                Layout.preferredWidth: view.compact ? 64 : 320
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: view.compact ? 64 : 320
                 workspace: view.workspace
                 compact: view.compact
             }
             Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: sidebar.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
 
                 AccountPane {
                     objectName: "accountPane"

@@ -175,11 +175,17 @@ TestCase {
     }
 
     function test_compactBelow900() {
-        const shell = makeShell("accounts", 899)
-        compare(named(shell, "sidebar").width, 64)
+        const shell = makeShell("accounts", 1100)
+        const sidebar = named(shell, "sidebar")
+        compare(sidebar.width, 320)
+        // Shrinking the window, not only starting narrow, turns it compact.
+        shell.width = 899
+        waitForRendering(shell)
+        compare(sidebar.width, 64)
         verify(findChild(rows(shell)[0], "rowInitials").visible)
         shell.width = 900
-        tryCompare(named(shell, "sidebar"), "width", 320)
+        waitForRendering(shell)
+        compare(sidebar.width, 320)
         verify(!findChild(rows(shell)[0], "rowInitials").visible)
     }
 
