@@ -48,7 +48,7 @@ foreach(page IN LISTS _man_pages)
 endforeach()
 configure_file(${_pkg}/changelog ${_generated}/changelog COPYONLY)
 _kestrand_gzip(${_generated}/changelog ${_generated}/changelog.gz)
-install(FILES ${_generated}/changelog.gz ${_pkg}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_generated}/changelog.gz ${_pkg}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrand)
 
 # The headless guard as a systemd user service; installed, never enabled by the package.
 configure_file(${_pkg}/kestrand-guard.service.in ${_generated}/kestrand-guard.service @ONLY)
@@ -62,18 +62,19 @@ set(CPACK_PACKAGE_CONTACT "${KESTRAND_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guard for your own position-size ceilings on Bybit")
+# CPack puts the summary on the first line and indents these lines (an empty one becomes
+# the " ." paragraph break).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"guard for your own position-size ceilings on Bybit
- Kestrand enforces two ceilings per Bybit account on the exchange itself: the
- largest value one position may reach and the largest value a single entry may
- add. Orders that would breach a ceiling are shrunk or cancelled before they
- fill; positions over a ceiling are cut with reduce-only market orders. Every
- action is explained in a journal.
- .
- The package holds the desktop program (kestrand), the headless guard and
- account tool (kestrand-cli) with a systemd user unit that is not enabled by
- default, and a local Bybit v5 exchange simulator for trying and testing
- (kestrand-exchange-sim).")
+"Kestrand enforces two ceilings per Bybit account on the exchange itself: the
+largest value one position may reach and the largest value a single entry may
+add. Orders that would breach a ceiling are shrunk or cancelled before they
+fill; positions over a ceiling are cut with reduce-only market orders. Every
+action is explained in a journal.
+
+The package holds the desktop program (kestrand), the headless guard and
+account tool (kestrand-cli) with a systemd user unit that is not enabled by
+default, and a local Bybit v5 exchange simulator for trying and testing
+(kestrand-exchange-sim).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
