@@ -219,8 +219,7 @@ TEST(Autostart, LinuxWritesAndRemovesTheFreedesktopEntry) {
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_TRUE(f.runner.calls.isEmpty());
 
-    // An absolute XDG_CONFIG_HOME is used; a relative one is ignored as the Base Directory
-    // specification says.
+    // An absolute XDG_CONFIG_HOME is used; a relative one is not valid and is ignored.
     QTemporaryDir config;
     EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), config.path())
                   .autostartDesktopFile(),

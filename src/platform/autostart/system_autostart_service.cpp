@@ -83,7 +83,7 @@ QString SystemAutostartService::launchAgentFile() const {
 }
 
 QString SystemAutostartService::autostartDesktopFile() const {
-    // The Base Directory specification ignores a relative XDG_CONFIG_HOME.
+    // A relative XDG_CONFIG_HOME is not valid, so it is ignored like an unset one.
     const QString config = _env.xdgConfigHome.startsWith(u'/')
                                ? _env.xdgConfigHome
                                : _env.home + QStringLiteral("/.config");

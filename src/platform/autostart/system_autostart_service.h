@@ -62,8 +62,8 @@ public:
     QStringList programArguments() const;
 
     static QString escapeXml(const QString& text);
-    // One argument of an Exec= line, quoted and escaped as the Desktop Entry
-    // specification asks (quoting rule, then the string-value escape of backslashes).
+    // One argument of an Exec= line, quoted and escaped the way desktop entries require
+    // (quoting rule, then the string-value escape of backslashes).
     static QString quoteExecArgument(const QString& argument);
 
     static constexpr const char* kLabel = "com.kestrandhq.kestrand";
