@@ -7,7 +7,7 @@ import Kestrand.State
 import Kestrand.Controls
 
 // Where the workspace goes: with no account, the empty state that offers to add one;
-// otherwise the first account's name until the account card takes this place.
+// otherwise the selected account's card.
 Item {
     id: workspace
     required property ShellModel shell
@@ -27,18 +27,14 @@ Item {
         }
     }
 
-    Label {
+    Binding {
+        target: workspace.shell.card
+        property: "selectedId"
+        value: workspace.shell.selectedAccountId
+    }
+    AccountCardPane {
+        anchors.fill: parent
         visible: workspace.shell.accountCount > 0
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 24
-        text: workspace.shell.selectedLabel
-        elide: Text.ElideRight
-        font.pixelSize: 20
-        font.weight: Font.DemiBold
-        color: Theme.ink
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+        cardModel: workspace.shell.card
     }
 }

@@ -45,6 +45,7 @@ void ShellModel::setAccounts(const QList<AccountView>& accounts) {
         labels << account.label;
     }
     _accounts.setAccounts(accounts);
+    _card.setAccounts(accounts);
     const bool countChanged = labels.size() != _labels.size();
     _labels = labels;
     Q_EMIT accountsChanged();

@@ -3,12 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
+#include "ui/state/account_card_model.h"
 #include "ui/state/accounts_model.h"
 
 namespace kestrand::ui {
@@ -25,6 +26,7 @@ class ShellModel : public QObject {
     QML_UNCREATABLE("Created by the program and handed to the root view")
 
     Q_PROPERTY(kestrand::ui::AccountsModel* accounts READ accounts CONSTANT)
+    Q_PROPERTY(kestrand::ui::AccountCardModel* card READ card CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY accountsChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(QString selectedAccountId READ selectedAccountId NOTIFY accountsChanged)
@@ -37,6 +39,8 @@ public:
     explicit ShellModel(QObject* parent = nullptr);
 
     AccountsModel* accounts() { return &_accounts; }
+    // The selected account's card; the view binds its selectedId.
+    AccountCardModel* card() { return &_card; }
     int accountCount() const { return static_cast<int>(_labels.size()); }
     QString statusText() const;
     // Until the workspace keeps its own selection: the first account, or empty.
@@ -58,6 +62,7 @@ protected:
 
 private:
     AccountsModel _accounts;
+    AccountCardModel _card;
     QStringList _labels;
     AddAccount _addAccount;
 };

@@ -6,7 +6,7 @@ namespace kestrand::ui {
 namespace {
 
 // Code points from the font package's scss/_variables.scss.
-constexpr std::array<IconGlyph, 35> kGlyphs{{
+constexpr std::array<IconGlyph, 38> kGlyphs{{
     {"account_balance_wallet", 0xe850},
     {"add", 0xe145},
     {"block", 0xe14b},
@@ -19,6 +19,7 @@ constexpr std::array<IconGlyph, 35> kGlyphs{{
     {"download", 0xf090},
     {"edit", 0xe3c9},
     {"error", 0xe000},
+    {"expand_more", 0xe5cf},
     {"gpp_bad", 0xf012},
     {"gpp_good", 0xf013},
     {"gpp_maybe", 0xf014},
@@ -41,12 +42,16 @@ constexpr std::array<IconGlyph, 35> kGlyphs{{
     {"sync_problem", 0xe629},
     {"unfold_less", 0xe5d6},
     {"verified_user", 0xe8e8},
+    {"visibility", 0xe8f4},
+    {"visibility_off", 0xe8f5},
     {"warning", 0xe002},
 }};
 
 }  // namespace
 
-std::span<const IconGlyph> iconGlyphs() { return kGlyphs; }
+std::span<const IconGlyph> iconGlyphs() {
+    return kGlyphs;
+}
 
 std::optional<QString> iconText(QStringView name) {
     for (const IconGlyph& glyph : kGlyphs) {
