@@ -14,7 +14,6 @@ ColumnLayout {
     property string label
     property string hint
     readonly property alias input: input
-    signal submitted
 
     spacing: 6
     Label {
@@ -42,7 +41,6 @@ ColumnLayout {
         selectByMouse: true
         onTextEdited: field.fieldState.edit(text)
         onActiveFocusChanged: field.fieldState.focused = activeFocus
-        onAccepted: field.submitted()
         Component.onCompleted: text = field.fieldState.text
         background: Rectangle {
             implicitHeight: 40

@@ -7,7 +7,9 @@ import Kestrand.State
 import Kestrand.Controls
 
 // The protection switch and the two ceilings as a draft: Apply (button, Enter, keypad
-// Enter) or Discard (button, Escape) with the focus anywhere in the section. Without keys
+// Enter) or Discard (button, Escape) with the focus anywhere in the section. A field's
+// Enter reaches the section's handler too (text inputs pass Return on), so it is the
+// one place that applies on a key. Without keys
 // the panel is dimmed, unreachable, and offers to enter them.
 BlockPanel {
     id: section
@@ -15,6 +17,7 @@ BlockPanel {
     signal openKeys
 
     readonly property bool wide: width >= 520
+    readonly property alias cutDialog: cutDialog
     borderColor: form.borderTone === "warn" ? Qt.rgba(Theme.warn.r, Theme.warn.g, Theme.warn.b, 0.55)
                : form.borderTone === "ok" ? Qt.rgba(Theme.ok.r, Theme.ok.g, Theme.ok.b, 0.35)
                : Theme.line
@@ -133,7 +136,6 @@ BlockPanel {
                     fieldState: section.form.positionField
                     label: L.maxPositionValue
                     hint: L.maxPositionHint
-                    onSubmitted: section.form.apply()
                 }
                 LimitField {
                     id: entryField
@@ -144,7 +146,6 @@ BlockPanel {
                     fieldState: section.form.entryField
                     label: L.maxEntryValue
                     hint: L.maxEntryHint
-                    onSubmitted: section.form.apply()
                 }
             }
 
