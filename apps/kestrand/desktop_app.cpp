@@ -97,6 +97,7 @@ QCoro::Task<bool> DesktopApp::start() {
     QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
                      [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
     AccountCommands* commands = &_providers->accountCommands();
+    _shell->card()->setCommands(commands);
     _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
         addAccountDetached(commands, exchange, label);
     });

@@ -57,8 +57,8 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// Scrolls the account card's pane to where a screen wants it: the events table, the keys
-// section or the end.
+// Scrolls the account card's pane to where a screen wants it: the orders or events table,
+// the keys section or the end.
 void scrollTo(QQuickWindow& window, const QString& target) {
     auto* flickable = findItem(window.contentItem(), QStringLiteral("cardFlickable"));
     if (flickable == nullptr || target.isEmpty()) {
@@ -68,9 +68,9 @@ void scrollTo(QQuickWindow& window, const QString& target) {
     const double maxY = std::max(0.0, contentHeight - flickable->height());
     double y = maxY;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
-    if (target == u"events") {
-        if (auto* events = findItem(flickable, QStringLiteral("eventsSection"))) {
-            y = std::min(maxY, events->mapToItem(content, QPointF(0, 0)).y() - 16);
+    if (target == u"orders" || target == u"events") {
+        if (auto* section = findItem(flickable, target + QStringLiteral("Section"))) {
+            y = std::min(maxY, section->mapToItem(content, QPointF(0, 0)).y() - 16);
         }
     } else if (target == u"keys") {
         if (auto* keys = findItem(flickable, QStringLiteral("apiKeysSection"))) {

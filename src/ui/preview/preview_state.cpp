@@ -68,7 +68,7 @@ QStringList PreviewState::screens() {
 
 QString PreviewState::scrollTargetOf(const QString& screen) {
     if (screen == u"card_events") {
-        return QStringLiteral("events");
+        return QStringLiteral("orders");
     }
     if (screen == u"card_keys_open") {
         return QStringLiteral("keys");

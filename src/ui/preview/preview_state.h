@@ -19,7 +19,8 @@ class PreviewState {
 public:
     // The screens the interface has so far, as the screenshot files name them.
     static QStringList screens();
-    // Where a screen's scroll area should stand: "" (top), "events", "keys" or "bottom".
+    // Where a screen's scroll area should stand: "" (top), "orders", "events", "keys" or
+    // "bottom".
     static QString scrollTargetOf(const QString& screen);
     // The fixed "now" of the card's clock, so ages and times read the same every run.
     static Timestamp previewNow();

@@ -188,13 +188,32 @@ ColumnLayout {
                 if (checked !== section.form.isDemo)
                     section.form.isDemo = checked
             }
-            contentItem: Label {
-                leftPadding: demoBox.indicator.width + demoBox.spacing
-                text: L.apiDemo + "  <span style=\"font-size:small; color:" + Theme.muted + "\">" + L.apiDemoHint + "</span>"
-                textFormat: Text.StyledText
-                color: Theme.ink
-                wrapMode: Text.Wrap
-                verticalAlignment: Text.AlignVCenter
+            text: L.apiDemo
+            contentItem: Item {
+                implicitWidth: demoRow.implicitWidth + demoBox.indicator.width + demoBox.spacing
+                implicitHeight: demoRow.implicitHeight
+                Row {
+                    id: demoRow
+                    x: demoBox.indicator.width + demoBox.spacing
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Label {
+                        id: demoLabel
+                        width: Math.min(implicitWidth, demoRow.width)
+                        text: demoBox.text
+                        color: Theme.ink
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        anchors.baseline: demoLabel.baseline
+                        width: Math.max(0, demoRow.width - demoLabel.width - demoRow.spacing)
+                        text: L.apiDemoHint
+                        color: Theme.muted
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                    }
+                }
             }
             Accessible.name: L.apiDemo
             Accessible.description: L.apiDemoHint

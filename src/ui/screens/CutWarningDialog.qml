@@ -102,6 +102,7 @@ Dialog {
                     text: cancelButton.text
                     color: Theme.ink
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     implicitHeight: 36

@@ -82,6 +82,8 @@ ColumnLayout {
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 10
                             visible: tile.symbol.length > 0
+                            // A common width for the usual symbols keeps the messages aligned.
+                            Layout.preferredWidth: Math.max(implicitWidth, 76)
                             text: tile.symbol
                             color: Theme.ink
                             font.pixelSize: 12

@@ -214,6 +214,7 @@ BlockPanel {
                             text: discardButton.text
                             color: discardButton.enabled ? Theme.ink : Theme.muted
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                         }
                         background: Rectangle {
                             implicitHeight: 36
