@@ -85,7 +85,9 @@ void checkTail(const FileAppendOnlyLog& log, const QStringList& all, int wanted)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
-    resetDevLogForTesting({}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    // Every diagnostic reaches the checks: no rate limit.
+    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static ScopedDevLogPrinter route(printer);
     return 0;
 }
 

@@ -58,7 +58,9 @@ std::unique_ptr<FileSettingsStore> openStore() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
-    resetDevLogForTesting({}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    // Every diagnostic reaches the checks: no rate limit.
+    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static ScopedDevLogPrinter route(printer);
     return 0;
 }
 

@@ -30,6 +30,7 @@
 #include "runtime/in_memory_secure_store.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/runtime_config.h"
+#include "support/detached.h"
 
 namespace kestrand::cli {
 namespace {
@@ -400,7 +401,7 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
         }
         if (signals == 1) {
             err << "guard: stopping" << std::endl;
-            stopAll(&runtimes, &log);
+            startDetached(stopAll(&runtimes, &log), "guard stop");
         } else {
             err << "guard: stopped before the connections were closed" << std::endl;
             QCoreApplication::exit(kExitFailure);
@@ -408,7 +409,7 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
     });
 
     for (auto& runtime : runtimes) {
-        runtime->start();
+        startDetached(runtime->start(), "account start");
     }
     const int status = QCoreApplication::exec();
     runtimes.clear();
@@ -498,10 +499,12 @@ int runProfileGuard(std::ostream& out, std::ostream& err) {
                 }
                 if (signals == 1) {
                     err << "guard: stopping" << std::endl;
-                    [](AccountsNotifier* a) -> QCoro::Task<void> {
-                        co_await a->disposeAndWait();
-                        QCoreApplication::exit(kExitOk);
-                    }(&accounts);
+                    startDetached(
+                        [](AccountsNotifier* a) -> QCoro::Task<void> {
+                            co_await a->disposeAndWait();
+                            QCoreApplication::exit(kExitOk);
+                        }(&accounts),
+                        "guard stop");
                 } else {
                     err << "guard: stopped before the connections were closed" << std::endl;
                     QCoreApplication::exit(kExitFailure);

@@ -15,6 +15,7 @@
 #include "command.h"
 #include "evaluate_command.h"
 #include "guard_command.h"
+#include "support/dev_log.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ int dispatch(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Diagnostics of every layer go through this one rate-limited printer (Qt's console output).
+    kestrand::DevLogPrinter devLogPrinter;
+    kestrand::ScopedDevLogPrinter devLogRoute(devLogPrinter);
     try {
         return dispatch(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {

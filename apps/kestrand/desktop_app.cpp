@@ -1,12 +1,17 @@
 #include "desktop_app.h"
 
+#include <iostream>
+#include <memory>
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
 #include "platform/platform_services/platform_services.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 #include "ui/root/interface_root.h"
@@ -19,16 +24,6 @@ namespace {
 QString themeModeName(AppThemeMode mode) {
     const std::string_view name = nameOf(mode);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Runs an account command without waiting for it: its outcome reaches the interface as a
-// new list of account views.
-QCoro::Task<void> addAccountDetached(AccountCommands* commands, QString exchange, QString label) {
-    try {
-        co_await commands->addAccount(std::move(exchange), std::move(label));
-    } catch (const std::exception& e) {
-        devLog(QStringLiteral("Platform: счёт не добавлен: ") + QString::fromUtf8(e.what()));
-    }
 }
 
 }  // namespace
@@ -70,6 +65,7 @@ QCoro::Task<bool> DesktopApp::start() {
         return PlatformServices::Notice{l.hiddenNoticeTitle(), l.hiddenNoticeBody()};
     });
     co_await _services->startShell([this] { return _onExit(); });
+    _watchFirstFrameForBenchmark();
 
     _engine = createLimitEnginePort();
     WindowController* window = &_services->window();
@@ -80,8 +76,10 @@ QCoro::Task<bool> DesktopApp::start() {
         ProviderOverride::settingsStore(_services->settings()),
         ProviderOverride::limitEnginePort(*_engine),
         ProviderOverride::enforcementLog(_services->eventLog()),
-        ProviderOverride::minimizeToTrayHook([window](bool enabled) { return window->setMinimizeToTray(enabled); }),
-        ProviderOverride::autostartHook([autostart](bool enabled) { return autostart->setEnabled(enabled); }),
+        ProviderOverride::minimizeToTrayHook(
+            [window](bool enabled) { return window->setMinimizeToTray(enabled); }),
+        ProviderOverride::autostartHook(
+            [autostart](bool enabled) { return autostart->setEnabled(enabled); }),
     };
     _providers = std::make_unique<Providers>(std::move(overrides));
 
@@ -94,16 +92,47 @@ QCoro::Task<bool> DesktopApp::start() {
 
     AccountsNotifier& accounts = _providers->accounts();
     _shell->setAccounts(accounts.accounts());
-    QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
-                     [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
+    QObject::connect(
+        &accounts, &AccountsNotifier::accountsChanged, _shell.get(),
+        [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
     AccountCommands* commands = &_providers->accountCommands();
     _shell->card()->setCommands(commands);
     _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
-        addAccountDetached(commands, exchange, label);
+        // Not awaited: the new account reaches the interface as a new list of account views.
+        startDetached(commands->addAccount(exchange, label), "Platform: счёт не добавлен");
     });
     co_return true;
 }
 
-QCoro::Task<void> DesktopApp::_onExit() { co_await _services->window().saveGeometry(); }
+void DesktopApp::_watchFirstFrameForBenchmark() {
+    // scripts/bench-desktop: the wall-clock time of the first frame on stderr, and with
+    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does.
+    if (!_window || !qEnvironmentVariableIsSet("KESTRAND_BENCH_FIRST_FRAME")) {
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        _window.get(), &QQuickWindow::frameSwapped, _window.get(), [this, connection] {
+            QObject::disconnect(*connection);
+            std::cerr << "first-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch()
+                      << std::endl;
+            if (qEnvironmentVariableIsSet("KESTRAND_BENCH_HIDE")) {
+                QMetaObject::invokeMethod(
+                    _window.get(), [this] { _window->close(); }, Qt::QueuedConnection);
+            }
+        });
+}
+
+QCoro::Task<void> DesktopApp::quit() {
+    if (_services) {
+        co_await _services->quit();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+QCoro::Task<void> DesktopApp::_onExit() {
+    co_await _services->window().saveGeometry();
+}
 
 }  // namespace kestrand::app

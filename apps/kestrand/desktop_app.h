@@ -31,9 +31,12 @@ public:
     // Brings everything up. Returns false for a second instance (the first one has been
     // asked to show its window), true once the window is up.
     QCoro::Task<bool> start();
+    // Quits as the tray's "exit" does (termination signals).
+    QCoro::Task<void> quit();
 
 private:
     QCoro::Task<void> _onExit();
+    void _watchFirstFrameForBenchmark();
 
     std::unique_ptr<PlatformServices> _services;
     std::unique_ptr<LimitEnginePort> _engine;

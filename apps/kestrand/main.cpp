@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "desktop_app.h"
+#include "quit_signals.h"
 #include "self_test.h"
+#include "support/detached.h"
 #include "ui/root/interface_root.h"
 
 namespace {
@@ -43,7 +45,8 @@ Arguments parse(int argc, char** argv) {
             args.mode = Mode::version;
         } else if (arg == "--help" || arg == "-h") {
             args.mode = Mode::help;
-        } else if (arg.starts_with("-platform") || arg.starts_with("-qwindow") || arg.starts_with("-reverse")) {
+        } else if (arg.starts_with("-platform") || arg.starts_with("-qwindow") ||
+                   arg.starts_with("-reverse")) {
             // Qt's own options pass through to QApplication.
             if (arg == "-platform" || arg == "-platformpluginpath" || arg == "-platformtheme" ||
                 arg == "-qwindowgeometry" || arg == "-qwindowtitle" || arg == "-qwindowicon") {
@@ -65,7 +68,8 @@ void describe() {
 }
 
 QCoro::Task<void> startProgram(kestrand::app::DesktopApp* program) {
-    if (!co_await program->start()) {
+    const bool started = co_await program->start();
+    if (!started) {
         // Another copy runs and has been asked to show its window.
         QCoreApplication::exit(0);
     }
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         case Mode::unknown:
-            std::cerr << "kestrand: unknown option \"" << args.unknown << "\" (see kestrand --help)\n";
+            std::cerr << "kestrand: unknown option \"" << args.unknown
+                      << "\" (see kestrand --help)\n";
             return 2;
         case Mode::selfTest:
             // Offscreen unless the caller picked a platform: the self-test must run headless.
@@ -106,6 +111,10 @@ int main(int argc, char** argv) {
     // Hiding to the tray must not end the program; quitting is explicit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     kestrand::app::DesktopApp program;
-    QTimer::singleShot(0, &app, [&program] { startProgram(&program); });
+    kestrand::app::watchQuitSignals(
+        [&program] { kestrand::startDetached(program.quit(), "Platform: выход"); });
+    QTimer::singleShot(0, &app, [&program] {
+        kestrand::startDetached(startProgram(&program), "Platform: запуск");
+    });
     return QApplication::exec();
 }

@@ -60,7 +60,8 @@ int runSelfTest(std::ostream& out, std::ostream& err) {
                 err << "the screen " << screen.toStdString() << " rendered an empty image\n";
                 return 1;
             }
-            out << "rendered " << screen.toStdString() << " at " << image.width() << "x" << image.height() << "\n";
+            out << "rendered " << screen.toStdString() << " at " << image.width() << "x"
+                << image.height() << "\n";
         }
     }
     for (const QQmlError& problem : problems) {

@@ -14,8 +14,10 @@ QCoro::Task<std::optional<QString>> runCommand(QString executable, QStringList a
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    const bool started = co_await qCoro(*process).start();
-    if (!started) {
+    // Starting is a fork and exec: waiting for it blocks only briefly, and unlike the
+    // awaitable form it also ends when the program cannot be started at all.
+    process->start();
+    if (!process->waitForStarted(static_cast<int>(timeout.count()))) {
         co_return std::nullopt;
     }
     const bool finished = co_await qCoro(*process).waitForFinished(timeout);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "support/detached.h"
+
 namespace kestrand {
 namespace {
 
@@ -79,6 +81,22 @@ void AccountRuntime::_publish(const AccountView::Changes& changes) {
 
 void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success,
                              const QString& symbol, const std::optional<QString>& error) {
+    // A broken account repeats its error every poll or retry; journalled once until
+    // something else happens, it keeps the shared journal for everyone's history.
+    if (kind == EnforcementKind::error) {
+        std::pair<QString, QString> what{symbol, message};
+        if (_lastJournalledError == what) {
+            if (error) {
+                AccountView::Changes changes;
+                changes.lastError = *error;
+                _publish(changes);
+            }
+            return;
+        }
+        _lastJournalledError = std::move(what);
+    } else {
+        _lastJournalledError.reset();
+    }
     EnforcementEvent event;
     event.at = _now();
     event.accountId = _id;
@@ -114,8 +132,8 @@ void AccountRuntime::_recordError(const QString& message, const QString& symbol)
 
 EntryTracker& AccountRuntime::_tracker() {
     if (!_trackerInstance) {
-        _trackerInstance =
-            std::make_unique<EntryTracker>([scheduler = _scheduler] { return scheduler->now(); });
+        _trackerInstance = std::make_unique<EntryTracker>(
+            [scheduler = _scheduler] { return scheduler->now(); }, _config.entryWindow);
     }
     return *_trackerInstance;
 }
@@ -198,12 +216,13 @@ QCoro::Task<void> AccountRuntime::start() {
         connected.clearPausedBy = true;
         connected.clearError = true;
         _publish(connected);
+        _lastJournalledError.reset();
         _retryAttempt = 0;
         _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
             _refreshStaleness();
-            _poll();
+            startDetached(_poll(), "poll");
         });
-        _poll();
+        startDetached(_poll(), "poll");
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
@@ -244,7 +263,7 @@ void AccountRuntime::_scheduleRetry() {
     ++_retryAttempt;
     _retryTimer = _scheduler->singleShot(delay, [this] {
         _retryTimer.reset();
-        start();
+        startDetached(start(), "connect");
     });
 }
 
@@ -272,6 +291,7 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
     try {
         _mergePositions(positions);
         _tracker().observe(_positions);
+        _noteFreshPositions();
         AccountView::Changes changes;
         changes.positions = _positions;
         changes.lastSyncAt = _now();
@@ -306,6 +326,9 @@ void AccountRuntime::_onConnectionState(ConnectionState state) {
             }
         }
         changes.clearError = state == ConnectionState::connected;
+        if (state == ConnectionState::connected) {
+            _lastJournalledError.reset();
+        }
         _publish(changes);
     } catch (const std::exception& e) {
         _recordError(QStringLiteral("Поток статуса: ") + textOf(e));
@@ -390,6 +413,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         _positions = std::move(positions);
         _orders = std::move(orders);
         _tracker().observe(_positions);
+        _noteFreshPositions();
 
         std::optional<Decimal> equity;
         try {
@@ -470,7 +494,16 @@ QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient
 void AccountRuntime::_clearAccountState() {
     _positions.clear();
     _orders.clear();
-    _lastActionAt.clear();
+    if (_ticking) {
+        // The running cycle may still act on these keys.
+        _clearCooldownsAfterCycle = true;
+    } else {
+        _lastActionAt.clear();
+    }
+    _heldLegs.clear();
+    _awaitedCuts.clear();
+    _cooldownTimer.reset();
+    _cooldownTimerAt.reset();
     _tracker().reset();
     _stale = false;
     _repollRequested = false;
@@ -492,6 +525,8 @@ QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
 QCoro::Task<void> AccountRuntime::_releaseClient() {
     _pollTimer.reset();
     _debounceTimer.reset();
+    _cooldownTimer.reset();
+    _cooldownTimerAt.reset();
     _unlisten();
     std::unique_ptr<ExchangeClient> client = std::move(_client);
     if (!client) {
@@ -564,7 +599,7 @@ void AccountRuntime::applyLimits(RiskLimits limits) {
     changes.limits = std::move(limits);
     _publish(changes);
     if (_client) {
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 
@@ -606,6 +641,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
     std::optional<QString> failure;
     try {
         if (_view.limits.isConfigured()) {
+            const Timestamp evaluatedAt = _now();
             AccountSnapshot snapshot;
             snapshot.limits = _view.limits;
             snapshot.positions = _positions;
@@ -629,12 +665,13 @@ QCoro::Task<void> AccountRuntime::_tick() {
                     co_return;
                 }
             }
+            _releaseEvaluatedLegs(evaluatedAt);
             if (_repollRequested) {
                 _repollRequested = false;
                 const Timestamp now = _now();
                 if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
                     _lastRepollAt = now;
-                    _poll();
+                    startDetached(_poll(), "poll");
                 }
             }
         }
@@ -650,9 +687,13 @@ QCoro::Task<void> AccountRuntime::_tick() {
         _recordError(QStringLiteral("Движок лимитов: ") + *failure);
     }
     _ticking = false;
+    if (_clearCooldownsAfterCycle) {
+        _clearCooldownsAfterCycle = false;
+        _lastActionAt.clear();
+    }
     if (_rerun) {
         _rerun = false;
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     }
 }
 
@@ -675,13 +716,31 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
     }
     const ActionKey key = _keyAndCooldown(action);
     const Timestamp now = _now();
+    _pruneCooldowns(now);
+    const auto* reduceAction = std::get_if<ReducePositionAction>(&action);
     if (const auto it = _lastActionAt.find(key.key);
         it != _lastActionAt.end() && now - it->second < key.cooldown) {
+        const Timestamp until = it->second + key.cooldown;
+        if (reduceAction) {
+            _holdLeg(key.key, *reduceAction, until);
+        }
+        _deferUntil(until);
         co_return;
     }
     _lastActionAt[key.key] = now;
+    _awaitedCuts.erase(key.key);
+    std::optional<Decimal> sizeBefore;
+    if (reduceAction) {
+        const std::string leg = legKey(reduceAction->symbol, reduceAction->positionIdx);
+        for (const Position& p : _positions) {
+            if (p.key() == leg) {
+                sizeBefore = p.size;
+            }
+        }
+    }
 
     QPointer<AccountRuntime> self(this);
+    const std::uint64_t session = _session;
     const QString symbol = qs(symbolOf(action));
     const QString engineText = qs(messageOf(action));
     std::optional<QString> failure;
@@ -696,6 +755,11 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
             }
             if (outcome == ActionOutcome::done) {
                 _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
+                if (sizeBefore) {
+                    const Decimal after = *sizeBefore - reduce->qty;
+                    _awaitedCuts[key.key] = AwaitedCut{reduce->symbol, reduce->positionIdx,
+                                                       after.isPositive() ? after : Decimal()};
+                }
             }
         } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
             orderId = qs(amend->orderId);
@@ -706,6 +770,20 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         }
         if (!self) {
             co_return;
+        }
+        if (outcome == ActionOutcome::unknown &&
+            (session != _session || !client || client.data() != _client.get())) {
+            // Stopped while the exchange had the request: nothing checks the result now.
+            _record(EnforcementKind::outcomeUnknown,
+                    engineText + QStringLiteral(" — работа остановлена, результат не проверен"),
+                    false, symbol);
+            co_return;
+        }
+        if (outcome == ActionOutcome::unknown && reduceAction) {
+            // Tried again once the cooldown is over (the same order, for the same quantity).
+            const Timestamp until = _now() + key.cooldown;
+            _holdLeg(key.key, *reduceAction, until);
+            _deferUntil(until);
         }
         // Read now: the order check below is a successful request, which clears it.
         const QString reason = _reasonOf(client.data());
@@ -780,6 +858,71 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
     } catch (...) {
         co_return false;
     }
+}
+
+void AccountRuntime::_pruneCooldowns(Timestamp now) {
+    const auto longest = std::max(_config.reduceCooldown, _config.orderCooldown);
+    std::erase_if(_lastActionAt, [&](const auto& entry) {
+        if (now - entry.second < longest) {
+            return false;
+        }
+        _awaitedCuts.erase(entry.first);
+        return true;
+    });
+}
+
+void AccountRuntime::_deferUntil(Timestamp at) {
+    if (!_client || _disposed || (_cooldownTimerAt && *_cooldownTimerAt <= at)) {
+        return;
+    }
+    const auto delay = std::chrono::ceil<std::chrono::milliseconds>(at - _now());
+    _cooldownTimerAt = at;
+    _cooldownTimer = _scheduler->singleShot(std::max(delay, std::chrono::milliseconds(0)), [this] {
+        _cooldownTimer.reset();
+        _cooldownTimerAt.reset();
+        _tick();
+    });
+}
+
+void AccountRuntime::_holdLeg(const std::string& key, const ReducePositionAction& reduce,
+                              Timestamp until) {
+    _tracker().hold(reduce.symbol, reduce.positionIdx);
+    const auto it = _heldLegs.find(key);
+    if (it != _heldLegs.end() && it->second.until > until) {
+        return;
+    }
+    _heldLegs[key] = HeldLeg{reduce.symbol, reduce.positionIdx, until};
+}
+
+void AccountRuntime::_releaseEvaluatedLegs(Timestamp evaluatedAt) {
+    std::erase_if(_heldLegs, [&](const auto& entry) {
+        if (entry.second.until > evaluatedAt) {
+            return false;
+        }
+        _tracker().release(entry.second.symbol, entry.second.positionIdx);
+        return true;
+    });
+}
+
+void AccountRuntime::_noteFreshPositions() {
+    std::erase_if(_awaitedCuts, [&](const auto& entry) {
+        const std::string leg = legKey(entry.second.symbol, entry.second.positionIdx);
+        Decimal size;
+        for (const Position& p : _positions) {
+            if (p.key() == leg) {
+                size = p.size;
+            }
+        }
+        if (size > entry.second.sizeAfter) {
+            return false;
+        }
+        // The data shows the cut: the leg may be acted on again.
+        _lastActionAt.erase(entry.first);
+        if (const auto held = _heldLegs.find(entry.first); held != _heldLegs.end()) {
+            held->second.until = std::min(held->second.until, _now());
+        }
+        return true;
+    });
 }
 
 void AccountRuntime::_noteOutcome(Resolution resolution) {

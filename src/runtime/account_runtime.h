@@ -119,6 +119,8 @@ public:
     bool isTicking() const { return _ticking; }
     bool hasPendingRetry() const { return _retryTimer != nullptr; }
     int retryAttempt() const { return _retryAttempt; }
+    // Action keys whose cooldown is remembered.
+    std::size_t cooldownCount() const { return _lastActionAt.size(); }
     const RuntimeConfig& config() const { return _config; }
 
 private:
@@ -159,6 +161,14 @@ private:
     QCoro::Task<void> _execute(QPointer<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(QPointer<ExchangeClient> client, QString orderId);
     ActionKey _keyAndCooldown(const EnforcementAction& action) const;
+    void _pruneCooldowns(Timestamp now);
+    // A cooldown puts an action off, never drops it: a cycle runs when it ends, and the
+    // leg's burst stays visible until a cycle has evaluated it after that.
+    void _deferUntil(Timestamp at);
+    void _holdLeg(const std::string& key, const ReducePositionAction& reduce, Timestamp until);
+    void _releaseEvaluatedLegs(Timestamp evaluatedAt);
+    // Fresh positions that show a cut end its leg's cooldown early.
+    void _noteFreshPositions();
     void _noteOutcome(Resolution resolution);
     // `reason`: the client's explanation, taken right after the action (see _reasonOf).
     static QString _messageFor(const QString& message, Resolution resolution,
@@ -198,6 +208,26 @@ private:
     bool _repollRequested = false;
     std::optional<Timestamp> _lastRepollAt;
     std::map<std::string, Timestamp> _lastActionAt;
+    // The cooldowns of a running cycle survive a reset until the cycle ends.
+    bool _clearCooldownsAfterCycle = false;
+    std::unique_ptr<RuntimeTimer> _cooldownTimer;
+    std::optional<Timestamp> _cooldownTimerAt;
+    struct HeldLeg {
+        std::string symbol;
+        int positionIdx = 0;
+        Timestamp until;
+    };
+    // By action key: legs whose burst the tracker holds for a put-off reduction.
+    std::map<std::string, HeldLeg> _heldLegs;
+    struct AwaitedCut {
+        std::string symbol;
+        int positionIdx = 0;
+        Decimal sizeAfter;
+    };
+    // By action key: done reductions whose effect the data has not shown yet.
+    std::map<std::string, AwaitedCut> _awaitedCuts;
+    // The last error journalled; the same error again is not journalled until something else is.
+    std::optional<std::pair<QString, QString>> _lastJournalledError;
 };
 
 }  // namespace kestrand

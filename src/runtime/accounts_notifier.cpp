@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 #include "support/iso_time.h"
 
@@ -176,7 +177,7 @@ AccountViews AccountsNotifier::build() {
     if (!_connect) {
         return _published;
     }
-    restoreHistory();
+    startDetached(restoreHistory(), "AccountsStore: restoreHistory");
     // Started from the loop, so the caller holds the first list before any change arrives.
     QMetaObject::invokeMethod(
         this,
@@ -186,7 +187,7 @@ AccountViews AccountsNotifier::build() {
             }
             for (const QString& id : std::as_const(_order)) {
                 if (AccountRuntime* r = runtime(id)) {
-                    r->start();
+                    startDetached(r->start(), "AccountsStore: start");
                 }
             }
         },
@@ -335,7 +336,7 @@ void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
     const auto known = _identities.constFind(view.id);
     if (known == _identities.constEnd() || *known != view.accountIdentity) {
         _identities.insert(view.id, view.accountIdentity);
-        _persist();
+        startDetached(_persist(), "AccountsStore: persist");
     }
 }
 
@@ -353,7 +354,7 @@ QCoro::Task<QString> AccountsNotifier::addAccount(QString exchange, QString labe
     QPointer<AccountsNotifier> self(this);
     co_await _persist();
     if (self && _connect && runtime(id) == created) {
-        created->start();
+        startDetached(created->start(), "AccountsStore: start");
     }
     co_return id;
 }
@@ -527,7 +528,7 @@ void AccountsNotifier::dispose() {
     }
     _disposed = true;
     for (auto& [id, r] : _runtimes) {
-        r->dispose();
+        startDetached(r->dispose(), "AccountsStore: dispose");
     }
     // The runtimes stay allocated until this object goes: a stop still in flight ends
     // without touching a destroyed runtime either way, but they must outlive the journal.

@@ -5,11 +5,14 @@
 
 namespace kestrand {
 
-EntryTracker::EntryTracker(Clock clock) : _clock(clock ? std::move(clock) : Clock(nowTimestamp)) {}
+EntryTracker::EntryTracker(Clock clock, std::chrono::milliseconds window)
+    : _clock(clock ? std::move(clock) : Clock(nowTimestamp)), _window(window) {}
 
-void EntryTracker::LegState::add(const Decimal& delta, Timestamp now) {
-    // A burst is measured from its first increase, not from its latest one.
-    if (!since || now - *since > kWindow) {
+void EntryTracker::LegState::add(const Decimal& delta, Timestamp now,
+                                 std::chrono::milliseconds window) {
+    // A burst is measured from its first increase, not from its latest one; a held burst
+    // has not been acted on yet and takes every increase.
+    if (!since || (!held && now - *since > window)) {
         since = now;
         qty = delta;
     } else {
@@ -17,8 +20,8 @@ void EntryTracker::LegState::add(const Decimal& delta, Timestamp now) {
     }
 }
 
-bool EntryTracker::LegState::isAlive(Timestamp now) const {
-    return since && qty.isPositive() && now - *since <= kWindow;
+bool EntryTracker::LegState::isAlive(Timestamp now, std::chrono::milliseconds window) const {
+    return since && qty.isPositive() && (held || now - *since <= window);
 }
 
 void EntryTracker::LegState::reduce(const Decimal& q) {
@@ -46,7 +49,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
             if (_primed) {
-                state.add(p.size, now);
+                state.add(p.size, now, _window);
             }
             _legs.emplace(key, std::move(state));
         } else {
@@ -55,7 +58,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
             const Decimal delta = p.size - state.lastSize;
             state.lastSize = p.size;
             if (delta.isPositive()) {
-                state.add(delta, now);
+                state.add(delta, now, _window);
             }
         }
         seen.insert(std::move(key));
@@ -74,11 +77,25 @@ void EntryTracker::noteReduction(std::string_view symbol, int positionIdx, const
     }
 }
 
+void EntryTracker::hold(std::string_view symbol, int positionIdx) {
+    const auto it = _legs.find(legKey(symbol, positionIdx));
+    if (it != _legs.end()) {
+        it->second.held = true;
+    }
+}
+
+void EntryTracker::release(std::string_view symbol, int positionIdx) {
+    const auto it = _legs.find(legKey(symbol, positionIdx));
+    if (it != _legs.end()) {
+        it->second.held = false;
+    }
+}
+
 LegIncreaseMap EntryTracker::increasesAt() const {
     const Timestamp now = _clock();
     LegIncreaseMap out;
     for (const auto& [key, state] : _legs) {
-        if (!state.isAlive(now)) {
+        if (!state.isAlive(now, _window)) {
             continue;
         }
         out.emplace(key, port::LegIncrease{.symbol = state.symbol,

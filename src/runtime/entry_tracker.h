@@ -30,19 +30,24 @@ public:
     using Clock = std::function<Timestamp()>;
     static constexpr std::chrono::seconds kWindow{3};
 
-    explicit EntryTracker(Clock clock = nowTimestamp);
+    explicit EntryTracker(Clock clock = nowTimestamp,
+                          std::chrono::milliseconds window = std::chrono::milliseconds(kWindow));
 
     // Records a new list of positions (after every poll and position update).
     void observe(const std::vector<Position>& positions);
     // The program itself reduced that leg by `qty`: take it off the current burst so the
     // same entry is not cut twice. Unknown legs and non-positive quantities are ignored.
     void noteReduction(std::string_view symbol, int positionIdx, const Decimal& qty);
+    // Keeps the leg's current burst visible past its window (further increases join it)
+    // until release(): an action on it was put off by a cooldown and has yet to be evaluated.
+    void hold(std::string_view symbol, int positionIdx);
+    void release(std::string_view symbol, int positionIdx);
     // The bursts alive now, by leg key.
     LegIncreaseMap increasesAt() const;
     // Forget everything; the next observation only records sizes.
     void reset();
 
-    std::chrono::seconds window() const { return kWindow; }
+    std::chrono::milliseconds window() const { return _window; }
     bool primed() const { return _primed; }
 
 private:
@@ -53,13 +58,15 @@ private:
         Decimal price;
         Decimal qty;
         std::optional<Timestamp> since;
+        bool held = false;
 
-        void add(const Decimal& delta, Timestamp now);
-        bool isAlive(Timestamp now) const;
+        void add(const Decimal& delta, Timestamp now, std::chrono::milliseconds window);
+        bool isAlive(Timestamp now, std::chrono::milliseconds window) const;
         void reduce(const Decimal& q);
     };
 
     Clock _clock;
+    std::chrono::milliseconds _window;
     std::map<std::string, LegState> _legs;
     bool _primed = false;
 };

@@ -49,7 +49,8 @@ StreakTracker::StreakTracker(SettingsStore& settings, Clock clock)
 std::optional<StreakBanner> StreakTracker::update(const AccountView& view) {
     const std::int64_t day = exchangeDayOf(_clock());
     const StreakState& state = _stateOf(view.id);
-    const bool active = view.limits.enabled && !view.pausedBy && view.hasCredentials &&
+    // A day counts only under a ceiling: the switch on with no limit set guards nothing.
+    const bool active = view.limits.isConfigured() && !view.pausedBy && view.hasCredentials &&
                         view.connection == ConnectionState::connected;
     const bool breached = _breachedToday(view, state, day);
 

@@ -1,27 +1,13 @@
 #include "support/dev_log.h"
 
-#include <deque>
-
 #include <QDebug>
 
 namespace kestrand {
 namespace {
 
-struct DevLogState {
-    std::function<std::int64_t()> clock;
-    DevLogLimits limits;
-    std::deque<std::int64_t> recent;  // times of the lines printed in the current window
-    int suppressed = 0;
-};
-
 std::int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-DevLogState& state() {
-    static DevLogState s;
-    return s;
 }
 
 QString singleLine(QString text) {
@@ -33,33 +19,56 @@ QString singleLine(QString text) {
     return text;
 }
 
-}  // namespace
-
-void devLog(const QString& line) {
-    DevLogState& s = state();
-    const std::int64_t now = s.clock ? s.clock() : steadyMs();
-    const std::int64_t window = s.limits.window.count();
-    while (!s.recent.empty() && now - s.recent.front() >= window) {
-        s.recent.pop_front();
-    }
-    if (static_cast<int>(s.recent.size()) >= s.limits.burst) {
-        ++s.suppressed;
-        return;
-    }
-    if (s.suppressed > 0) {
-        qInfo().noquote() << QStringLiteral("devlog: %1 lines suppressed").arg(s.suppressed);
-        s.suppressed = 0;
-    }
-    s.recent.push_back(now);
-    qInfo().noquote() << singleLine(line);
+DevLogPrinter*& installed() {
+    static DevLogPrinter* printer = nullptr;
+    return printer;
 }
 
-void resetDevLogForTesting(std::function<std::int64_t()> clock, DevLogLimits limits) {
-    DevLogState& s = state();
-    s.clock = std::move(clock);
-    s.limits = limits;
-    s.recent.clear();
-    s.suppressed = 0;
+DevLogPrinter& fallback() {
+    static DevLogPrinter printer;
+    return printer;
+}
+
+}  // namespace
+
+void consoleDevLogSink(const QString& line) {
+    qInfo().noquote() << line;
+}
+
+DevLogPrinter::DevLogPrinter(DevLogSink sink, std::function<std::int64_t()> clock, DevLogLimits limits)
+    : _sink(sink ? std::move(sink) : DevLogSink(&consoleDevLogSink))
+    , _clock(clock ? std::move(clock) : std::function<std::int64_t()>(&steadyMs))
+    , _limits(limits) {}
+
+void DevLogPrinter::print(const QString& line) {
+    const std::int64_t now = _clock();
+    const std::int64_t window = _limits.window.count();
+    while (!_recent.empty() && now - _recent.front() >= window) {
+        _recent.pop_front();
+    }
+    if (static_cast<int>(_recent.size()) >= _limits.burst) {
+        ++_suppressed;
+        return;
+    }
+    if (_suppressed > 0) {
+        _sink(QStringLiteral("devlog: %1 lines suppressed").arg(_suppressed));
+        _suppressed = 0;
+    }
+    _recent.push_back(now);
+    _sink(singleLine(line));
+}
+
+ScopedDevLogPrinter::ScopedDevLogPrinter(DevLogPrinter& printer) : _previous(installed()) {
+    installed() = &printer;
+}
+
+ScopedDevLogPrinter::~ScopedDevLogPrinter() {
+    installed() = _previous;
+}
+
+void devLog(const QString& line) {
+    DevLogPrinter* printer = installed();
+    (printer != nullptr ? *printer : fallback()).print(line);
 }
 
 }  // namespace kestrand

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/streak/streak.h"
+#include "support/scoped_time_zone.h"
 
 using kestrand::exchangeDayOf;
 using kestrand::StreakShownDays;
@@ -20,28 +21,7 @@ Timestamp utc(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
     return Timestamp(sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) + seconds(ss));
 }
 
-// Runs a body with the process's time zone set to `tz`, then restores the old zone.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) {
-            _old = old;
-        }
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (_old) {
-            setenv("TZ", _old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _old;
-};
+using kestrand::test::ScopedTimeZone;
 
 int localDayOfMonth(Timestamp t) {
     const std::time_t secs = system_clock::to_time_t(time_point_cast<system_clock::duration>(t));

@@ -46,7 +46,8 @@ struct Fixture {
     RecordingRunner runner;
     std::optional<QString> uidVariable;
 
-    SystemAutostartService service(const QString& os, const QString& executable, const QString& xdg = QString()) {
+    SystemAutostartService service(const QString& os, const QString& executable,
+                                   const QString& xdg = QString()) {
         return SystemAutostartService(SystemAutostartService::Environment{
             .os = os,
             .executable = executable,
@@ -68,7 +69,9 @@ QString readAll(const QString& path) {
 
 TEST(Autostart, LaunchAgentPropertyListIsExactlyTheDocumentedText) {
     Fixture f;
-    const auto service = f.service(QStringLiteral("macos"), QStringLiteral("/Applications/K & <co>.app/Contents/MacOS/Kestrand"));
+    const auto service =
+        f.service(QStringLiteral("macos"),
+                  QStringLiteral("/Applications/K & <co>.app/Contents/MacOS/Kestrand"));
     EXPECT_EQ(service.launchAgentPlist(),
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -95,23 +98,30 @@ TEST(Autostart, LaunchAgentPropertyListIsExactlyTheDocumentedText) {
 
 TEST(Autostart, ProgramArgumentsUseTheBundleOnlyWhenThereIsOne) {
     Fixture f;
-    EXPECT_EQ(f.service(QStringLiteral("macos"), QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand"))
+    EXPECT_EQ(f.service(QStringLiteral("macos"),
+                        QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand"))
                   .programArguments(),
-              (QStringList{QStringLiteral("/usr/bin/open"), QStringLiteral("-a"), QStringLiteral("/Applications/Kestrand.app")}));
-    EXPECT_EQ(f.service(QStringLiteral("macos"), QStringLiteral("/opt/kestrand/bin/kestrand")).programArguments(),
+              (QStringList{QStringLiteral("/usr/bin/open"), QStringLiteral("-a"),
+                           QStringLiteral("/Applications/Kestrand.app")}));
+    EXPECT_EQ(f.service(QStringLiteral("macos"), QStringLiteral("/opt/kestrand/bin/kestrand"))
+                  .programArguments(),
               QStringList{QStringLiteral("/opt/kestrand/bin/kestrand")});
     // The marker at the very start is not a bundle.
-    EXPECT_EQ(f.service(QStringLiteral("macos"), QStringLiteral("/Contents/MacOS/x")).programArguments(),
-              QStringList{QStringLiteral("/Contents/MacOS/x")});
-    EXPECT_EQ(SystemAutostartService::escapeXml(QStringLiteral("a&b<c>d\"e'")), QStringLiteral("a&amp;b&lt;c&gt;d\"e'"));
+    EXPECT_EQ(
+        f.service(QStringLiteral("macos"), QStringLiteral("/Contents/MacOS/x")).programArguments(),
+        QStringList{QStringLiteral("/Contents/MacOS/x")});
+    EXPECT_EQ(SystemAutostartService::escapeXml(QStringLiteral("a&b<c>d\"e'")),
+              QStringLiteral("a&amp;b&lt;c&gt;d\"e'"));
 }
 
 TEST(Autostart, MacosEnableWritesTheAgentAndBootstrapsItDisableRemovesIt) {
     Fixture f;
     f.uidVariable = QStringLiteral("777");
     f.runner.okResult = false;  // launchctl's answer does not matter
-    auto service = f.service(QStringLiteral("macos"), QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand"));
-    const QString agent = f.home.path() + QStringLiteral("/Library/LaunchAgents/com.kestrandhq.kestrand.plist");
+    auto service = f.service(QStringLiteral("macos"),
+                             QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand"));
+    const QString agent =
+        f.home.path() + QStringLiteral("/Library/LaunchAgents/com.kestrandhq.kestrand.plist");
     EXPECT_EQ(service.launchAgentFile(), agent);
 
     EXPECT_EQ(runAsync(service.setEnabled(true)), std::optional<bool>(true));
@@ -123,26 +133,30 @@ TEST(Autostart, MacosEnableWritesTheAgentAndBootstrapsItDisableRemovesIt) {
     EXPECT_EQ(runAsync(service.setEnabled(false)), std::optional<bool>(false));
     EXPECT_FALSE(QFile::exists(agent));
     EXPECT_EQ(runAsync(service.setEnabled(false)), std::optional<bool>(false));
-    EXPECT_EQ(f.runner.calls,
-              (QStringList{QStringLiteral("/bin/launchctl bootstrap gui/777 ") + agent,
-                           QStringLiteral("/bin/launchctl bootstrap gui/777 ") + agent,
-                           QStringLiteral("/bin/launchctl bootout gui/777/com.kestrandhq.kestrand"),
-                           QStringLiteral("/bin/launchctl bootout gui/777/com.kestrandhq.kestrand")}));
+    EXPECT_EQ(
+        f.runner.calls,
+        (QStringList{QStringLiteral("/bin/launchctl bootstrap gui/777 ") + agent,
+                     QStringLiteral("/bin/launchctl bootstrap gui/777 ") + agent,
+                     QStringLiteral("/bin/launchctl bootout gui/777/com.kestrandhq.kestrand"),
+                     QStringLiteral("/bin/launchctl bootout gui/777/com.kestrandhq.kestrand")}));
 }
 
 TEST(Autostart, UserIdComesFromTheEnvironmentElseFromIdElseLaunchctlIsSkipped) {
     {
         Fixture f;
         f.uidVariable = QStringLiteral("not-a-number");
-        auto service = f.service(QStringLiteral("macos"), QStringLiteral("/usr/local/bin/kestrand"));
+        auto service =
+            f.service(QStringLiteral("macos"), QStringLiteral("/usr/local/bin/kestrand"));
         ASSERT_EQ(runAsync(service.setEnabled(true)), std::optional<bool>(true));
         EXPECT_EQ(f.runner.calls.value(0), QStringLiteral("/usr/bin/id -u"));
-        EXPECT_TRUE(f.runner.calls.value(1).startsWith(QStringLiteral("/bin/launchctl bootstrap gui/501 ")));
+        EXPECT_TRUE(f.runner.calls.value(1).startsWith(
+            QStringLiteral("/bin/launchctl bootstrap gui/501 ")));
     }
     {
         Fixture f;
         f.runner.idOutput = std::nullopt;
-        auto service = f.service(QStringLiteral("macos"), QStringLiteral("/usr/local/bin/kestrand"));
+        auto service =
+            f.service(QStringLiteral("macos"), QStringLiteral("/usr/local/bin/kestrand"));
         EXPECT_EQ(runAsync(service.setEnabled(true)), std::optional<bool>(true));
         EXPECT_EQ(f.runner.calls, QStringList{QStringLiteral("/usr/bin/id -u")});
     }
@@ -159,25 +173,31 @@ TEST(Autostart, UnwritableLaunchAgentsFolderReportsOffWithADiagnostic) {
     test::LogCapture log;
     auto service = f.service(QStringLiteral("macos"), QStringLiteral("/usr/local/bin/kestrand"));
     EXPECT_EQ(runAsync(service.setEnabled(true)), std::optional<bool>(false));
-    EXPECT_EQ(log.count(QStringLiteral("Autostart: setEnabled(true) не удался: ")), 1) << log.joined().toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Autostart: setEnabled(true) не удался: ")), 1)
+        << log.joined().toStdString();
 }
 
 TEST(Autostart, WindowsRunValueCommands) {
     Fixture f;
-    auto service = f.service(QStringLiteral("windows"), QStringLiteral("C:\\Program Files\\Kestrand\\kestrand.exe"));
+    auto service = f.service(QStringLiteral("windows"),
+                             QStringLiteral("C:\\Program Files\\Kestrand\\kestrand.exe"));
     EXPECT_EQ(runAsync(service.setEnabled(true)), std::optional<bool>(true));
     f.runner.okResult = false;
     f.runner.regQueryOutput = QStringLiteral("    Tallowin    REG_SZ    \"C:\\...\"");
-    EXPECT_EQ(runAsync(service.setEnabled(false)), std::optional<bool>(true));  // delete failed, value still there
+    EXPECT_EQ(runAsync(service.setEnabled(false)),
+              std::optional<bool>(true));  // delete failed, value still there
     f.runner.okResult = true;
     EXPECT_EQ(runAsync(service.setEnabled(false)), std::optional<bool>(false));
     const QString run = QStringLiteral("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-    EXPECT_EQ(f.runner.calls,
-              (QStringList{QStringLiteral("reg add ") + run +
-                               QStringLiteral(" /v Tallowin /t REG_SZ /d \"C:\\Program Files\\Kestrand\\kestrand.exe\" /f"),
-                           QStringLiteral("reg delete ") + run + QStringLiteral(" /v Tallowin /f"),
-                           QStringLiteral("reg query ") + run + QStringLiteral(" /v Tallowin"),
-                           QStringLiteral("reg delete ") + run + QStringLiteral(" /v Tallowin /f")}));
+    EXPECT_EQ(
+        f.runner.calls,
+        (QStringList{
+            QStringLiteral("reg add ") + run +
+                QStringLiteral(
+                    " /v Tallowin /t REG_SZ /d \"C:\\Program Files\\Kestrand\\kestrand.exe\" /f"),
+            QStringLiteral("reg delete ") + run + QStringLiteral(" /v Tallowin /f"),
+            QStringLiteral("reg query ") + run + QStringLiteral(" /v Tallowin"),
+            QStringLiteral("reg delete ") + run + QStringLiteral(" /v Tallowin /f")}));
 }
 
 TEST(Autostart, LinuxWritesAndRemovesTheFreedesktopEntry) {
@@ -202,9 +222,12 @@ TEST(Autostart, LinuxWritesAndRemovesTheFreedesktopEntry) {
     // An absolute XDG_CONFIG_HOME is used; a relative one is ignored as the Base Directory
     // specification says.
     QTemporaryDir config;
-    EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), config.path()).autostartDesktopFile(),
+    EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), config.path())
+                  .autostartDesktopFile(),
               config.path() + QStringLiteral("/autostart/kestrand.desktop"));
-    EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), QStringLiteral("rel")).autostartDesktopFile(), entry);
+    EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), QStringLiteral("rel"))
+                  .autostartDesktopFile(),
+              entry);
 }
 
 TEST(Autostart, ExecArgumentsAreQuotedAndEscapedForDesktopEntries) {
@@ -221,10 +244,12 @@ TEST(Autostart, ExecArgumentsAreQuotedAndEscapedForDesktopEntries) {
         {"/x/100%", R"("/x/100%%")"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SystemAutostartService::quoteExecArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec))
+        EXPECT_EQ(SystemAutostartService::quoteExecArgument(QString::fromUtf8(c.path)),
+                  QString::fromUtf8(c.exec))
             << c.path;
     }
-    EXPECT_THROW(SystemAutostartService::quoteExecArgument(QStringLiteral("/x/a\nb")), std::invalid_argument);
+    EXPECT_THROW(SystemAutostartService::quoteExecArgument(QStringLiteral("/x/a\nb")),
+                 std::invalid_argument);
 }
 
 TEST(Autostart, OtherSystemsAreAlwaysOff) {

@@ -234,7 +234,8 @@ TEST_F(SecureStoreTest, OtherKeychainErrorsFollowEachOperationsRule) {
     };
     const QString error = QStringLiteral("The name org.freedesktop.secrets was not provided (g-dbus-error-quark 2)");
 
-    EXPECT_EQ(read(kKey), std::nullopt);  // read: nothing
+    // read: unavailable, never "no such secret" (that would pause the account for good)
+    EXPECT_EQ(readUnavailable(kKey), error);
     EXPECT_EQ(writeFailure(kKey, QStringLiteral("x")), error);  // write: unavailable with the error's text
     EXPECT_EQ(removeFailure(kKey), std::nullopt);  // delete: swallowed
     EXPECT_EQ(diagnostics.lines(), (QStringList{
@@ -294,14 +295,42 @@ TEST_F(SecureStoreTest, OperationsIssuedTogetherRunOneAtATimeInOrder) {
 
 // ---- migration ---------------------------------------------------------------------
 
-TEST_F(SecureStoreTest, FinalMarkersAreNeverMigratedAgain) {
-    for (const QString& marker : {QStringLiteral("failed:2024-01-01T00:00:00.000Z"),
-                                 QStringLiteral("done:primary:2024-01-01T00:00:00.000Z")}) {
+TEST_F(SecureStoreTest, FinalMarkerIsNeverMigratedAgain) {
+    for (const QString& marker : {QStringLiteral("done:primary:2024-01-01T00:00:00.000Z")}) {
         runAsync(settings.setString(kMarker, marker));
         state->primary.set(QStringLiteral("account.legacy.apiKey"), QStringLiteral("L"));
         migrate();
         EXPECT_TRUE(state->calls.isEmpty()) << state->calls.join(", ").toStdString();
         EXPECT_EQ(settings.getString(kMarker), marker);
+    }
+}
+
+// One hiccup (a keyring still locked at login) must not strand the legacy secrets for good.
+TEST_F(SecureStoreTest, AFailedMigrationIsTriedAgainAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool primaryUsable;
+        const char* marker;
+    };
+    for (const Case& c :
+         {Case{"data-protection keychain", true, "done:primary:2024-05-01T10:00:00.123Z"},
+          Case{"classic keychain", false, "done:fallback:2024-05-01T10:00:00.123Z"}}) {
+        SCOPED_TRACE(c.name);
+        state->primary = OrderedStringMap();
+        state->fallback = OrderedStringMap();
+        state->primaryMissingEntitlement = !c.primaryUsable;
+        runAsync(settings.setString(kMarker, QStringLiteral("failed:2024-01-01T00:00:00.000Z")));
+        state->items(c.primaryUsable ? KeychainConfig::primary() : KeychainConfig::fallback())
+            .set(QStringLiteral("account.legacy.apiKey"), QStringLiteral("L"));
+        // A new start: a new store over the same keychain and settings.
+        SecureStoreImpl fresh(std::make_unique<FakeKeychain>(state), settings, &fixedNow);
+        runAsync(fresh.migrateLegacySecrets());
+        EXPECT_EQ(settings.getString(kMarker), QString::fromLatin1(c.marker));
+        const auto doc =
+            state->items(c.primaryUsable ? KeychainConfig::primary() : KeychainConfig::fallback())
+                .get(kDoc);
+        ASSERT_TRUE(doc.has_value());
+        EXPECT_EQ(*doc, QStringLiteral(R"({"account.legacy.apiKey":"L"})"));
     }
 }
 

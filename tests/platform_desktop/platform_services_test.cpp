@@ -1,22 +1,22 @@
-#include <stdexcept>
 #include <unistd.h>
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "data/bybit/log_capture.h"
 #include "platform/event_log/event_log_impl.h"
+#include "platform/platform_services/desktop_notifier.h"
 #include "platform/platform_services/platform_services.h"
 #include "platform/settings/in_memory_settings_store.h"
-#include "platform/tray_service/tray_icon.h"
-#include "platform/platform_services/desktop_notifier.h"
 #include "platform/support/fake_keychain.h"
+#include "platform/tray_service/tray_icon.h"
 #include "platform_desktop/recording_settings.h"
 #include "runtime/support/manual_scheduler.h"
 #include "support/async_test.h"
@@ -53,9 +53,13 @@ struct Harness {
             co_return store;
         };
         o.openGuard = [this]() -> QCoro::Task<std::unique_ptr<SingleInstanceGuard>> {
-            co_return std::make_unique<SingleInstanceGuard>(dir.path(), QCoreApplication::applicationFilePath(), pid);
+            co_return std::make_unique<SingleInstanceGuard>(
+                dir.path(), QCoreApplication::applicationFilePath(), pid);
         };
-        o.keychain = [] { return std::make_unique<test::FakeKeychain>(std::make_shared<test::FakeKeychainState>()); };
+        o.keychain = [] {
+            return std::make_unique<test::FakeKeychain>(
+                std::make_shared<test::FakeKeychainState>());
+        };
         o.openEventLog = [this]() -> QCoro::Task<std::unique_ptr<AppendOnlyLog>> {
             if (eventLogFail) {
                 throw std::runtime_error("journal unreachable");
@@ -73,9 +77,10 @@ struct Harness {
             return n;
         };
         o.autostart = [this] {
-            return SystemAutostartService::Environment{.os = QStringLiteral("linux"),
-                                                       .executable = QStringLiteral("/usr/bin/kestrand"),
-                                                       .home = dir.path()};
+            return SystemAutostartService::Environment{
+                .os = QStringLiteral("linux"),
+                .executable = QStringLiteral("/usr/bin/kestrand"),
+                .home = dir.path()};
         };
         o.scheduler = &scheduler;
         return o;
@@ -97,14 +102,16 @@ TEST(PlatformServices, SettingsAndEventLogFallBackWithDiagnostics) {
     auto services = boot(h);
     ASSERT_TRUE(services);
     EXPECT_TRUE(services->settingsInMemory());
-    EXPECT_EQ(log.count(QStringLiteral(
-                  "Platform: настройки недоступны (no application-support directory), работаем в памяти")),
+    EXPECT_EQ(log.count(QStringLiteral("Platform: настройки недоступны (no application-support "
+                                       "directory), работаем в памяти")),
               1)
         << log.joined().toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Platform: журнал событий недоступен (journal unreachable)")), 1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("Platform: журнал событий недоступен (journal unreachable)")), 1);
     // The memory store works for the rest of the run.
     runAsync(services->settings().setString(QStringLiteral("k"), QStringLiteral("v")));
-    EXPECT_EQ(services->settings().getString(QStringLiteral("k")), std::optional<QString>(QStringLiteral("v")));
+    EXPECT_EQ(services->settings().getString(QStringLiteral("k")),
+              std::optional<QString>(QStringLiteral("v")));
     EXPECT_TRUE(QFileInfo::exists(h.lockFile()));
 }
 
@@ -131,7 +138,9 @@ protected:
         ASSERT_TRUE(services);
         services->window().attach(&window);
         services->window().setEndProgram([this] { ++programEnds; });
-        services->setHiddenNotice([] { return PlatformServices::Notice{QStringLiteral("T"), QStringLiteral("B")}; });
+        services->setHiddenNotice([] {
+            return PlatformServices::Notice{QStringLiteral("T"), QStringLiteral("B")};
+        });
         runAsync(services->startShell([this]() -> QCoro::Task<void> {
             ++exitSteps;
             co_return;
@@ -252,7 +261,8 @@ TEST(TrayController, AFailingIconLeavesTheProgramRunningWithoutOne) {
     test::LogCapture log;
     runAsync(tray.initialize({}, {}));
     EXPECT_FALSE(tray.ready());
-    EXPECT_EQ(log.count(QStringLiteral("Tray: не смог создать иконку в трее: tray refused the icon")), 1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("Tray: не смог создать иконку в трее: tray refused the icon")), 1);
     runAsync(tray.dispose());
     EXPECT_EQ(raw->removals, 0);
 }

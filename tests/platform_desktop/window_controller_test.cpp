@@ -107,8 +107,10 @@ TEST_F(WindowControllerTest, MovesAndResizesAreSavedOnce500MsAfterTheLast) {
     scheduler.advance(499ms);
     EXPECT_TRUE(settings.writes.isEmpty());
     scheduler.advance(1ms);
-    EXPECT_EQ(settings.writes, (QStringList{QStringLiteral("window.x=210"), QStringLiteral("window.y=120"),
-                                            QStringLiteral("window.width=1000"), QStringLiteral("window.height=760")}));
+    EXPECT_EQ(
+        settings.writes,
+        (QStringList{QStringLiteral("window.x=210"), QStringLiteral("window.y=120"),
+                     QStringLiteral("window.width=1000"), QStringLiteral("window.height=760")}));
     scheduler.advance(2000ms);
     EXPECT_EQ(settings.writes.size(), 4);
 }

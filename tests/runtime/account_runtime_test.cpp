@@ -872,5 +872,258 @@ TEST_F(AccountRuntimeTest, TheEngineGetsAFixedSnapshotOfTheAccount) {
     ManualScheduler::drain();
 }
 
+// ---- A cooldown delays, never drops ----------------------------------------------------
+
+// Cuts every burst of the leg beyond 0.5, as the entry ceiling does.
+std::vector<EnforcementAction> cutBurstsAboveHalf(const AccountSnapshot& s) {
+    std::vector<EnforcementAction> out;
+    if (const auto it = s.increases.find("BTCUSDT#0");
+        it != s.increases.end() && it->second.qty > dec("0.5")) {
+        out.push_back(reduce((it->second.qty - dec("0.5")).toString().c_str()));
+    }
+    return out;
+}
+
+class CooldownTest : public AccountRuntimeTest {
+protected:
+    // Connected at t = 0 with a leg of 1; the engine cuts bursts above 0.5.
+    void SetUp() override {
+        script->positions = {position("BTCUSDT", "1")};
+        connect();
+        engine.decide = cutBurstsAboveHalf;
+    }
+    void showSize(const char* size) {
+        script->positions = {position("BTCUSDT", size)};
+        current->pushPositions(script->positions);
+    }
+    QStringList reductions() const { return script->calls.filter(QStringLiteral("reduce")); }
+};
+
+TEST_F(CooldownTest, ASecondTooLargeEntryWithinTheCooldownIsCutWhenItEnds) {
+    clock.advance(500ms);
+    showSize("2");  // +1: cut 0.5 at 0.85 s
+    clock.advance(1s);
+    ASSERT_EQ(reductions(), QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
+    showSize("3");  // +1 more in the same burst: 1 over, but the leg cools down until 5.85 s
+    clock.advance(1s);
+    EXPECT_EQ(reductions().size(), 1);
+    clock.advance(3340ms);  // 5.84 s: still cooling down, the burst's own window long over
+    EXPECT_EQ(reductions().size(), 1);
+    clock.advance(10ms);
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy"),
+                                         QStringLiteral("reduce BTCUSDT#0 1 Buy")}));
+    clock.advance(10s);
+    EXPECT_EQ(reductions().size(), 2) << "the cut burst is not cut again";
+    EXPECT_EQ(eventsOf(EnforcementKind::positionReduced).size(), 2u);
+}
+
+TEST_F(CooldownTest, FreshDataShowingTheCutEndsTheCooldownEarly) {
+    clock.advance(500ms);
+    showSize("2");
+    clock.advance(500ms);  // cut 0.5 at 0.85 s
+    ASSERT_EQ(reductions().size(), 1);
+    showSize("1.5");  // the exchange shows the cut
+    clock.advance(500ms);
+    showSize("2.7");  // a new entry of 1.2 at 1.5 s
+    clock.advance(400ms);
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy"),
+                                         QStringLiteral("reduce BTCUSDT#0 1.2 Buy")}));
+}
+
+TEST_F(CooldownTest, ACutNotYetShownKeepsTheCooldown) {
+    clock.advance(500ms);
+    showSize("2");
+    clock.advance(500ms);
+    showSize("1.8");  // something moved, but not by the cut
+    showSize("2.7");
+    clock.advance(1s);
+    EXPECT_EQ(reductions().size(), 1);
+}
+
+TEST_F(CooldownTest, AnUnknownReductionIsTriedAgainAfterTheCooldown) {
+    script->outcomes.push_back({ActionOutcome::unknown, QStringLiteral("таймаут 10s"), {}, false});
+    clock.advance(500ms);
+    showSize("2");
+    clock.advance(1s);
+    ASSERT_EQ(reductions().size(), 1);
+    ASSERT_EQ(eventsOf(EnforcementKind::outcomeUnknown).size(), 1u);
+    clock.advance(4340ms);  // 5.84 s
+    EXPECT_EQ(reductions().size(), 1);
+    clock.advance(10ms);
+    // The same quantity again: the client re-sends the same order, never a second one.
+    EXPECT_EQ(reductions(), (QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy"),
+                                         QStringLiteral("reduce BTCUSDT#0 0.5 Buy")}));
+    EXPECT_EQ(eventsOf(EnforcementKind::positionReduced).size(), 1u);
+    clock.advance(10s);
+    EXPECT_EQ(reductions().size(), 2);
+}
+
+TEST_F(AccountRuntimeTest, CooldownsOlderThanTheLongestOneAreForgotten) {
+    connect();
+    int n = 0;
+    engine.decide = [&n](const AccountSnapshot&) {
+        const std::string id = "O" + std::to_string(++n);
+        return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "отменяю", id}};
+    };
+    for (int i = 0; i < 6; ++i) {
+        runtime->applyLimits(limits());
+        clock.advance(6s);  // the polls on the way act on orders of their own
+    }
+    EXPECT_GT(n, 6);
+    EXPECT_LE(runtime->cooldownCount(), 2u);
+}
+
+TEST_F(AccountRuntimeTest, TheEntryTrackerUsesTheConfiguredWindow) {
+    script->positions = {position("BTCUSDT", "1")};
+    storeKeys();
+    AccountRuntime::Params p = params();
+    p.config.entryWindow = 8s;
+    make(std::move(p));
+    runtime->start();
+    ManualScheduler::drain();
+    clock.advance(500ms);
+    script->positions = {position("BTCUSDT", "1.5")};
+    current->pushPositions(script->positions);
+    clock.advance(6s);  // 6.5 s: past the default 3 s, inside the configured 8 s
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    ASSERT_FALSE(engine.seen.empty());
+    ASSERT_EQ(engine.seen.back().increases.count("BTCUSDT#0"), 1u);
+    EXPECT_EQ(engine.seen.back().increases.at("BTCUSDT#0").qty, dec("0.5"));
+    clock.advance(2500ms);  // 9 s: past the configured window too
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    EXPECT_TRUE(engine.seen.back().increases.empty());
+}
+
+// ---- Stops and identity changes during a cycle -----------------------------------------
+
+TEST_F(AccountRuntimeTest, AStopDuringAnActionJournalsNothingAsChecked) {
+    script->positions = {position("BTCUSDT", "1")};
+    connect();
+    script->actionLatch = Latch::make();
+    engine.decide = [](const AccountSnapshot&) {
+        return std::vector<EnforcementAction>{reduce("0.5")};
+    };
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    ASSERT_EQ(script->count(QStringLiteral("reduce")), 1);
+    runtime->dispose();
+    ManualScheduler::drain();
+    script->actionLatch->release();
+    ManualScheduler::drain();
+    const auto unknown = eventsOf(EnforcementKind::outcomeUnknown);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_FALSE(unknown[0].success);
+    EXPECT_EQ(unknown[0].message, QStringLiteral("Позиция BTCUSDT больше лимита — сокращаю — "
+                                                 "работа остановлена, результат не проверен"));
+    for (const EnforcementEvent& e : view().events) {
+        EXPECT_FALSE(e.message.contains(QStringLiteral("проверяю"))) << e.message.toStdString();
+    }
+    EXPECT_EQ(script->fetchPositionsCalls, 1) << "no check after the stop";
+}
+
+TEST_F(AccountRuntimeTest, AnIdentityChangeDuringACycleKeepsThatCyclesCooldowns) {
+    script->orders = {order("O1", "5")};
+    script->identity = QStringLiteral("demo:2");
+    script->identityLatch = Latch::make();
+    script->actionLatch = Latch::make();
+    storeKeys();
+    AccountRuntime::Params p = params();
+    p.accountIdentity = QStringLiteral("demo:1");
+    make(std::move(p));
+    engine.decide = [](const AccountSnapshot&) {
+        return std::vector<EnforcementAction>{
+            AmendOrderAction{"BTCUSDT", "уменьшаю", "O1", dec("2")},
+            CancelOrderAction{"BTCUSDT", "отменяю", "O1"}};
+    };
+    runtime->start();
+    ManualScheduler::drain();
+    clock.advance(350ms);  // the cycle after the first snapshot: the amend waits for its answer
+    ASSERT_EQ(script->count(QStringLiteral("amend O1")), 1);
+    script->identityLatch->release();  // meanwhile the keys turn out to be another account's
+    ManualScheduler::drain();
+    ASSERT_EQ(eventsOf(EnforcementKind::accountChanged).size(), 1u);
+    script->actionLatch->release();
+    ManualScheduler::drain();
+    EXPECT_EQ(script->count(QStringLiteral("cancel O1")), 0)
+        << "the order acted on moments ago in this cycle is not hit again";
+}
+
+// ---- Repeated errors -------------------------------------------------------------------
+
+TEST_F(AccountRuntimeTest, RepeatedIdenticalErrorsAreJournalledOnceUntilSomethingChanges) {
+    script->connectFailure = QStringLiteral("ключ истёк");
+    storeKeys();
+    make();
+    runtime->start();
+    ManualScheduler::drain();
+    for (const auto delay : {2s, 5s, 10s, 30s, 60s, 60s}) {
+        clock.advance(delay);
+    }
+    EXPECT_EQ(script->count(QStringLiteral("connect")), 7);
+    ManualScheduler::drain();
+    EXPECT_EQ(log.lines.size(), 1);
+    ASSERT_EQ(eventsOf(EnforcementKind::error).size(), 1u);
+    EXPECT_EQ(view().lastError, QStringLiteral("Подключение не удалось: ключ истёк"));
+    EXPECT_EQ(view().connection, ConnectionState::error);
+
+    // A success in between: the same error later is news again.
+    script->connectFailure.reset();
+    clock.advance(60s);
+    ASSERT_EQ(view().connection, ConnectionState::connected);
+    runtime->_recordError(QStringLiteral("Подключение не удалось: ключ истёк"));
+    runtime->_recordError(QStringLiteral("Опрос биржи: сбой"));
+    runtime->_recordError(QStringLiteral("Подключение не удалось: ключ истёк"));
+    ManualScheduler::drain();
+    EXPECT_EQ(log.lines.size(), 4);
+}
+
+// ---- An unreadable keychain is not "no credentials" ------------------------------------
+
+// The secret store of a keyring still locked at login: reads fail until it is unlocked.
+class LockedSecureStore final : public SecureStore {
+public:
+    bool locked = true;
+    InMemorySecureStore inner;
+    QCoro::Task<std::optional<QString>> read(QString key) override {
+        if (locked) {
+            throw SecureStoreUnavailable(QStringLiteral("keyring is locked"));
+        }
+        co_return co_await inner.read(std::move(key));
+    }
+    QCoro::Task<void> write(QString key, QString value) override {
+        co_await inner.write(std::move(key), std::move(value));
+    }
+    QCoro::Task<void> remove(QString key) override { co_await inner.remove(std::move(key)); }
+};
+
+TEST_F(AccountRuntimeTest, AnUnreadableKeychainIsAConnectionFailureRetriedAsUsual) {
+    LockedSecureStore locked;
+    locked.inner.put(apiKeyKey(id), QStringLiteral("key-0001"));
+    locked.inner.put(apiSecretKey(id), QStringLiteral("secret-0001"));
+    AccountRuntime::Params p = params();
+    p.secure = &locked;
+    make(std::move(p));
+    runtime->start();
+    ManualScheduler::drain();
+    EXPECT_TRUE(view().hasCredentials);
+    EXPECT_FALSE(view().pausedBy.has_value());
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    EXPECT_EQ(view().lastError, QStringLiteral("Подключение не удалось: Системное хранилище ключей "
+                                               "недоступно: keyring is locked"));
+    EXPECT_TRUE(runtime->hasPendingRetry());
+    EXPECT_EQ(script->created, 0);
+    clock.advance(2s);
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    locked.locked = false;
+    clock.advance(5s);
+    EXPECT_EQ(view().connection, ConnectionState::connected);
+    EXPECT_TRUE(view().hasCredentials);
+    runtime->dispose();
+    ManualScheduler::drain();
+    runtime.reset();
+}
+
 }  // namespace
 }  // namespace kestrand

@@ -185,3 +185,40 @@ TEST(EntryTrackerClock, DefaultsToTheWallClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A burst whose cut was put off stays visible past its window, takes later increases
+// into itself, and ends with release().
+TEST_F(EntryTrackerTest, AHeldBurstOutlivesItsWindowUntilReleased) {
+    tracker.observe({leg("BTCUSDT", "1")});
+    at(1s);
+    tracker.observe({leg("BTCUSDT", "2")});
+    tracker.hold("BTCUSDT", 0);
+    tracker.hold("ETHUSDT", 0);  // unknown legs are ignored
+    at(6s);
+    ASSERT_EQ(live().count("BTCUSDT#0"), 1u);
+    tracker.observe({leg("BTCUSDT", "2.5")});
+    EXPECT_EQ(live().at("BTCUSDT#0").qty, d("1.5"));
+    EXPECT_EQ(live().at("BTCUSDT#0").since, start + 1s);
+    tracker.release("BTCUSDT", 0);
+    EXPECT_TRUE(live().empty());
+    // Unheld again: the next rise is a burst of its own.
+    at(7s);
+    tracker.observe({leg("BTCUSDT", "3")});
+    EXPECT_EQ(live().at("BTCUSDT#0").qty, d("0.5"));
+}
+
+TEST(EntryTrackerWindow, TheWindowIsTheOneGiven) {
+    Timestamp now = Timestamp{} + std::chrono::hours(1);
+    EntryTracker tracker([&now] { return now; }, 5s);
+    EXPECT_EQ(tracker.window(), 5s);
+    tracker.observe({leg("BTCUSDT", "1")});
+    tracker.observe({leg("BTCUSDT", "2")});
+    now += 5s;
+    EXPECT_EQ(tracker.increasesAt().size(), 1u);
+    now += 1ms;
+    EXPECT_TRUE(tracker.increasesAt().empty());
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "runtime/journal/event_journal.h"
 #include "support/iso_time.h"
 #include "support/async_test.h"
+#include "support/scoped_time_zone.h"
 
 using namespace kestrand;
 using namespace std::chrono;
@@ -64,18 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{" 2025-03-14T09:26:53Z", std::nullopt}));
 
 TEST(IsoTime, TextWithoutZoneIsLocalTime) {
-    const bool hadTz = qEnvironmentVariableIsSet("TZ");
-    const QByteArray oldTz = qgetenv("TZ");
-    qputenv("TZ", "Asia/Tokyo");  // +09:00, no daylight saving
-    tzset();
+    const test::ScopedTimeZone tokyo("Asia/Tokyo");  // +09:00, no daylight saving
     EXPECT_EQ(parseIsoDateTime(u"2025-03-14T18:26:53.589"), kAt);
     EXPECT_EQ(parseIsoDateTime(u"2025-03-15"), Timestamp{sys_days{year{2025} / 3 / 14}} + hours{15});
-    if (hadTz) {
-        qputenv("TZ", oldTz);
-    } else {
-        qunsetenv("TZ");
-    }
-    tzset();
 }
 
 // ---- encode / decode -------------------------------------------------------------------

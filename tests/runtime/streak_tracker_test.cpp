@@ -7,6 +7,7 @@
 #include "platform/settings/in_memory_settings_store.h"
 #include "runtime/streak_tracker.h"
 #include "support/async_test.h"
+#include "support/scoped_time_zone.h"
 
 namespace kestrand {
 namespace {
@@ -32,27 +33,7 @@ public:
     int writes = 0;
 };
 
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) {
-            _old = old;
-        }
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (_old) {
-            setenv("TZ", _old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _old;
-};
+using test::ScopedTimeZone;
 
 int localDayOfMonth(Timestamp t) {
     const std::time_t secs = system_clock::to_time_t(time_point_cast<system_clock::duration>(t));
@@ -136,10 +117,13 @@ TEST_F(StreakTrackerTest, OnlyAConnectedEnabledAccountWithKeysIsActive) {
     };
     for (const Case& c : {
              Case{"limits off", [](AccountView& v) { v.limits.enabled = false; }},
+             // The switch on but no ceiling set: nothing was guarded, so nothing is earned.
+             Case{"no ceiling set", [](AccountView& v) { v.limits.maxPositionValue.reset(); }},
              Case{"paused", [](AccountView& v) { v.pausedBy = AccountPauseReason::noCredentials; }},
              Case{"no keys", [](AccountView& v) { v.hasCredentials = false; }},
              Case{"connecting", [](AccountView& v) { v.connection = ConnectionState::connecting; }},
-             Case{"disconnected", [](AccountView& v) { v.connection = ConnectionState::disconnected; }},
+             Case{"disconnected",
+                  [](AccountView& v) { v.connection = ConnectionState::disconnected; }},
              Case{"error", [](AccountView& v) { v.connection = ConnectionState::error; }},
          }) {
         SCOPED_TRACE(c.name);

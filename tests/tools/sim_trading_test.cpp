@@ -27,10 +27,16 @@ protected:
     QJsonArray realtime(const QString& query) {
         return client.signedGet(signing(), QStringLiteral("/v5/order/realtime"), query).list();
     }
+    // The order's record wherever it is: among the open orders, else the recent finished ones.
     QJsonObject orderRecord(const QString& orderId) {
-        return realtime(QStringLiteral("category=linear&symbol=BTCUSDT&orderId=") + orderId)
+        const QString query = QStringLiteral("category=linear&symbol=BTCUSDT&orderId=") + orderId;
+        const QJsonArray open = realtime(query);
+        return (open.isEmpty() ? realtime(query + QStringLiteral("&openOnly=1")) : open)
             .at(0)
             .toObject();
+    }
+    QJsonArray history(const QString& query) {
+        return client.signedGet(signing(), QStringLiteral("/v5/order/history"), query).list();
     }
     void holdLong(const QString& size, const QString& avg) {
         sim.setPosition(
@@ -109,6 +115,71 @@ TEST_F(SimTrading, FilledOrdersCannotBeAmendedOrCancelled) {
     EXPECT_EQ(cancel(id).retCode(), 110008);
     EXPECT_EQ(amend(id, QStringLiteral("0.05")).retCode(), 110008);
     EXPECT_FALSE(sim.fillOrder(key, id));
+}
+
+// The real-time list shows a finished order only when asked with openOnly=1, even by id;
+// after an exchange restart only the order history has it.
+TEST_F(SimTrading, FinishedOrdersAreListedAsBybitDocumentsThem) {
+    const QString filled = create({{"symbol", "BTCUSDT"},
+                                   {"side", "Buy"},
+                                   {"orderType", "Limit"},
+                                   {"qty", "0.1"},
+                                   {"price", "29000"}})
+                               .result()
+                               .value(QStringLiteral("orderId"))
+                               .toString();
+    const QString open = create({{"symbol", "BTCUSDT"},
+                                 {"side", "Buy"},
+                                 {"orderType", "Limit"},
+                                 {"qty", "0.2"},
+                                 {"price", "28000"}})
+                             .result()
+                             .value(QStringLiteral("orderId"))
+                             .toString();
+    ASSERT_TRUE(sim.fillOrder(key, filled));
+    const QString byId = QStringLiteral("category=linear&symbol=BTCUSDT&orderId=");
+    struct Row {
+        const char* name;
+        QString query;
+        bool inHistory;
+        QStringList expectedIds;
+    };
+    const auto ids = [](const QJsonArray& list) {
+        QStringList out;
+        for (const QJsonValue& v : list) {
+            out << v.toObject().value(QStringLiteral("orderId")).toString();
+        }
+        return out;
+    };
+    const std::vector<Row> before{
+        {"filled by id, default", byId + filled, false, {}},
+        {"filled by id, openOnly=1",
+         byId + filled + QStringLiteral("&openOnly=1"),
+         false,
+         {filled}},
+        {"open by id, openOnly=1", byId + open + QStringLiteral("&openOnly=1"), false, {}},
+        {"open by id, default", byId + open, false, {open}},
+        {"history by id of the filled one", byId + filled, true, {filled}},
+        {"history by id of the open one", byId + open, true, {}},
+    };
+    for (const Row& r : before) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(ids(r.inHistory ? history(r.query) : realtime(r.query)), r.expectedIds);
+    }
+    const QJsonArray record = history(byId + filled);
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record.at(0).toObject().value(QStringLiteral("orderStatus")).toString(),
+              QStringLiteral("Filled"));
+
+    sim.dropRecentClosedOrders();
+    EXPECT_TRUE(realtime(byId + filled + QStringLiteral("&openOnly=1")).isEmpty());
+    EXPECT_EQ(ids(history(byId + filled)), QStringList{filled});
+    EXPECT_EQ(ids(realtime(byId + open)), QStringList{open});
+    EXPECT_EQ(client
+                  .signedGet(signing(), QStringLiteral("/v5/order/history"),
+                             QStringLiteral("category=linear&limit=51"))
+                  .retCode(),
+              10001);
 }
 
 TEST_F(SimTrading, OrderValidation) {

@@ -10,6 +10,7 @@
 
 #include "qstring_printer.h"
 #include "ui/format/limit_input_validator.h"
+#include "support/scoped_time_zone.h"
 
 namespace kestrand::ui {
 namespace {
@@ -88,28 +89,8 @@ TEST(FormatLeverage, XBeforeExactValue) {
 // Local time is fixed for these tests to a zone half an hour off the hour, so a wrong
 // conversion (UTC, or whole-hour rounding) shows.
 class FormatTimeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* old = std::getenv("TZ");
-        if (old) {
-            _oldTz = old;
-        }
-        _hadTz = old != nullptr;
-        setenv("TZ", "XST-5:30", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (_hadTz) {
-            setenv("TZ", _oldTz.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
 private:
-    std::string _oldTz;
-    bool _hadTz = false;
+    test::ScopedTimeZone _zone{"XST-5:30"};
 };
 
 TEST_F(FormatTimeTest, LocalDayMonthYearAnd24HourClock) {

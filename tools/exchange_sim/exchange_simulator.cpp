@@ -459,6 +459,16 @@ void ExchangeSimulator::addRestFault(const RestFault& fault) {
     }
 }
 
+void ExchangeSimulator::dropRecentClosedOrders() {
+    for (auto& [key, acc] : d->accounts) {
+        for (OrderState& o : acc.orders) {
+            if (!o.isActive()) {
+                o.historyOnly = true;
+            }
+        }
+    }
+}
+
 void ExchangeSimulator::clearFaults() {
     d->faults.clear();
     d->streamSilent = false;
@@ -1090,6 +1100,7 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
         {"/v5/user/query-api", "GET", true, false, false},
         {"/v5/position/list", "GET", true, true, false},
         {"/v5/order/realtime", "GET", true, true, false},
+        {"/v5/order/history", "GET", true, true, false},
         {"/v5/order/create", "POST", true, true, true},
         {"/v5/order/amend", "POST", true, true, true},
         {"/v5/order/cancel", "POST", true, true, true},
@@ -1173,6 +1184,9 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
     }
     if (request.path == QLatin1String("/v5/order/realtime")) {
         return orderRealtime(*acc, query);
+    }
+    if (request.path == QLatin1String("/v5/order/history")) {
+        return orderHistory(*acc, query);
     }
     const Json body = Json::parse(request.body.toStdString(), nullptr, false);
     if (body.is_discarded() || !body.is_object()) {

@@ -9,10 +9,13 @@
 //
 // REST endpoints: /v5/market/time, /v5/market/instruments-info (public);
 // /v5/account/wallet-balance, /v5/user/query-api, /v5/position/list, /v5/order/realtime,
-// /v5/order/create, /v5/order/amend, /v5/order/cancel (signed). Signed requests are checked as
-// Bybit checks them: X-BAPI-API-KEY, X-BAPI-TIMESTAMP, X-BAPI-RECV-WINDOW (default 5000),
-// X-BAPI-SIGN = lower-case hex HMAC-SHA256(secret, timestamp + key + recvWindow + payload), payload
-// = the raw query string of a GET or the raw body of a POST; the timestamp must satisfy serverTime
+// /v5/order/history, /v5/order/create, /v5/order/amend, /v5/order/cancel (signed).
+// /v5/order/realtime answers open orders only unless openOnly=1 (or 2) asks for the recent
+// finished ones, also when queried by id; /v5/order/history answers finished orders. Signed
+// requests are checked as Bybit checks them: X-BAPI-API-KEY, X-BAPI-TIMESTAMP, X-BAPI-RECV-WINDOW
+// (default 5000), X-BAPI-SIGN = lower-case hex HMAC-SHA256(secret, timestamp + key + recvWindow +
+// payload), payload = the raw query string of a GET or the raw body of a POST; the timestamp must
+// satisfy serverTime
 // - recvWindow <= timestamp < serverTime + 1000. Failures answer HTTP 200 with Bybit's
 // retCode/retMsg (10003 unknown key, 10004 bad signature, 10002 timestamp, 10005 permission,
 // 10001 parameters). Numbers travel as JSON strings, as Bybit sends them.
@@ -209,6 +212,9 @@ public:
     QList<SimOrder> openOrders(
         const QString& apiKey) const;  // New/PartiallyFilled/Untriggered/Triggered
     std::optional<SimOrder> order(const QString& apiKey, const QString& orderId) const;
+    // As after an exchange restart: orders finished so far leave the real-time list
+    // (openOnly=1) and are found only through /v5/order/history.
+    void dropRecentClosedOrders();
 
     // Fills `qty` (empty: all that is left) of an active order at its price (a market order at the
     // mark); the position moves and both changes are pushed. Returns false for an unknown or

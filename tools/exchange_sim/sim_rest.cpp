@@ -321,9 +321,10 @@ RestReply ExchangeSimulator::Impl::orderRealtime(AccountState& acc, const QueryM
     if (!offset) {
         return error(10001, QStringLiteral("params error: cursor is invalid"));
     }
+    // openOnly 0 (the default): open orders only, also when asked by id; 1 or 2: the recent
+    // finished ones, which an exchange restart clears (then only the order history has them).
     const QString openOnly = queryValue(query, "openOnly");
-    const bool byId = !orderId.isEmpty() || !orderLinkId.isEmpty();
-    const bool closedToo = openOnly == QLatin1String("1") || openOnly == QLatin1String("2");
+    const bool closedOnly = openOnly == QLatin1String("1") || openOnly == QLatin1String("2");
     std::vector<const OrderState*> rows;
     if (category == QLatin1String("linear")) {
         // Newest first, as the exchange sorts them.
@@ -345,10 +346,68 @@ RestReply ExchangeSimulator::Impl::orderRealtime(AccountState& acc, const QueryM
             if (!settleCoin.isEmpty() && settleCoin != QLatin1String("USDT")) {
                 continue;
             }
-            if (!byId && !closedToo && !o.isActive()) {
+            if (closedOnly ? o.isActive() || o.historyOnly : !o.isActive()) {
                 continue;
             }
-            if (!byId && closedToo && o.isActive()) {
+            rows.push_back(&o);
+        }
+    }
+    Json list = Json::array();
+    const qsizetype end = std::min<qsizetype>(qsizetype(rows.size()), *offset + *limit);
+    for (qsizetype i = *offset; i < end; ++i) {
+        list.push_back(orderJson(*rows[size_t(i)], false));
+    }
+    Json result;
+    result["list"] = std::move(list);
+    result["nextPageCursor"] = end < qsizetype(rows.size()) ? str(cursorFor(end)) : std::string();
+    result["category"] = str(category);
+    return ok(std::move(result));
+}
+
+RestReply ExchangeSimulator::Impl::orderHistory(AccountState& acc, const QueryMap& query) {
+    const QString category = queryValue(query, "category");
+    if (!knownCategory(category)) {
+        return error(10001, QStringLiteral("params error: Category is invalid"));
+    }
+    const QString symbol = queryValue(query, "symbol");
+    const QString baseCoin = queryValue(query, "baseCoin");
+    const QString settleCoin = queryValue(query, "settleCoin");
+    const QString orderId = queryValue(query, "orderId");
+    const QString orderLinkId = queryValue(query, "orderLinkId");
+    const QString orderStatus = queryValue(query, "orderStatus");
+    const auto limit = limitParam(query, 50, 20);
+    if (!limit) {
+        return error(10001, QStringLiteral("params error: limit is invalid"));
+    }
+    const auto offset = offsetFromCursor(queryValue(query, "cursor"));
+    if (!offset) {
+        return error(10001, QStringLiteral("params error: cursor is invalid"));
+    }
+    std::vector<const OrderState*> rows;
+    if (category == QLatin1String("linear")) {
+        // Finished orders only (a unified account's history), newest first; restarts keep them.
+        for (auto it = acc.orders.rbegin(); it != acc.orders.rend(); ++it) {
+            const OrderState& o = *it;
+            if (o.isActive()) {
+                continue;
+            }
+            if (!symbol.isEmpty() && o.symbol != symbol) {
+                continue;
+            }
+            if (!orderId.isEmpty()) {
+                if (o.orderId != orderId) {
+                    continue;
+                }
+            } else if (!orderLinkId.isEmpty() && o.orderLinkId != orderLinkId) {
+                continue;
+            }
+            if (!baseCoin.isEmpty() && !o.symbol.startsWith(baseCoin)) {
+                continue;
+            }
+            if (!settleCoin.isEmpty() && settleCoin != QLatin1String("USDT")) {
+                continue;
+            }
+            if (!orderStatus.isEmpty() && o.status != orderStatus) {
                 continue;
             }
             rows.push_back(&o);

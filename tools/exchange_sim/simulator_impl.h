@@ -71,6 +71,8 @@ struct OrderState {
     QString lastPriceOnCreated;
     qint64 createdTime = 0;
     qint64 updatedTime = 0;
+    // Finished before an exchange restart: only the order history still lists it.
+    bool historyOnly = false;
 
     bool isActive() const;
 };
@@ -205,6 +207,7 @@ struct ExchangeSimulator::Impl {
     detail::RestReply queryApi(detail::AccountState& acc);
     detail::RestReply positionList(detail::AccountState& acc, const detail::QueryMap& query);
     detail::RestReply orderRealtime(detail::AccountState& acc, const detail::QueryMap& query);
+    detail::RestReply orderHistory(detail::AccountState& acc, const detail::QueryMap& query);
     detail::RestReply orderCreate(detail::AccountState& acc, const Json& body);
     detail::RestReply orderAmend(detail::AccountState& acc, const Json& body);
     detail::RestReply orderCancel(detail::AccountState& acc, const Json& body);

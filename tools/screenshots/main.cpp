@@ -98,7 +98,10 @@ QStringList selected(const char* variable, const QStringList& all) {
 }
 
 QString fileName(const QString& screen, const QString& language, const QString& theme, Size size) {
-    return QStringLiteral("%1_%2_%3_%4x%5.png").arg(screen, language, theme).arg(size.width).arg(size.height);
+    return QStringLiteral("%1_%2_%3_%4x%5.png")
+        .arg(screen, language, theme)
+        .arg(size.width)
+        .arg(size.height);
 }
 
 }  // namespace
@@ -124,12 +127,13 @@ int main(int argc, char** argv) {
     QQmlEngine engine;
     kestrand::ui::prepareEngine(engine);
     int warnings = 0;
-    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&warnings](const QList<QQmlError>& list) {
-        for (const QQmlError& e : list) {
-            std::cerr << e.toString().toStdString() << "\n";
-            ++warnings;
-        }
-    });
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine,
+                     [&warnings](const QList<QQmlError>& list) {
+                         for (const QQmlError& e : list) {
+                             std::cerr << e.toString().toStdString() << "\n";
+                             ++warnings;
+                         }
+                     });
     PreviewState state;
     kestrand::ui::RootResult root = kestrand::ui::createRoot(engine, state.frame(), state.shell());
     if (!root.window) {
@@ -139,8 +143,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<QQuickWindow> window(root.window);
-    auto* theme = engine.singletonInstance<kestrand::ui::Theme*>(
-        qmlTypeId("Kestrand.Theme", 1, 0, "Theme"));
+    auto* theme =
+        engine.singletonInstance<kestrand::ui::Theme*>(qmlTypeId("Kestrand.Theme", 1, 0, "Theme"));
     window->show();
 
     const QStringList themes{QStringLiteral("light"), QStringLiteral("dark")};
@@ -159,7 +163,10 @@ int main(int argc, char** argv) {
         html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th></th>").arg(screen);
         for (const QString& themeName : themes) {
             for (const Size size : sizes) {
-                html += QStringLiteral("<th>%1 %2×%3</th>").arg(themeName).arg(size.width).arg(size.height);
+                html += QStringLiteral("<th>%1 %2×%3</th>")
+                            .arg(themeName)
+                            .arg(size.width)
+                            .arg(size.height);
             }
         }
         html += QStringLiteral("</tr>\n");
@@ -188,7 +195,9 @@ int main(int argc, char** argv) {
                         return 1;
                     }
                     ++written;
-                    html += QStringLiteral("<td><a href=\"%1\"><img src=\"%1\" alt=\"%1\"></a></td>").arg(name);
+                    html +=
+                        QStringLiteral("<td><a href=\"%1\"><img src=\"%1\" alt=\"%1\"></a></td>")
+                            .arg(name);
                 }
             }
             html += QStringLiteral("</tr>\n");
@@ -200,6 +209,7 @@ int main(int argc, char** argv) {
         std::cerr << "could not write index.html\n";
         return 1;
     }
-    std::cout << "wrote " << written << " screenshots and index.html to " << out.absolutePath().toStdString() << "\n";
+    std::cout << "wrote " << written << " screenshots and index.html to "
+              << out.absolutePath().toStdString() << "\n";
     return warnings == 0 ? 0 : 1;
 }

@@ -22,6 +22,7 @@ inline const QString kWalletPath = QStringLiteral("/v5/account/wallet-balance");
 inline const QString kIdentityPath = QStringLiteral("/v5/user/query-api");
 inline const QString kPositionsPath = QStringLiteral("/v5/position/list");
 inline const QString kOrdersPath = QStringLiteral("/v5/order/realtime");
+inline const QString kOrderHistoryPath = QStringLiteral("/v5/order/history");
 inline const QString kInstrumentsPath = QStringLiteral("/v5/market/instruments-info");
 inline const QString kCancelPath = QStringLiteral("/v5/order/cancel");
 inline const QString kAmendPath = QStringLiteral("/v5/order/amend");
@@ -73,10 +74,11 @@ inline std::vector<Json> resultList(const Json& envelope) {
     return list == nullptr ? std::vector<Json>{} : BybitJson::asList(*list);
 }
 
-// No answer of the exchange was read, or the server failed: the request may have been
-// carried out, so the state has to be confirmed before anything is reported.
+// No answer of the exchange was read, or the server failed, on this or an earlier attempt:
+// the request may have been carried out, so the state has to be confirmed before anything
+// is reported.
 inline bool isLostAnswer(const BybitException& e) {
-    return !e.retCode() && (!e.httpStatus() || *e.httpStatus() >= 500);
+    return e.isUnanswered() || e.earlierAttemptUnanswered();
 }
 
 }  // namespace kestrand::bybit_detail

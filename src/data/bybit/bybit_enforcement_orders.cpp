@@ -11,14 +11,28 @@ namespace kestrand {
 using namespace bybit_detail;
 
 QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol, QString orderId) {
-    QueryParams params = linearParams(symbol);
-    params.emplace_back(QStringLiteral("orderId"), orderId);
-    const Json envelope = co_await _rest->get(kOrdersPath, std::move(params));
-    std::vector<Json> list = resultList(envelope);
-    if (list.empty()) {
-        co_return std::nullopt;
+    // The real-time list holds open orders, and finished ones only when asked (openOnly=1);
+    // after an exchange restart finished orders are found in the order history alone.
+    const std::shared_ptr<bool> alive = _alive;
+    for (int step = 0; step < 3; ++step) {
+        QueryParams params = linearParams(symbol);
+        params.emplace_back(QStringLiteral("orderId"), orderId);
+        if (step == 1) {
+            params.emplace_back(QStringLiteral("openOnly"), QStringLiteral("1"));
+        }
+        const QString path = step == 2 ? kOrderHistoryPath : kOrdersPath;
+        const Json envelope = co_await _rest->get(path, std::move(params));
+        if (!*alive) {
+            throw BybitException::network(QStringLiteral("транспорт закрыт"), path);
+        }
+        for (Json& item : resultList(envelope)) {
+            // Only this order's record; a list that ignored the id says nothing about it.
+            if (BybitJson::str(item, "orderId") == s(orderId)) {
+                co_return std::move(item);
+            }
+        }
     }
-    co_return std::move(list.front());
+    co_return std::nullopt;
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QString symbol) {
@@ -34,9 +48,9 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
         failure = e;
     }
     if (!*alive) {
-        co_return !failure || failure->isOrderGone() ? ActionOutcome::done
-               : isLostAnswer(*failure)              ? ActionOutcome::unknown
-                                                     : ActionOutcome::failed;
+        co_return !failure                                 ? ActionOutcome::done
+        : failure->isOrderGone() || isLostAnswer(*failure) ? ActionOutcome::unknown
+                                                           : ActionOutcome::failed;
     }
     if (!failure) {
         _forgetOrder(orderId);
@@ -44,11 +58,11 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
         co_return ActionOutcome::done;
     }
     if (failure->isOrderGone()) {
-        _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") + QString::number(*failure->retCode()) +
-                                  QLatin1Char(')'));
-        co_return ActionOutcome::done;
+        // "Completed or cancelled" does not say which: the order's own record does.
+        _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") +
+                                  QString::number(*failure->retCode()) + QLatin1Char(')'));
     }
-    if (isLostAnswer(*failure)) {
+    if (failure->isOrderGone() || isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
         if (!*alive) {
             co_return outcome;
@@ -82,8 +96,9 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol
         co_return ActionOutcome::unknown;
     }
     if (!record) {
+        // Neither open nor finished anywhere: whether it was cancelled or traded is unknown.
         _forgetOrder(orderId, QStringLiteral("cancel: ордера уже нет"));
-        co_return ActionOutcome::done;
+        co_return ActionOutcome::unknown;
     }
     const std::string status = BybitJson::str(*record, "orderStatus");
     if (BybitMappers::isActiveStatus(status)) {
@@ -181,31 +196,9 @@ bool BybitExchangeClient::_isLong(const QString& side) {
     return lower == QLatin1String("buy") || lower == QLatin1String("long");
 }
 
-std::shared_ptr<BybitExchangeClient::ReduceAttempt> BybitExchangeClient::_reduceAttempt(int positionIdx,
-                                                                                        const Decimal& qty,
-                                                                                        const QString& symbol) {
-    const std::int64_t now = _rest->nowMs();
-    for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
-        it = now - it->second->createdMs > attemptLifetimeMs ? _reduceAttempts.erase(it) : std::next(it);
-    }
-    const QString seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
-    std::shared_ptr<ReduceAttempt> previous;
-    if (const auto it = _reduceAttempts.find(seed); it != _reduceAttempts.end()) {
-        previous = it->second;
-    }
-    const bool recent = previous && now - previous->createdMs <= attemptReuseMs;
-    if (previous && previous->pending && recent) {
-        // The same order goes out again: the exchange accepts it once or calls it a duplicate.
-        return previous;
-    }
-    const int counter = recent ? previous->counter + 1 : 0;
-    auto attempt = std::make_shared<ReduceAttempt>();
-    attempt->orderLinkId = BybitOrderIds::reduceLinkId(now, positionIdx, qty, counter, symbol);
-    attempt->createdMs = now;
-    attempt->counter = counter;
-    attempt->pending = true;
-    _reduceAttempts[seed] = attempt;
-    return attempt;
+std::shared_ptr<ReduceAttempts::Attempt> BybitExchangeClient::_reduceAttempt(
+    int positionIdx, const Decimal& qty, const QString& symbol) {
+    return _reduceAttempts.attemptFor(_rest->nowMs(), positionIdx, qty, symbol);
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, QString side,
@@ -230,11 +223,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     if (!*alive) {
         co_return ActionOutcome::unknown;
     }
-    const std::shared_ptr<ReduceAttempt> attempt = _reduceAttempt(positionIdx, qty, symbol);
-    // A duplicate answer proves our own order only when this client sent the id before; on a
-    // first send the id may belong to an order of an earlier run in the same minute.
-    const bool sentBefore = attempt->sent;
-    attempt->sent = true;
+    const std::shared_ptr<ReduceAttempts::Attempt> attempt =
+        _reduceAttempt(positionIdx, qty, symbol);
 
     Json body = Json::object();
     body["category"] = "linear";
@@ -252,12 +242,9 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         failure = e;
     }
     if (!*alive) {
-        if (failure && failure->isDuplicateOrder()) {
-            co_return sentBefore ? ActionOutcome::done : ActionOutcome::unknown;
-        }
-        co_return !failure              ? ActionOutcome::done
-               : isLostAnswer(*failure) ? ActionOutcome::unknown
-                                        : ActionOutcome::failed;
+        co_return !failure || failure->isDuplicateOrder() ? ActionOutcome::done
+        : isLostAnswer(*failure)                          ? ActionOutcome::unknown
+                                                          : ActionOutcome::failed;
     }
     if (!failure) {
         attempt->pending = false;
@@ -265,29 +252,14 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
         co_return ActionOutcome::done;
     }
-    if (failure->isDuplicateOrder() && sentBefore) {
+    if (failure->isDuplicateOrder()) {
+        // Ids are unique per client object, so the order holding this one is ours: a re-send
+        // of this pending attempt, or the transport's own re-send of a lost request.
         attempt->pending = false;
         _markSuccess();
         devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": биржа вернула дубликат ") +
                attempt->orderLinkId + QStringLiteral(" — ордер уже принят"));
         co_return ActionOutcome::done;
-    }
-    if (failure->isDuplicateOrder()) {
-        // Another run's order holds the id: only the position tells whether this cut happened.
-        // Settling the attempt gives the next reduction a fresh id.
-        attempt->pending = false;
-        devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": id ") + attempt->orderLinkId +
-               QStringLiteral(" уже занят ордером, отправленным не этим клиентом"));
-        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
-        if (!*alive) {
-            co_return outcome;
-        }
-        if (outcome == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return outcome;
     }
     if (isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);

@@ -125,4 +125,8 @@ bool BybitException::isDuplicateOrder() const {
     return _retCode && (*_retCode == 110072 || *_retCode == 170141);
 }
 
+bool BybitException::isUnanswered() const {
+    return !_retCode && (!_httpStatus || *_httpStatus >= 500);
+}
+
 }  // namespace kestrand

@@ -56,6 +56,14 @@ public:
     bool isOrderGone() const;
     // An order with the same client order id was already accepted.
     bool isDuplicateOrder() const;
+    // No answer of the exchange was read, or the server failed: the request may have been
+    // carried out.
+    bool isUnanswered() const;
+
+    // Set by the transport when an earlier attempt of the same request went unanswered: the
+    // exchange may have carried the request out, whatever this (last) failure says.
+    bool earlierAttemptUnanswered() const { return _earlierAttemptUnanswered; }
+    void setEarlierAttemptUnanswered(bool value) { _earlierAttemptUnanswered = value; }
 
     const char* what() const noexcept override { return _what.c_str(); }
 
@@ -69,6 +77,7 @@ private:
     std::optional<int> _httpStatus;
     QString _path;
     std::string _what;
+    bool _earlierAttemptUnanswered = false;
 };
 
 }  // namespace kestrand

@@ -70,11 +70,7 @@ std::int64_t BybitExchangeClient::_now() const {
 
 std::optional<QString> BybitExchangeClient::reduceAttemptLinkId(int positionIdx, const Decimal& qty,
                                                                 const QString& symbol) const {
-    const auto it = _reduceAttempts.find(BybitOrderIds::reduceSeed(positionIdx, qty, symbol));
-    if (it == _reduceAttempts.end()) {
-        return std::nullopt;
-    }
-    return it->second->orderLinkId;
+    return _reduceAttempts.linkIdOf(positionIdx, qty, symbol);
 }
 
 // ---------------------------------------------------------------------------------------

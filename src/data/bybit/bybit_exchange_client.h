@@ -20,6 +20,7 @@
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_ws_client.h"
+#include "data/bybit/reduce_attempts.h"
 #include "domain/ports/exchange_client.h"
 
 namespace kestrand {
@@ -99,8 +100,6 @@ public:
     static constexpr int positionPageSize = 200;
     static constexpr int orderPageSize = 50;
     static constexpr int maxPages = 10;
-    static constexpr std::int64_t attemptReuseMs = 60000;
-    static constexpr std::int64_t attemptLifetimeMs = 120000;
 
     explicit BybitExchangeClient(BybitExchangeClientOptions options = {}, QObject* parent = nullptr);
     ~BybitExchangeClient() override;
@@ -131,6 +130,8 @@ public:
     bool isDisposed() const { return _disposed; }
     // The client order id of the reduction attempt kept for this seed, if any.
     std::optional<QString> reduceAttemptLinkId(int positionIdx, const Decimal& qty, const QString& symbol) const;
+    // This client object's random part of every reduce order id.
+    const QString& reduceIdSalt() const { return _reduceAttempts.salt(); }
 
 private:
     struct CachedInstrument {
@@ -145,14 +146,6 @@ private:
         bool finished = false;
         std::unique_ptr<AsyncEvent> done = std::make_unique<AsyncEvent>();
     };
-    struct ReduceAttempt {
-        QString orderLinkId;
-        std::int64_t createdMs = 0;
-        int counter = 0;
-        bool pending = true;
-        // This client object has sent the id at least once.
-        bool sent = false;
-    };
 
     QCoro::Task<void> _refreshSnapshot();
     QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path, QueryParams baseParams,
@@ -164,7 +157,8 @@ private:
     QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, QString orderId, QString symbol);
     QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty, std::optional<Decimal> sizeBefore,
                                                QString symbol);
-    std::shared_ptr<ReduceAttempt> _reduceAttempt(int positionIdx, const Decimal& qty, const QString& symbol);
+    std::shared_ptr<ReduceAttempts::Attempt> _reduceAttempt(int positionIdx, const Decimal& qty,
+                                                            const QString& symbol);
     static bool _isLong(const QString& side);
 
     void _onWsState(ConnectionState state);
@@ -188,7 +182,7 @@ private:
     detail::LinkedMap<OpenOrder> _ordersById;
     std::map<QString, CachedInstrument> _instrumentCache;
     std::map<QString, std::shared_ptr<InstrumentLoad>> _instrumentLoads;
-    std::map<QString, std::shared_ptr<ReduceAttempt>> _reduceAttempts;
+    ReduceAttempts _reduceAttempts{ReduceAttempts::randomSalt()};
     ConnectionState _connectionState = ConnectionState::disconnected;
     std::optional<QString> _lastError;
     bool _streamStarted = false;

@@ -11,9 +11,9 @@ namespace kestrand {
 // Client order ids of reduce orders. Pure functions.
 //
 // A reduction is identified by its seed (symbol, index, quantity). Its client order id
-// depends on the seed, the minute of exchange time and a counter, so the exchange refuses
-// a second copy of the same order within a minute while a new reduction after a settled
-// one gets a fresh id.
+// depends on the seed, the minute of exchange time, a counter and the sending client's
+// random salt, so the exchange refuses a second copy of the same order while a new
+// reduction after a settled one, or from another client object, gets a fresh id.
 class BybitOrderIds {
 public:
     BybitOrderIds() = delete;
@@ -24,9 +24,10 @@ public:
     static QString reduceSeed(int positionIdx, const Decimal& qty, const QString& symbol);
 
     // "qv-" + the first 24 lower-case hex digits of SHA-256(seed + "|" + nowMs / 60000 +
-    // "|" + counter): 27 characters.
-    static QString reduceLinkId(std::int64_t nowMs, int positionIdx, const Decimal& qty, int counter,
-                                const QString& symbol);
+    // "|" + counter, then "|" + salt when the salt is not empty): 27 characters.
+    static QString reduceLinkId(std::int64_t nowMs, int positionIdx, const Decimal& qty,
+                                int counter, const QString& symbol,
+                                const QString& salt = QString());
 };
 
 }  // namespace kestrand

@@ -120,6 +120,9 @@ QCoro::Task<Json> BybitRestClient::post(QString path, Json body) {
 QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, QueryParams params,
                                              bool sign, std::optional<Json> body) {
     const std::shared_ptr<bool> alive = _alive;
+    // Only the last failure is passed on; an earlier attempt that went unanswered may still
+    // have been carried out, and the caller must know that.
+    bool unansweredBefore = false;
     for (int attempt = 1;; ++attempt) {
         std::optional<BybitException> failure;
         try {
@@ -127,6 +130,8 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
         } catch (const BybitException& e) {
             failure = e;
         }
+        failure->setEarlierAttemptUnanswered(unansweredBefore);
+        unansweredBefore = unansweredBefore || failure->isUnanswered();
         const BybitErrorKind kind = failure->kind();
         const bool retryable = kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
         if (!*alive || _disposed || !retryable || attempt >= maxAttempts) {

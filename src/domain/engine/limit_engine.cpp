@@ -259,6 +259,13 @@ struct Ceilings {
     std::optional<Ceiling> position;
 };
 
+// A sentence names a ceiling only when that ceiling caused it; an empty text never reaches
+// one, but reading it can never fault.
+const std::string& ceilingText(const std::optional<Ceiling>& ceiling) {
+    static const std::string none;
+    return ceiling ? ceiling->text : none;
+}
+
 // The allowance in whole steps: floor(_div(allowed, price) / step) x step.
 Decimal allowedQuantity(const Decimal& allowed, const Decimal& price, const Decimal& step) {
     if (!step.isPositive()) {
@@ -365,14 +372,14 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
         append(text, "Ордер ", order.symbol, " на ", Money{entryValue});
         switch (cause) {
             case Cause::entry:
-                append(text, " больше лимита входа ", entryCeiling->text, " — ");
+                append(text, " больше лимита входа ", ceilingText(entryCeiling), " — ");
                 break;
             case Cause::raisesPosition:
                 append(text, " поднимет позицию до ", Money{*resulting}, " при лимите объёма ",
-                       positionCeiling->text, " — ");
+                       ceilingText(positionCeiling), " — ");
                 break;
             case Cause::opensPosition:
-                append(text, " откроет позицию сверх лимита объёма ", positionCeiling->text, " — ");
+                append(text, " откроет позицию сверх лимита объёма ", ceilingText(positionCeiling), " — ");
                 break;
         }
         const std::string asset = baseAsset(order.symbol);
@@ -489,16 +496,16 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
         text.reserve(kMessageCapacity);
         if (byEntry) {
             append(text, "Вход по ", position.symbol, " ", Money{entryValue},
-                   " больше лимита входа ", entryCeiling->text);
+                   " больше лимита входа ", ceilingText(entryCeiling));
             if (cutByPosition) {
-                append(text, " (позиция тоже больше лимита объёма ", positionCeiling->text, ")");
+                append(text, " (позиция тоже больше лимита объёма ", ceilingText(positionCeiling), ")");
             }
             append(text, " — рыночный ордер перехватить не успели, ");
         } else {
             append(text, "Позиция ", position.symbol, " ", Money{notional},
-                   " больше лимита объёма ", positionCeiling->text);
+                   " больше лимита объёма ", ceilingText(positionCeiling));
             if (cutByEntry) {
-                append(text, " (вход тоже больше лимита входа ", entryCeiling->text, ")");
+                append(text, " (вход тоже больше лимита входа ", ceilingText(entryCeiling), ")");
             }
             append(text, " — ");
         }
@@ -536,13 +543,11 @@ EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot) const {
         return decision;
     }
     Ceilings ceilings;
-    if (limits.hasEntryLimit()) {
-        const Decimal& e = *limits.maxEntryValue;
-        ceilings.entry = Ceiling{e, withTolerance(e), formatMoney(e)};
+    if (const std::optional<Decimal>& e = limits.maxEntryValue; e && limits.hasEntryLimit()) {
+        ceilings.entry = Ceiling{*e, withTolerance(*e), formatMoney(*e)};
     }
-    if (limits.hasPositionLimit()) {
-        const Decimal& p = *limits.maxPositionValue;
-        ceilings.position = Ceiling{p, withTolerance(p), formatMoney(p)};
+    if (const std::optional<Decimal>& p = limits.maxPositionValue; p && limits.hasPositionLimit()) {
+        ceilings.position = Ceiling{*p, withTolerance(*p), formatMoney(*p)};
     }
     const PositionIndex index(snapshot.positions);
     checkPositions(snapshot, ceilings, index, decision.actions);

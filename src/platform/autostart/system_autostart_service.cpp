@@ -16,7 +16,9 @@ namespace {
 
 const QString kMacosBundleMarker = QStringLiteral("/Contents/MacOS/");
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 bool parsesAsInteger(const QString& text) {
     bool ok = false;
@@ -27,9 +29,9 @@ bool parsesAsInteger(const QString& text) {
 }  // namespace
 
 SystemAutostartService::SystemAutostartService(Environment environment)
-    : _label(QString::fromLatin1(kLabel)),
-      _windowsValueName(QString::fromLatin1(kWindowsValueName)),
-      _env(std::move(environment)) {}
+    : _label(QString::fromLatin1(kLabel))
+    , _windowsValueName(QString::fromLatin1(kWindowsValueName))
+    , _env(std::move(environment)) {}
 
 QString SystemAutostartService::currentOs() {
 #if defined(Q_OS_MACOS)
@@ -43,7 +45,8 @@ QString SystemAutostartService::currentOs() {
 #endif
 }
 
-SystemAutostartService::Environment SystemAutostartService::systemEnvironment(CommandRunner runner) {
+SystemAutostartService::Environment SystemAutostartService::systemEnvironment(
+    CommandRunner runner) {
     const auto variable = [](const char* name) -> std::optional<QString> {
         if (!qEnvironmentVariableIsSet(name)) {
             return std::nullopt;
@@ -81,8 +84,9 @@ QString SystemAutostartService::launchAgentFile() const {
 
 QString SystemAutostartService::autostartDesktopFile() const {
     // The Base Directory specification ignores a relative XDG_CONFIG_HOME.
-    const QString config = _env.xdgConfigHome.startsWith(u'/') ? _env.xdgConfigHome
-                                                               : _env.home + QStringLiteral("/.config");
+    const QString config = _env.xdgConfigHome.startsWith(u'/')
+                               ? _env.xdgConfigHome
+                               : _env.home + QStringLiteral("/.config");
     return HostPaths::join(config, QStringLiteral("autostart/kestrand.desktop"));
 }
 
@@ -107,7 +111,8 @@ QString SystemAutostartService::launchAgentPlist() const {
     text += QStringLiteral("\t<key>ProgramArguments</key>\n");
     text += QStringLiteral("\t<array>\n");
     for (const QString& argument : programArguments()) {
-        text += QStringLiteral("\t\t<string>") + escapeXml(argument) + QStringLiteral("</string>\n");
+        text +=
+            QStringLiteral("\t\t<string>") + escapeXml(argument) + QStringLiteral("</string>\n");
     }
     text += QStringLiteral("\t</array>\n");
     text += QStringLiteral("\t<key>RunAtLoad</key>\n");
@@ -123,7 +128,8 @@ QString SystemAutostartService::launchAgentPlist() const {
 
 QString SystemAutostartService::quoteExecArgument(const QString& argument) {
     if (argument.contains(u'\n') || argument.contains(u'\r')) {
-        throw std::invalid_argument("a line break cannot stand in a desktop entry: " + argument.toStdString());
+        throw std::invalid_argument("a line break cannot stand in a desktop entry: " +
+                                    argument.toStdString());
     }
     QString quoted;
     for (const QChar c : argument) {
@@ -172,7 +178,8 @@ QCoro::Task<bool> SystemAutostartService::setEnabled(bool enabled) {
         }
         co_return false;
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("Autostart: setEnabled(") + (enabled ? QStringLiteral("true") : QStringLiteral("false")) +
+        devLog(QStringLiteral("Autostart: setEnabled(") +
+               (enabled ? QStringLiteral("true") : QStringLiteral("false")) +
                QStringLiteral(") не удался: ") + errorText(e));
         co_return false;
     }
@@ -185,9 +192,10 @@ QCoro::Task<bool> SystemAutostartService::isEnabled() {
         }
         if (_env.os == QLatin1String("windows")) {
             QStringList arguments;
-            arguments << QStringLiteral("query") << QString::fromLatin1(kRunKey) << QStringLiteral("/v")
-                      << _windowsValueName;
-            const auto output = co_await _env.runner.run(QStringLiteral("reg"), arguments, std::chrono::seconds(5));
+            arguments << QStringLiteral("query") << QString::fromLatin1(kRunKey)
+                      << QStringLiteral("/v") << _windowsValueName;
+            const auto output =
+                co_await _env.runner.run(QStringLiteral("reg"), arguments, std::chrono::seconds(5));
             co_return output && output->contains(_windowsValueName);
         }
         if (_env.os == QLatin1String("linux")) {
@@ -233,7 +241,8 @@ QCoro::Task<std::optional<QString>> SystemAutostartService::_currentUid() {
     }
     QStringList arguments;
     arguments << QStringLiteral("-u");
-    const auto output = co_await _env.runner.run(QStringLiteral("/usr/bin/id"), arguments, std::chrono::seconds(5));
+    const auto output =
+        co_await _env.runner.run(QStringLiteral("/usr/bin/id"), arguments, std::chrono::seconds(5));
     if (output && parsesAsInteger(output->trimmed())) {
         co_return output->trimmed();
     }
@@ -242,16 +251,16 @@ QCoro::Task<std::optional<QString>> SystemAutostartService::_currentUid() {
 
 QCoro::Task<bool> SystemAutostartService::_enableWindows() {
     QStringList arguments;
-    arguments << QStringLiteral("add") << QString::fromLatin1(kRunKey) << QStringLiteral("/v") << _windowsValueName
-              << QStringLiteral("/t") << QStringLiteral("REG_SZ") << QStringLiteral("/d")
-              << u'"' + _env.executable + u'"' << QStringLiteral("/f");
+    arguments << QStringLiteral("add") << QString::fromLatin1(kRunKey) << QStringLiteral("/v")
+              << _windowsValueName << QStringLiteral("/t") << QStringLiteral("REG_SZ")
+              << QStringLiteral("/d") << u'"' + _env.executable + u'"' << QStringLiteral("/f");
     co_return co_await _env.runner.runOk(QStringLiteral("reg"), arguments);
 }
 
 QCoro::Task<bool> SystemAutostartService::_disableWindows() {
     QStringList arguments;
-    arguments << QStringLiteral("delete") << QString::fromLatin1(kRunKey) << QStringLiteral("/v") << _windowsValueName
-              << QStringLiteral("/f");
+    arguments << QStringLiteral("delete") << QString::fromLatin1(kRunKey) << QStringLiteral("/v")
+              << _windowsValueName << QStringLiteral("/f");
     const bool deleted = co_await _env.runner.runOk(QStringLiteral("reg"), arguments);
     if (deleted) {
         co_return false;

@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 namespace kestrand {
 
@@ -68,7 +68,8 @@ public:
 
     static constexpr const char* kLabel = "com.kestrandhq.kestrand";
     static constexpr const char* kWindowsValueName = "Tallowin";
-    static constexpr const char* kRunKey = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+    static constexpr const char* kRunKey =
+        "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 private:
     QCoro::Task<bool> _enableMacos();

@@ -16,12 +16,13 @@ void FreedesktopNotifier::notify(const QString& title, const QString& body) {
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("kestrand"));
-    call << QStringLiteral("Kestrand") << 0u << QStringLiteral("kestrand") << title << body << QStringList()
-         << hints << -1;
+    call << QStringLiteral("Kestrand") << 0u << QStringLiteral("kestrand") << title << body
+         << QStringList() << hints << -1;
     // No reply is awaited: the notification is a courtesy, never worth a wait.
     bus.asyncCall(call);
 }

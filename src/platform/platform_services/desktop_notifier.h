@@ -22,7 +22,9 @@ public:
 // Records the notifications (tests, the self-test).
 class InMemoryNotifier final : public DesktopNotifier {
 public:
-    void notify(const QString& title, const QString& body) override { shown << title + u'\n' + body; }
+    void notify(const QString& title, const QString& body) override {
+        shown << title + u'\n' + body;
+    }
     QStringList shown;
 };
 

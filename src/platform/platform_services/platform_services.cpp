@@ -11,12 +11,15 @@
 #include "platform/settings/file_settings_store.h"
 #include "platform/settings/in_memory_settings_store.h"
 #include "platform/tray_service/qt_tray_icon.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 }  // namespace
 
@@ -28,7 +31,9 @@ PlatformServices::Options PlatformServices::systemOptions() {
     options.openGuard = []() -> QCoro::Task<std::unique_ptr<SingleInstanceGuard>> {
         co_return co_await SingleInstanceGuard::open();
     };
-    options.keychain = [] { return std::make_unique<LibsecretKeychain>(QStringLiteral("com.kestrandhq.kestrand")); };
+    options.keychain = [] {
+        return std::make_unique<LibsecretKeychain>(QStringLiteral("com.kestrandhq.kestrand"));
+    };
     options.openEventLog = []() -> QCoro::Task<std::unique_ptr<AppendOnlyLog>> {
         co_return co_await FileAppendOnlyLog::open();
     };
@@ -36,12 +41,14 @@ PlatformServices::Options PlatformServices::systemOptions() {
     options.notifier = [] { return std::make_unique<FreedesktopNotifier>(); };
     options.autostart = [] {
         return SystemAutostartService::systemEnvironment(CommandRunner{
-            .run = [](QString executable, QStringList arguments, std::chrono::milliseconds timeout) {
-                return runCommand(std::move(executable), std::move(arguments), timeout);
-            },
-            .runOk = [](QString executable, QStringList arguments) {
-                return runCommandOk(std::move(executable), std::move(arguments));
-            },
+            .run =
+                [](QString executable, QStringList arguments, std::chrono::milliseconds timeout) {
+                    return runCommand(std::move(executable), std::move(arguments), timeout);
+                },
+            .runOk =
+                [](QString executable, QStringList arguments) {
+                    return runCommandOk(std::move(executable), std::move(arguments));
+                },
         });
     };
     return options;
@@ -49,7 +56,9 @@ PlatformServices::Options PlatformServices::systemOptions() {
 
 PlatformServices::~PlatformServices() = default;
 
-SecureStore& PlatformServices::secureStore() { return *_secureStore; }
+SecureStore& PlatformServices::secureStore() {
+    return *_secureStore;
+}
 
 QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Options options) {
     std::unique_ptr<PlatformServices> services(new PlatformServices());
@@ -58,7 +67,8 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     try {
         services->_settings = co_await options.openSettings();
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("Platform: настройки недоступны (") + errorText(e) + QStringLiteral("), работаем в памяти"));
+        devLog(QStringLiteral("Platform: настройки недоступны (") + errorText(e) +
+               QStringLiteral("), работаем в памяти"));
     }
     if (!services->_settings) {
         services->_settings = std::make_unique<InMemorySettingsStore>();
@@ -80,7 +90,8 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     }
 
     // 3. Secrets, with the move of older secrets finished before anyone reads them.
-    services->_secureStore = std::make_unique<SecureStoreImpl>(options.keychain(), *services->_settings);
+    services->_secureStore =
+        std::make_unique<SecureStoreImpl>(options.keychain(), *services->_settings);
     co_await services->_secureStore->migrateLegacySecrets();
 
     // 4. Start at login.
@@ -105,6 +116,7 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
 }
 
 QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()> onExit) {
+    _onExit = onExit;
     co_await _window->initialize(QStringLiteral("Kestrand"));
     // Plain lambdas that hand over to member coroutines: a coroutine lambda's captures
     // would not outlive its first suspension.
@@ -113,11 +125,17 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
     co_await _tray->initialize([this, onExit] { return _quit(onExit, true); },
                                [this] { return _window->show(); });
     if (_instanceGuard) {
-        _instanceGuard->watchFocusRequests([this] { _window->show(); });
+        _instanceGuard->watchFocusRequests(
+            [this] { startDetached(_window->show(), "Window: показать"); });
     }
 }
 
-QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit, bool closeWindow) {
+QCoro::Task<void> PlatformServices::quit() {
+    co_await _quit(_onExit, true);
+}
+
+QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit,
+                                          bool closeWindow) {
     if (onExit) {
         co_await onExit();
     }

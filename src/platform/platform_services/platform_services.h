@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/ports/append_only_log.h"
 #include "domain/ports/secure_store.h"
@@ -43,13 +43,17 @@ public:
 
     // The services, or null when another live instance holds the lock (it has been asked
     // to show its window).
-    static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(Options options = systemOptions());
+    static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(
+        Options options = systemOptions());
 
     ~PlatformServices();
 
     // Shows the window (attach it to `window` first), puts up the tray icon and starts
     // watching for focus requests. `onExit` runs before the program quits.
     QCoro::Task<void> startShell(std::function<QCoro::Task<void>()> onExit);
+    // The tray's "exit": the exit step of startShell, dispose, then the window closed for
+    // good, which ends the program. Also what a termination signal runs.
+    QCoro::Task<void> quit();
     // Removes the tray icon, detaches from the window, releases the lock. Idempotent.
     QCoro::Task<void> dispose();
 
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<SingleInstanceGuard> _instanceGuard;
     std::unique_ptr<DesktopNotifier> _notifier;
     std::function<Notice()> _hiddenNotice;
+    std::function<QCoro::Task<void>()> _onExit;
     bool _settingsInMemory = false;
     bool _noticeShown = false;
     bool _disposed = false;

@@ -169,8 +169,10 @@ QCoro::Task<std::optional<QString>> SecureStoreImpl::read(QString key) {
         failure = errorText(e);
     }
     if (failed) {
+        // Only a readable keychain without the item means "no secret": a locked keyring or a
+        // slow Secret Service must not pass for missing credentials.
         devLog(QStringLiteral("SecureStore: read(") + key + QStringLiteral(") не удался: ") + failure);
-        co_return std::nullopt;
+        throw SecureStoreUnavailable(failure);
     }
     co_return _document->get(key);
 }
@@ -281,13 +283,16 @@ QCoro::Task<void> SecureStoreImpl::migrateLegacySecrets() {
 
 QCoro::Task<void> SecureStoreImpl::_migrate() {
     const auto marker = _settings.getString(QString::fromLatin1(kMigrationMarkerKey));
-    if (marker && !marker->startsWith(QStringLiteral("done:fallback"))) {
+    // Only a migration into the data-protection keychain is final; a failed one (often a
+    // keyring still locked at login) is tried again at the next start.
+    const bool failedBefore = marker && marker->startsWith(QStringLiteral("failed"));
+    if (marker && !failedBefore && !marker->startsWith(QStringLiteral("done:fallback"))) {
         co_return;
     }
     QString failure;
     try {
         const bool primaryUsable = co_await _probePrimary();
-        if (marker && !primaryUsable) {
+        if (marker && !failedBefore && !primaryUsable) {
             co_return;
         }
         co_await _ensureLoaded();

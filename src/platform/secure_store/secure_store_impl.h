@@ -39,7 +39,8 @@ public:
 
     // Moves secrets that older builds kept as one keychain item per key (and the classic
     // keychain's document, once the data-protection keychain works) into the document.
-    // Never throws; the outcome is recorded in the settings under kMigrationMarkerKey.
+    // Never throws; the outcome is recorded in the settings under kMigrationMarkerKey. Only
+    // "done:primary" is final: "done:fallback" and "failed" are looked at again next time.
     QCoro::Task<void> migrateLegacySecrets();
 
     bool usingFallback() const { return _useFallback; }

@@ -12,9 +12,12 @@ namespace kestrand {
 QtTrayIcon::QtTrayIcon() = default;
 QtTrayIcon::~QtTrayIcon() = default;
 
-bool QtTrayIcon::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTrayIcon::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip, const std::vector<TrayMenuItem>& menu) {
+void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
+                      const std::vector<TrayMenuItem>& menu) {
     QIcon icon(iconAsset);
     if (icon.isNull()) {
         throw std::runtime_error("no icon at " + iconAsset.toStdString());

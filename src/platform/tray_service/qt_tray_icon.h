@@ -18,7 +18,8 @@ public:
     ~QtTrayIcon() override;
 
     bool isAvailable() const override;
-    void show(const QString& iconAsset, const QString& tooltip, const std::vector<TrayMenuItem>& menu) override;
+    void show(const QString& iconAsset, const QString& tooltip,
+              const std::vector<TrayMenuItem>& menu) override;
     void popUpMenu() override;
     void remove() override;
 

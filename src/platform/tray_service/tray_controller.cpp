@@ -2,14 +2,15 @@
 
 #include <exception>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
-QCoro::Task<void> run(TrayController::Action action) {
+void run(const TrayController::Action& action, const char* what) {
     if (action) {
-        co_await action();
+        startDetached(action(), what);
     }
 }
 
@@ -41,7 +42,8 @@ QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
         _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
         _ready = true;
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") + QString::fromUtf8(e.what()));
+        devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") +
+               QString::fromUtf8(e.what()));
     }
 }
 
@@ -61,9 +63,9 @@ QCoro::Task<void> TrayController::dispose() {
 
 void TrayController::_onMenuItem(const QString& key) {
     if (key == u"show") {
-        run(_onShow);
+        run(_onShow, "Tray: показать");
     } else if (key == u"exit") {
-        run(_onExit);
+        run(_onExit, "Tray: выход");
     }
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "platform/tray_service/tray_icon.h"
 
@@ -19,7 +19,8 @@ public:
 
     static constexpr const char* kIconAsset = ":/assets/tray/tray_icon_template.png";
 
-    explicit TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset = QString::fromLatin1(kIconAsset));
+    explicit TrayController(std::unique_ptr<TrayIcon> icon,
+                            QString iconAsset = QString::fromLatin1(kIconAsset));
 
     // The fixed menu: "show", separator, the disabled status line, separator, "exit".
     static std::vector<TrayMenuItem> menu();

@@ -26,7 +26,8 @@ public:
     // Whether the desktop shows tray icons at all (StatusNotifierItem or XEmbed on Linux).
     virtual bool isAvailable() const = 0;
     // Puts the icon up with its tooltip and menu. Throws std::runtime_error on failure.
-    virtual void show(const QString& iconAsset, const QString& tooltip, const std::vector<TrayMenuItem>& menu) = 0;
+    virtual void show(const QString& iconAsset, const QString& tooltip,
+                      const std::vector<TrayMenuItem>& menu) = 0;
     // Opens the menu at the pointer.
     virtual void popUpMenu() = 0;
     // Takes the icon down. Throws std::runtime_error on failure.
@@ -44,7 +45,8 @@ public:
     explicit InMemoryTrayIcon(bool available = true) : _available(available) {}
 
     bool isAvailable() const override { return _available; }
-    void show(const QString& iconAsset, const QString& tooltip, const std::vector<TrayMenuItem>& menu) override {
+    void show(const QString& iconAsset, const QString& tooltip,
+              const std::vector<TrayMenuItem>& menu) override {
         if (failShow) {
             throw std::runtime_error("tray refused the icon");
         }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
@@ -35,16 +36,22 @@ std::optional<double> readNumber(const SettingsStore& settings, const QString& k
 }
 
 int clampSide(double value, int minimum) {
-    return static_cast<int>(std::lround(std::clamp(value, static_cast<double>(minimum),
-                                                   static_cast<double>(WindowController::kMaximumSide))));
+    return static_cast<int>(std::lround(std::clamp(
+        value, static_cast<double>(minimum), static_cast<double>(WindowController::kMaximumSide))));
 }
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 }  // namespace
 
-WindowController::WindowController(SettingsStore& settings, RuntimeScheduler& scheduler, QObject* parent)
-    : QObject(parent), _settings(settings), _scheduler(scheduler), _endProgram([] { QCoreApplication::quit(); }) {}
+WindowController::WindowController(SettingsStore& settings, RuntimeScheduler& scheduler,
+                                   QObject* parent)
+    : QObject(parent)
+    , _settings(settings)
+    , _scheduler(scheduler)
+    , _endProgram([] { QCoreApplication::quit(); }) {}
 
 WindowController::~WindowController() {
     if (_window) {
@@ -52,7 +59,9 @@ WindowController::~WindowController() {
     }
 }
 
-void WindowController::attach(QWindow* window) { _window = window; }
+void WindowController::attach(QWindow* window) {
+    _window = window;
+}
 
 QSize WindowController::restoredSize(const SettingsStore& settings) {
     const auto width = readNumber(settings, kWidth);
@@ -89,7 +98,8 @@ QCoro::Task<void> WindowController::initialize(QString title) {
     _window->resize(size);
     if (position) {
         _window->setPosition(*position);
-    } else if (QScreen* screen = _window->screen() ? _window->screen() : QGuiApplication::primaryScreen()) {
+    } else if (QScreen* screen =
+                   _window->screen() ? _window->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         _window->setPosition(available.center() - QPoint(size.width() / 2, size.height() / 2));
     }
@@ -99,8 +109,10 @@ QCoro::Task<void> WindowController::initialize(QString title) {
     QWindow* w = _window;
     _connections.push_back(connect(w, &QWindow::xChanged, this, &WindowController::_scheduleSave));
     _connections.push_back(connect(w, &QWindow::yChanged, this, &WindowController::_scheduleSave));
-    _connections.push_back(connect(w, &QWindow::widthChanged, this, &WindowController::_scheduleSave));
-    _connections.push_back(connect(w, &QWindow::heightChanged, this, &WindowController::_scheduleSave));
+    _connections.push_back(
+        connect(w, &QWindow::widthChanged, this, &WindowController::_scheduleSave));
+    _connections.push_back(
+        connect(w, &QWindow::heightChanged, this, &WindowController::_scheduleSave));
     _connections.push_back(
         connect(w, &QWindow::windowStateChanged, this, &WindowController::_onWindowStateChanged));
     _window->show();
@@ -139,7 +151,8 @@ QCoro::Task<void> WindowController::saveGeometry() {
 }
 
 QCoro::Task<void> WindowController::setMinimizeToTray(bool enabled) {
-    co_await _settings.setString(kMinimizeToTray, enabled ? QStringLiteral("true") : QStringLiteral("false"));
+    co_await _settings.setString(kMinimizeToTray,
+                                 enabled ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool WindowController::minimizeToTray() const {
@@ -174,7 +187,7 @@ bool WindowController::eventFilter(QObject* watched, QEvent* event) {
         // Handled after this event: closing the window for good from inside its own close
         // event would be ignored by Qt.
         QMetaObject::invokeMethod(
-            this, [this] { [](WindowController* self) -> QCoro::Task<void> { co_await self->_handleClose(); }(this); },
+            this, [this] { startDetached(_handleClose(), "Window: закрытие"); },
             Qt::QueuedConnection);
         return true;
     }
@@ -228,7 +241,7 @@ void WindowController::_scheduleSave() {
     }
     _saveTimer = _scheduler.singleShot(kSaveDelay, [this] {
         _saveTimer.reset();
-        [](WindowController* self) -> QCoro::Task<void> { co_await self->saveGeometry(); }(this);
+        startDetached(saveGeometry(), "Window: не смог сохранить геометрию");
     });
 }
 

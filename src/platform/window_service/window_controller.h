@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
-#include <QCoroTask>
 
 #include "domain/ports/settings_store.h"
 #include "runtime/runtime_scheduler.h"
@@ -39,7 +39,8 @@ public:
 
     using Step = std::function<QCoro::Task<void>()>;
 
-    explicit WindowController(SettingsStore& settings, RuntimeScheduler& scheduler = RuntimeScheduler::system(),
+    explicit WindowController(SettingsStore& settings,
+                              RuntimeScheduler& scheduler = RuntimeScheduler::system(),
                               QObject* parent = nullptr);
     ~WindowController() override;
 

@@ -29,15 +29,20 @@ const L& lookupL(QStringView locale) {
         slot = detail::createCatalogue(code);
         if (!slot) {
             catalogues.erase(code);
-            throw std::invalid_argument("L: unsupported locale \"" + locale.toString().toStdString() + "\"");
+            throw std::invalid_argument("L: unsupported locale \"" +
+                                        locale.toString().toStdString() + "\"");
         }
     }
     return *slot;
 }
 
-const L& L::of() { return lookupL(currentLanguage().code); }
+const L& L::of() {
+    return lookupL(currentLanguage().code);
+}
 
-AppLanguage interfaceLanguage() { return currentLanguage(); }
+AppLanguage interfaceLanguage() {
+    return currentLanguage();
+}
 
 void setInterfaceLanguage(const AppLanguage& language) {
     // Catalogue first: an unsupported language fails here before anything changes.

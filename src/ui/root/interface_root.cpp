@@ -1,12 +1,12 @@
 #include "ui/root/interface_root.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "ui/state/frame_model.h"
 #include "ui/state/shell_model.h"
@@ -34,17 +34,21 @@ void prepareInterface() {
     }
 }
 
-void prepareEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void prepareEngine(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
 
 RootResult createRoot(QQmlEngine& engine, FrameModel& frame, ShellModel& shell) {
     RootResult result;
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestrand/Screens/TallowinApp.qml")));
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Kestrand/Screens/TallowinApp.qml")));
     if (component.isError()) {
         result.errors = component.errors();
         return result;
     }
     QObject* object = component.createWithInitialProperties(
-        {{QStringLiteral("frame"), QVariant::fromValue(&frame)}, {QStringLiteral("shell"), QVariant::fromValue(&shell)}});
+        {{QStringLiteral("frame"), QVariant::fromValue(&frame)},
+         {QStringLiteral("shell"), QVariant::fromValue(&shell)}});
     if (object == nullptr) {
         result.errors = component.errors();
         return result;
@@ -61,7 +65,8 @@ RootResult createRoot(QQmlEngine& engine, FrameModel& frame, ShellModel& shell) 
 
 QStringList interfaceQmlFiles() {
     QStringList files;
-    QDirIterator it(kModulesRoot, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(kModulesRoot, {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         files << QStringLiteral("qrc") + it.next();
     }

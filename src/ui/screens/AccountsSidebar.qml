@@ -21,6 +21,7 @@ Rectangle {
 
         ListView {
             id: list
+            objectName: "accountsList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

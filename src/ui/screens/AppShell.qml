@@ -23,6 +23,7 @@ Item {
             spacing: 0
 
             AccountsSidebar {
+                objectName: "sidebar"
                 Layout.fillHeight: true
                 Layout.preferredWidth: shellView.compact ? 64 : 248
                 shell: shellView.shell

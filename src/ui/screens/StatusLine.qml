@@ -24,6 +24,7 @@ Rectangle {
             color: Theme.muted
         }
         Label {
+            objectName: "statusText"
             Layout.fillWidth: true
             text: status.shell.statusText
             color: Theme.muted

@@ -13,6 +13,7 @@ Item {
     required property ShellModel shell
 
     EmptyState {
+        objectName: "emptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         visible: workspace.shell.accountCount === 0
@@ -21,6 +22,7 @@ Item {
         hint: L.noAccountsHint
 
         FilledButton {
+            objectName: "emptyAddButton"
             text: L.accountAdd
             iconName: "add"
             onClicked: workspace.shell.addAccount()

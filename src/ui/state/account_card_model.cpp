@@ -1,26 +1,15 @@
 #include "ui/state/account_card_model.h"
 
-#include <exception>
-
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "support/dev_log.h"
+#include "support/detached.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/l.h"
 #include "ui/state/card_rules.h"
 
 namespace kestrand::ui {
 namespace {
-
-// Runs a command without waiting for it; what it does reaches the card as a new view.
-QCoro::Task<void> runDetached(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& e) {
-        devLog(QStringLiteral("AccountCard: команда не выполнена: ") + QString::fromUtf8(e.what()));
-    }
-}
 
 QCoro::Task<void> nothingToDo() {
     co_return;
@@ -180,7 +169,8 @@ void AccountCardModel::_run(std::function<QCoro::Task<void>(AccountCommands&, QS
     if (!_commands || !_account) {
         return;
     }
-    runDetached(command(*_commands, _account->id));
+    // Not awaited: what the command does reaches the card as a new view.
+    startDetached(command(*_commands, _account->id), "AccountCard: команда не выполнена");
 }
 
 bool AccountCardModel::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 
@@ -111,7 +112,8 @@ void ApiKeysForm::_run(Operation operation) {
     }
     ++_operationsStarted;
     _setBusy(true);
-    _runDetached(this, _generation, std::move(operation));
+    startDetached(_runDetached(this, _generation, std::move(operation)),
+                  "ApiKeys: операция не выполнена");
 }
 
 QCoro::Task<void> ApiKeysForm::_runDetached(ApiKeysForm* form, std::uint64_t generation,

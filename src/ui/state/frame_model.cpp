@@ -13,10 +13,11 @@ QString normalizedThemeMode(const QString& mode) {
 }
 
 FrameModel::FrameModel(PreferredLocales preferredLocales, QObject* parent)
-    : QObject(parent),
-      _preferredLocales(preferredLocales ? std::move(preferredLocales)
-                                         : PreferredLocales([] { return QLocale::system().uiLanguages(); })),
-      _language(interfaceLanguage()) {
+    : QObject(parent)
+    , _preferredLocales(preferredLocales ? std::move(preferredLocales) : PreferredLocales([] {
+        return QLocale::system().uiLanguages();
+    }))
+    , _language(interfaceLanguage()) {
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
@@ -47,8 +48,8 @@ void FrameModel::_resolveLanguage(bool force) {
 
 bool FrameModel::eventFilter(QObject* watched, QEvent* event) {
     // The system's preferred languages changed: only "system" follows them.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange && _applied &&
-        _localeSetting == u"system") {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange &&
+        _applied && _localeSetting == u"system") {
         _resolveLanguage(false);
     }
     return QObject::eventFilter(watched, event);

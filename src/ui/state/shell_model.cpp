@@ -28,7 +28,8 @@ ShellModel::ShellModel(QObject* parent) : QObject(parent) {
 
 QString ShellModel::statusText() const {
     const L& l = L::of();
-    return _labels.isEmpty() ? l.statusNoAccounts() : l.accountsCount(static_cast<int>(_labels.size()));
+    return _labels.isEmpty() ? l.statusNoAccounts()
+                             : l.accountsCount(static_cast<int>(_labels.size()));
 }
 
 QString ShellModel::selectedAccountId() const {

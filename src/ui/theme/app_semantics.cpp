@@ -6,9 +6,13 @@
 namespace kestrand::ui {
 namespace {
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
+QColor argb(QRgb value) {
+    return QColor::fromRgba(value);
+}
 
-int mix(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
+int mix(int a, int b, double t) {
+    return static_cast<int>(std::lround(a + (b - a) * t));
+}
 
 }  // namespace
 
@@ -26,9 +30,9 @@ AppSemantics AppSemantics::lerp(const std::optional<AppSemantics>& other, double
     if (!other) {
         return *this;
     }
-    return {lerpColor(ok, other->ok, t),       lerpColor(danger, other->danger, t),
-            lerpColor(warn, other->warn, t),   lerpColor(muted, other->muted, t),
-            lerpColor(live, other->live, t),   lerpColor(panel, other->panel, t),
+    return {lerpColor(ok, other->ok, t),     lerpColor(danger, other->danger, t),
+            lerpColor(warn, other->warn, t), lerpColor(muted, other->muted, t),
+            lerpColor(live, other->live, t), lerpColor(panel, other->panel, t),
             lerpColor(line, other->line, t)};
 }
 
@@ -36,17 +40,22 @@ QColor lerpColor(const QColor& from, const QColor& to, double t) {
     t = std::clamp(t, 0.0, 1.0);
     const QRgb a = from.rgba();
     const QRgb b = to.rgba();
-    return QColor(mix(qRed(a), qRed(b), t), mix(qGreen(a), qGreen(b), t), mix(qBlue(a), qBlue(b), t),
-                  mix(qAlpha(a), qAlpha(b), t));
+    return QColor(mix(qRed(a), qRed(b), t), mix(qGreen(a), qGreen(b), t),
+                  mix(qBlue(a), qBlue(b), t), mix(qAlpha(a), qAlpha(b), t));
 }
 
-AppTheme AppTheme::light() { return {false, argb(0xFFF7F6F3), argb(0xFFFFFFFF), argb(0xFF17150E), AppSemantics::light()}; }
+AppTheme AppTheme::light() {
+    return {false, argb(0xFFF7F6F3), argb(0xFFFFFFFF), argb(0xFF17150E), AppSemantics::light()};
+}
 
-AppTheme AppTheme::dark() { return {true, argb(0xFF14120B), argb(0xFF1F1D16), argb(0xFFEDECEC), AppSemantics::dark()}; }
+AppTheme AppTheme::dark() {
+    return {true, argb(0xFF14120B), argb(0xFF1F1D16), argb(0xFFEDECEC), AppSemantics::dark()};
+}
 
 AppTheme AppTheme::lerp(const AppTheme& other, double t) const {
-    return {t < 0.5 ? isDark : other.isDark, lerpColor(background, other.background, t), lerpColor(card, other.card, t),
-            lerpColor(ink, other.ink, t), semantics.lerp(other.semantics, t)};
+    return {t < 0.5 ? isDark : other.isDark, lerpColor(background, other.background, t),
+            lerpColor(card, other.card, t), lerpColor(ink, other.ink, t),
+            semantics.lerp(other.semantics, t)};
 }
 
 }  // namespace kestrand::ui

@@ -11,7 +11,8 @@ namespace kestrand::ui {
 
 bool systemPrefersDark() {
     const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }
 
 QStringList fontFamiliesFor(const QString& languageCode) {
@@ -55,7 +56,8 @@ Theme::Theme(QObject* parent) : QObject(parent) {
 }
 
 void Theme::setMode(const QString& mode) {
-    const QString normalized = (mode == u"light" || mode == u"dark") ? mode : QStringLiteral("system");
+    const QString normalized =
+        (mode == u"light" || mode == u"dark") ? mode : QStringLiteral("system");
     if (normalized == _mode) {
         return;
     }
@@ -102,13 +104,17 @@ QFont Theme::monoFont() const {
     return f;
 }
 
-QString Theme::iconFamily() const { return QString::fromLatin1(kIconFontFamily); }
+QString Theme::iconFamily() const {
+    return QString::fromLatin1(kIconFontFamily);
+}
 
-QString Theme::icon(const QString& name) const { return iconText(name).value_or(QString()); }
+QString Theme::icon(const QString& name) const {
+    return iconText(name).value_or(QString());
+}
 
 bool Theme::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange &&
-        !_systemOverridden) {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange && !_systemOverridden) {
         const bool dark = systemPrefersDark();
         if (dark != _systemDark) {
             _systemDark = dark;

@@ -74,7 +74,6 @@ public:
 
 TEST(BybitEndpoints, EnvironmentOverridesReplaceBothEnvironments) {
     EnvironmentGuard guard;
-    resetDevLogForTesting();
     test::LogCapture log;
     qputenv("KESTRAND_BYBIT_REST_URL", "http://127.0.0.1:41234/");
     qputenv("KESTRAND_BYBIT_WS_URL", "ws://127.0.0.1:41234");
@@ -89,7 +88,6 @@ TEST(BybitEndpoints, EnvironmentOverridesReplaceBothEnvironments) {
 
 TEST(BybitEndpoints, RefusedEnvironmentOverrideKeepsTheRealEndpointsAndSaysWhy) {
     EnvironmentGuard guard;
-    resetDevLogForTesting();
     test::LogCapture log;
     qputenv("KESTRAND_BYBIT_REST_URL", "http://user:hunter2@api.bybit.com");
     qputenv("KESTRAND_BYBIT_WS_URL", "ws://stream.example.com/v5/private");

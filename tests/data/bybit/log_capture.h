@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "support/dev_log.h"
+
 namespace kestrand::test {
 
 // Collects every line written through Qt's message handler while alive (the developer log
-// included), and still prints them.
+// included, without its rate limit), and still prints them.
 class LogCapture {
 public:
     LogCapture() {
@@ -38,6 +40,9 @@ private:
         static QtMessageHandler previous = nullptr;
         return previous;
     }
+    DevLogPrinter _printer{&consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
+    ScopedDevLogPrinter _route{_printer};
+
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         _lines().append(message);
         if (_previous() != nullptr) {

@@ -24,7 +24,6 @@ const QueryParams kLinearUsdt = {{QStringLiteral("category"), QStringLiteral("li
 class RestClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDevLogForTesting();
         ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
         sim.addAccount(sim::SimAccount{kKey, kSecret});
         client = makeClient();

@@ -51,7 +51,6 @@ std::int64_t wallMs() {
 class WsClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDevLogForTesting();
         ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
         sim.addAccount(sim::SimAccount{kKey, kSecret});
         sim.addInstrument(sim::SimInstrument{QStringLiteral("BTCUSDT")});

@@ -17,6 +17,7 @@ const QString kCancel = QStringLiteral("/v5/order/cancel");
 const QString kAmend = QStringLiteral("/v5/order/amend");
 const QString kCreate = QStringLiteral("/v5/order/create");
 const QString kOrders = QStringLiteral("/v5/order/realtime");
+const QString kHistory = QStringLiteral("/v5/order/history");
 const QString kPositions = QStringLiteral("/v5/position/list");
 const QString kBtc = QStringLiteral("BTCUSDT");
 // Enough uses to lose every copy of a request: the transport's three attempts and the
@@ -48,6 +49,15 @@ protected:
         return n;
     }
 
+    // Look-ups of one order's record, in the real-time list and in the order history.
+    int lookupsEverywhere(const QString& orderId) const {
+        int n = recordLookups(orderId);
+        for (const sim::RecordedRequest& r : sim.requests(kHistory)) {
+            n += r.query.contains(QStringLiteral("orderId=") + orderId) ? 1 : 0;
+        }
+        return n;
+    }
+
     QString simSize(int positionIdx = 0) const {
         const auto p = sim.position(key, kBtc, positionIdx);
         return p ? p->size : QStringLiteral("0");
@@ -56,7 +66,8 @@ protected:
 
 // --- cancel --------------------------------------------------------------------------------
 
-TEST_F(ClientEnforcement, CancelOfAnOrderTheExchangeNoLongerKnowsIsDoneWithoutConfirmation) {
+TEST_F(ClientEnforcement,
+       CancelOfAnOrderTheExchangeHasNeverHeardOfIsUnknownAfterLookingEverywhere) {
     connectAndSettle();
     // The stream reports an order the exchange has never heard of (gone since).
     sim.sendStreamText(QString::fromStdString(
@@ -68,12 +79,53 @@ TEST_F(ClientEnforcement, CancelOfAnOrderTheExchangeNoLongerKnowsIsDoneWithoutCo
     ASSERT_TRUE(waitUntil([&] { return holdsOrder(QStringLiteral("ghost-1")); }));
 
     const auto outcome = runAsync(client->cancelOrder(QStringLiteral("ghost-1"), kBtc));
-    EXPECT_EQ(outcome, ActionOutcome::done);
+    // No record anywhere: whether it was cancelled or traded cannot be told.
+    EXPECT_EQ(outcome, ActionOutcome::unknown);
     ASSERT_EQ(sim.requests(kCancel).size(), 1);
     EXPECT_EQ(sim.requests(kCancel)[0].retCode, 110001);
-    EXPECT_EQ(recordLookups(QStringLiteral("ghost-1")), 0);
+    EXPECT_EQ(recordLookups(QStringLiteral("ghost-1")), 2);
+    EXPECT_EQ(lookupsEverywhere(QStringLiteral("ghost-1")), 3);
     EXPECT_FALSE(holdsOrder(QStringLiteral("ghost-1")));
-    EXPECT_FALSE(client->lastError().has_value());
+}
+
+// "Completed or cancelled" (110008) says nothing about which: a filled order was not
+// stopped, also when only the order history still knows it after an exchange restart.
+TEST_F(ClientEnforcement, CancelOfAFinishedOrderIsJudgedByItsFinalStatus) {
+    struct Case {
+        const char* name;
+        bool filled;   // else cancelled before
+        bool restart;  // the exchange restarted since: only the history has the order
+        ActionOutcome expected;
+        int lookups;
+    };
+    const Case cases[] = {
+        {"filled", true, false, ActionOutcome::failed, 2},
+        {"cancelled", false, false, ActionOutcome::done, 2},
+        {"filled, exchange restarted", true, true, ActionOutcome::failed, 3},
+        {"cancelled, exchange restarted", false, true, ActionOutcome::done, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"),
+                                      QStringLiteral("25000"));
+        connectQuietly();
+        if (c.filled) {
+            ASSERT_TRUE(sim.fillOrder(key, id));
+        } else {
+            ASSERT_EQ(runAsync(client->cancelOrder(id, kBtc)), ActionOutcome::done);
+        }
+        if (c.restart) {
+            sim.dropRecentClosedOrders();
+        }
+        sim.clearRequests();
+        const auto outcome = runAsync(client->cancelOrder(id, kBtc));
+        EXPECT_EQ(outcome, c.expected);
+        ASSERT_EQ(sim.requests(kCancel).size(), 1);
+        EXPECT_EQ(sim.requests(kCancel)[0].retCode, 110008);
+        EXPECT_EQ(lookupsEverywhere(id), c.lookups);
+        EXPECT_FALSE(holdsOrder(id));
+    }
 }
 
 TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows) {
@@ -82,14 +134,18 @@ TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows)
         bool executed;          // the exchange carried out the cancel before the answer was lost
         bool filledMeanwhile;   // the order traded before the cancel reached it
         bool lookupFails;       // the confirmation cannot be read either
+        bool restart;           // the exchange restarted before the look-up
         ActionOutcome expected;
         bool stillHeld;
+        int lookups;
     };
     const Case cases[] = {
-        {"cancelled", true, false, false, ActionOutcome::done, false},
-        {"filled", false, true, false, ActionOutcome::failed, false},
-        {"still new", false, false, false, ActionOutcome::failed, true},
-        {"confirmation lost too", false, false, true, ActionOutcome::unknown, true},
+        {"cancelled", true, false, false, false, ActionOutcome::done, false, 2},
+        {"filled", false, true, false, false, ActionOutcome::failed, false, 2},
+        {"cancelled, exchange restarted", true, false, false, true, ActionOutcome::done, false, 3},
+        {"filled, exchange restarted", false, true, false, true, ActionOutcome::failed, false, 3},
+        {"still new", false, false, false, false, ActionOutcome::failed, true, 1},
+        {"confirmation lost too", false, false, true, false, ActionOutcome::unknown, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,11 +159,21 @@ TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows)
         if (c.lookupFails) {
             addFault(Kind::httpStatus, kOrders, 3);
         }
+        QMetaObject::Connection hook;
+        if (c.restart) {
+            hook = QObject::connect(&sim, &sim::ExchangeSimulator::requestRecorded, &sim,
+                                    [this](const sim::RecordedRequest& r) {
+                                        if (r.path == kCancel) {
+                                            sim.dropRecentClosedOrders();
+                                        }
+                                    });
+        }
 
         const auto outcome = runAsync(client->cancelOrder(id, kBtc));
+        QObject::disconnect(hook);
         EXPECT_EQ(outcome, c.expected);
         EXPECT_GE(sim.requests(kCancel).size(), 3);
-        EXPECT_EQ(recordLookups(id), c.lookupFails ? 3 : 1);
+        EXPECT_EQ(lookupsEverywhere(id), c.lookups);
         EXPECT_EQ(holdsOrder(id), c.stillHeld);
         if (c.expected == ActionOutcome::done) {
             EXPECT_FALSE(client->lastError().has_value());
@@ -116,6 +182,56 @@ TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows)
             // The reason is the lost request's own failure.
             EXPECT_TRUE(client->lastError().has_value());
             EXPECT_EQ(client->connectionState(), ConnectionState::error);
+        }
+    }
+}
+
+// The transport passes on only its last failure. When the first attempt was carried out but
+// its answer lost and the later attempts were refused by the rate limit, the operation must
+// still look at the exchange instead of calling it a definite failure.
+TEST_F(ClientEnforcement, AnUnansweredEarlierAttemptMakesARefusalALostAnswer) {
+    struct Case {
+        const char* name;
+        bool reduce;            // else cancel
+        bool refusalIsHttp429;  // else retCode 10006
+        ActionOutcome expected;
+    };
+    const Case cases[] = {
+        {"reduce, then 10006", true, false, ActionOutcome::done},
+        {"reduce, then HTTP 429", true, true, ActionOutcome::done},
+        {"cancel, then HTTP 429", false, true, ActionOutcome::done},
+        {"cancel, then 10006", false, false, ActionOutcome::done},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
+        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"),
+                                      QStringLiteral("25000"));
+        connectQuietly();
+        const QString path = c.reduce ? kCreate : kCancel;
+        addFault(Kind::brokenAnswer, path, 1, true);
+        if (c.refusalIsHttp429) {
+            sim::RestFault f;
+            f.kind = Kind::httpStatus;
+            f.httpStatus = 429;
+            f.path = path;
+            f.count = 2;
+            sim.addRestFault(f);
+        } else {
+            addRetCodeFault(path, 10006, 2);
+        }
+        const auto outcome =
+            c.reduce ? runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc))
+                     : runAsync(client->cancelOrder(id, kBtc));
+        EXPECT_EQ(outcome, c.expected);
+        EXPECT_EQ(sim.requests(path).size(), 3);
+        if (c.reduce) {
+            EXPECT_EQ(simSize(), QStringLiteral("3"));
+            EXPECT_EQ(sim.requests(kPositions).size(), 1);  // the confirmation
+        } else {
+            EXPECT_EQ(sim.order(key, id)->orderStatus, QStringLiteral("Cancelled"));
+            EXPECT_FALSE(holdsOrder(id));
         }
     }
 }
@@ -160,11 +276,12 @@ TEST_F(ClientEnforcement, AmendWithItsAnswerLostIsConfirmedByTheOrdersQuantity) 
         bool filledMeanwhile;
         ActionOutcome expected;
         bool stillHeld;
+        int lookups;  // a finished order is found among the recent finished ones
     };
     const Case cases[] = {
-        {"active at the new quantity", true, false, ActionOutcome::done, true},
-        {"active at the old quantity", false, false, ActionOutcome::failed, true},
-        {"filled before the amend", false, true, ActionOutcome::failed, false},
+        {"active at the new quantity", true, false, ActionOutcome::done, true, 1},
+        {"active at the old quantity", false, false, ActionOutcome::failed, true, 1},
+        {"filled before the amend", false, true, ActionOutcome::failed, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +294,7 @@ TEST_F(ClientEnforcement, AmendWithItsAnswerLostIsConfirmedByTheOrdersQuantity) 
         addFault(Kind::closeConnection, kAmend, kEveryCopy, c.executed);
         const auto outcome = runAsync(client->amendOrderQty(dec("0.02"), id, kBtc));
         EXPECT_EQ(outcome, c.expected);
-        EXPECT_EQ(recordLookups(id), 1);
+        EXPECT_EQ(recordLookups(id), c.lookups);
         EXPECT_EQ(holdsOrder(id), c.stillHeld);
         EXPECT_EQ(client->lastError().has_value(), c.expected != ActionOutcome::done);
         EXPECT_EQ(sim.order(key, id)->qty, c.executed ? QStringLiteral("0.02") : QStringLiteral("0.05"));
@@ -366,7 +483,8 @@ protected:
     }
 
     QString expectedId(int counter, const char* qty = "1") const {
-        return BybitOrderIds::reduceLinkId(client->rest().nowMs(), 0, dec(qty), counter, kBtc);
+        return BybitOrderIds::reduceLinkId(client->rest().nowMs(), 0, dec(qty), counter, kBtc,
+                                           client->reduceIdSalt());
     }
 };
 
@@ -426,14 +544,16 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     EXPECT_EQ(simSize(), QStringLiteral("4"));
 }
 
-// A restarted program reducing the same size within the same minute makes the same id as
-// its earlier run; the exchange's duplicate answer then says nothing about this reduction.
-TEST_F(ReduceLinkIds, IdTakenByAnEarlierClientIsNotTakenAsDone) {
+// A restarted program (or a new connection) reducing the same size within the same minute
+// must not reuse an id the exchange has already seen: the new order would be refused as a
+// duplicate and the breach left standing.
+TEST_F(ReduceLinkIds, ANewClientInTheSameMinuteSendsAFreshIdAndCuts) {
     setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
     connectQuietly();
     EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
               ActionOutcome::done);
     EXPECT_EQ(simSize(), QStringLiteral("4"));
+    const QString firstId = linkIdsSent().front();
 
     client->dispose();
     client = makeClient();
@@ -442,15 +562,31 @@ TEST_F(ReduceLinkIds, IdTakenByAnEarlierClientIsNotTakenAsDone) {
     sim.setStreamSilent(false);
     connectQuietly();
     EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
-              ActionOutcome::failed);
-    EXPECT_EQ(linkIdsSent(), QStringList{expectedId(0)});
-    EXPECT_EQ(simSize(), QStringLiteral("4"));
+              ActionOutcome::done);
+    ASSERT_EQ(linkIdsSent().size(), 1);
+    EXPECT_NE(linkIdsSent().front(), firstId);
+    EXPECT_EQ(linkIdsSent().front(), expectedId(0));
+    EXPECT_EQ(simSize(), QStringLiteral("3"));
+}
 
-    // The next try is a new order and goes through.
+// The first copy was carried out but its answer lost; the re-send of the very same request
+// is refused as a duplicate. That proves the order is ours: done, without asking.
+TEST_F(ReduceLinkIds, DuplicateAnswerToTheResendOfOurOwnRequestIsDone) {
+    connectQuietly();
+    // Not held locally (the stream is silent): a check through the position is impossible.
+    setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
+    // Qt re-sends a request whose connection closed unanswered once by itself.
+    addFault(Kind::closeConnection, kCreate, 1, true);
     EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
               ActionOutcome::done);
-    EXPECT_EQ(linkIdsSent().back(), expectedId(1));
-    EXPECT_EQ(simSize(), QStringLiteral("3"));
+    const QStringList ids = linkIdsSent();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_EQ(sim.requests(kCreate)[1].retCode, 110072);
+    EXPECT_EQ(sim.requests(kPositions).size(), 0);
+    EXPECT_EQ(ordersWithLinkId(ids[0]), 1);
+    EXPECT_EQ(simSize(), QStringLiteral("4"));
+    EXPECT_FALSE(client->lastError().has_value());
 }
 
 }  // namespace

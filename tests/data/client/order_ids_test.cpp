@@ -39,5 +39,13 @@ TEST(BybitOrderIds, LinkIdIsQvAndTwentyFourDigitsOfTheDigestOfSeedMinuteAndCount
     }
 }
 
+TEST(BybitOrderIds, SaltIsAppendedToTheDigestInput) {
+    // sha256 of "BTCUSDT|0|0.5|28333333|0|00c0ffee12345678", first 24 hex digits.
+    EXPECT_EQ(
+        BybitOrderIds::reduceLinkId(1700000000000, 0, Decimal::fromString("0.5"), 0,
+                                    QStringLiteral("BTCUSDT"), QStringLiteral("00c0ffee12345678")),
+        QStringLiteral("qv-506042302bd8393e1aa4c752"));
+}
+
 }  // namespace
 }  // namespace kestrand

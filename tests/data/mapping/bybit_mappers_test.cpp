@@ -1,11 +1,18 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/bybit/mapping/bybit_json.h"
 #include "data/bybit/mapping/bybit_mappers.h"
+#include "golden_model.h"
 
 using kestrand::BybitJson;
 using kestrand::BybitMappers;
@@ -23,42 +30,62 @@ Decimal d(const char* text) {
     return Decimal::fromString(text);
 }
 
-std::vector<Json> resultList(const char* response) {
-    return BybitJson::asList(Json::parse(response)["result"]["list"]);
+// Recorded exchange answers, each beside the golden file of what it maps to.
+std::filesystem::path payloadDir() {
+    return std::filesystem::path(KESTRAND_SOURCE_DIR) / "tests" / "data" / "mapping" / "payloads";
 }
 
-// GET /v5/position/list?category=linear&settleCoin=USDT as the exchange answers it: a
-// one-way long, a hedge-mode pair with a flat slot, a position without positionValue,
-// a record without symbol and a stray non-object element.
-constexpr const char* kPositionList =
-    R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
- {"positionIdx":0,"riskId":1,"riskLimitValue":"2000000","symbol":"BTCUSDT","side":"Buy","size":"0.500","avgPrice":"29500.5","positionValue":"14750.25","tradeMode":0,"positionStatus":"Normal","autoAddMargin":0,"adlRankIndicator":2,"leverage":"10","positionBalance":"1475.2","markPrice":"30000.10","liqPrice":"26700","bustPrice":"","positionMM":"73.75","positionIM":"1475.03","tpslMode":"Full","takeProfit":"0","stopLoss":"0","trailingStop":"0","unrealisedPnl":"249.8","curRealisedPnl":"-8.11","cumRealisedPnl":"-120.3","seq":7001,"isReduceOnly":false,"createdTime":"1676538056258","updatedTime":"1697673600012"},
- {"positionIdx":1,"riskId":11,"symbol":"ETHUSDT","side":"Buy","size":"3.00","avgPrice":"1610.2","positionValue":"4830.6","leverage":"5","markPrice":"1620","unrealisedPnl":"29.4","positionStatus":"Normal"},
- {"positionIdx":2,"riskId":11,"symbol":"ETHUSDT","side":"","size":"0","avgPrice":"0","positionValue":"","leverage":"5","markPrice":"1620","unrealisedPnl":"","positionStatus":"Normal"},
- {"positionIdx":2,"symbol":"SOLUSDT","side":"","size":"40","avgPrice":"21.5","positionValue":"860","leverage":"","markPrice":"21.25","unrealisedPnl":"10"},
- {"positionIdx":0,"symbol":"XRPUSDT","side":"Sell","size":"2","avgPrice":"","markPrice":"30000","leverage":"3","unrealisedPnl":"-4"},
- {"positionIdx":0,"symbol":"","side":"Buy","size":"1","markPrice":"100"},
- "garbage",
- {"positionIdx":1,"symbol":"ADAUSDT","side":"","size":"12","markPrice":"0.25"}
-]},"retExtInfo":{},"time":1697673600100})";
+std::optional<std::string> readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
+Json readPayload(std::string_view name) {
+    const std::filesystem::path path = payloadDir() / (std::string(name) + ".json");
+    const std::optional<std::string> text = readText(path);
+    if (!text) {
+        ADD_FAILURE() << "cannot read " << path;
+        return Json();
+    }
+    Json payload = Json::parse(*text, nullptr, false);
+    if (payload.is_discarded()) {
+        ADD_FAILURE() << path << " is not JSON";
+        return Json();
+    }
+    return payload;
+}
+
+// The `list` of a REST answer's `result`.
+std::vector<Json> resultList(std::string_view payloadName) {
+    const Json payload = readPayload(payloadName);
+    const Json::json_pointer list("/result/list");
+    if (!payload.contains(list)) {
+        ADD_FAILURE() << payloadName << " has no /result/list";
+        return {};
+    }
+    return BybitJson::asList(payload.at(list));
+}
+
+// payloads/position_list.json, GET /v5/position/list?category=linear&settleCoin=USDT as the
+// exchange answers it: a one-way long, a hedge-mode pair with a flat slot, a position
+// without positionValue, a record without symbol and a stray non-object element. Every
+// field of the result is pinned by the golden file; these are the rules behind it.
 TEST(BybitMappers, MapsAPositionListAndDropsFlatAndNamelessLegs) {
-    const std::vector<Position> ps = BybitMappers::positions(resultList(kPositionList));
+    const std::vector<Position> ps = BybitMappers::positions(resultList("position_list"));
+    std::vector<std::string> keys;
+    for (const Position& p : ps) {
+        keys.push_back(p.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"BTCUSDT#0", "ETHUSDT#1", "SOLUSDT#2", "XRPUSDT#0",
+                                              "ADAUSDT#1"}));
     ASSERT_EQ(ps.size(), 5u);
 
-    const Position& btc = ps[0];
-    EXPECT_EQ(btc.symbol, "BTCUSDT");
-    EXPECT_EQ(btc.side, PositionSide::long_);
-    EXPECT_EQ(btc.size, d("0.5"));
-    EXPECT_EQ(btc.avgPrice, d("29500.5"));
-    EXPECT_EQ(btc.markPrice, d("30000.1"));
-    EXPECT_EQ(btc.notional, d("14750.25"));
-    EXPECT_EQ(btc.leverage, Decimal(10));
-    EXPECT_EQ(btc.unrealisedPnl, d("249.8"));
-    EXPECT_EQ(btc.positionIdx, 0);
-
-    EXPECT_EQ(ps[1].symbol, "ETHUSDT");
-    EXPECT_EQ(ps[1].positionIdx, 1);
+    EXPECT_EQ(ps[0].size, d("0.5"));  // "0.500": exact, whatever the trailing zeros
     EXPECT_EQ(ps[1].side, PositionSide::long_);
 
     // Empty side: the hedge index decides.
@@ -118,26 +145,11 @@ TEST(BybitMappers, PositionKeyIsTheLegKey) {
     EXPECT_EQ(BybitMappers::positionKey("ETHUSDT", 2), "ETHUSDT#2");
 }
 
-// GET /v5/order/realtime?category=linear&settleCoin=USDT, trimmed to the members that
-// matter plus a few of the exchange's others.
-constexpr const char* kOrderList =
-    R"({"retCode":0,"retMsg":"OK","result":{"nextPageCursor":"","category":"linear","list":[
- {"orderId":"fd4300ae-7847-404e-b947-b46980a4d140","orderLinkId":"test-000005","blockTradeId":"","symbol":"ETHUSDT","price":"1600.00","qty":"0.10","side":"Buy","isLeverage":"","positionIdx":1,"orderStatus":"New","cancelType":"UNKNOWN","rejectReason":"EC_NoError","avgPrice":"0","leavesQty":"0.10","leavesValue":"160","cumExecQty":"0.00","cumExecValue":"0","cumExecFee":"0","timeInForce":"GTC","orderType":"Limit","stopOrderType":"","orderIv":"","triggerPrice":"0.00","takeProfit":"2500.00","stopLoss":"1500.00","tpTriggerBy":"LastPrice","slTriggerBy":"LastPrice","triggerDirection":0,"triggerBy":"UNKNOWN","lastPriceOnCreated":"","reduceOnly":false,"closeOnTrigger":false,"smpType":"None","smpGroup":0,"smpOrderId":"","tpslMode":"Full","createdTime":"1684738540559","updatedTime":"1684738540561"},
- {"orderId":"1b7e2c4a-0001","symbol":"BTCUSDT","price":"30500","qty":"1","side":"Sell","positionIdx":0,"orderStatus":"PartiallyFilled","cumExecQty":"0.4","orderType":"Limit","stopOrderType":"","triggerPrice":"0","reduceOnly":false},
- {"orderId":"1b7e2c4a-0002","symbol":"BTCUSDT","price":"0","qty":"0.2","side":"Buy","positionIdx":0,"orderStatus":"Untriggered","cumExecQty":"0","orderType":"Market","stopOrderType":"StopLoss","triggerPrice":"27000","reduceOnly":false},
- {"orderId":"1b7e2c4a-0003","symbol":"BTCUSDT","price":"31050","qty":"0.3","side":"Buy","positionIdx":0,"orderStatus":"Untriggered","cumExecQty":"0","orderType":"Limit","stopOrderType":"Stop","triggerPrice":"31000","reduceOnly":false},
- {"orderId":"1b7e2c4a-0004","symbol":"BTCUSDT","price":"29000","qty":"0.05","side":"Buy","positionIdx":0,"orderStatus":"Filled","cumExecQty":"0.05","orderType":"Limit","stopOrderType":"","triggerPrice":"0"},
- {"orderId":"1b7e2c4a-0005","symbol":"BTCUSDT","price":"29000","qty":"0.05","side":"Buy","positionIdx":0,"orderStatus":"PartiallyFilledCanceled","cumExecQty":"0.01","orderType":"Limit"},
- {"orderId":"1b7e2c4a-0006","symbol":"BTCUSDT","price":"29000","qty":"0.05","side":"Buy","positionIdx":0,"orderStatus":"new","orderType":"Limit"},
- {"orderId":"","symbol":"BTCUSDT","price":"29000","qty":"0.05","side":"Buy","orderStatus":"New","orderType":"Limit"},
- {"orderId":"1b7e2c4a-0008","symbol":"SOLUSDT","price":"","qty":"10","side":"Sell","positionIdx":2,"orderStatus":"Triggered","cumExecQty":"","orderType":"Market","stopOrderType":"","triggerPrice":"","reduceOnly":"true"},
- {"orderId":"1b7e2c4a-0009","symbol":"SOLUSDT","price":"21","qty":"10","side":"Buy","positionIdx":0,"orderStatus":"New","orderType":"Limit","stopOrderType":"","triggerPrice":"20.5","reduceOnly":false},
- {"orderId":"1b7e2c4a-0010","symbol":"SOLUSDT","price":"-3","qty":"10","side":"Buy","positionIdx":0,"orderStatus":"New","orderType":"IOC","stopOrderType":"","triggerPrice":"-1"},
- 42
-]},"retExtInfo":{},"time":1684738540600})";
-
+// payloads/order_realtime.json, GET /v5/order/realtime?category=linear&settleCoin=USDT,
+// trimmed to the members that matter plus a few of the exchange's others. Every field of
+// the result is pinned by the golden file; these are the rules behind it.
 TEST(BybitMappers, ActiveOrdersKeepsOnlyWorkingOrdersWithIdentity) {
-    const std::vector<OpenOrder> os = BybitMappers::activeOrders(resultList(kOrderList));
+    const std::vector<OpenOrder> os = BybitMappers::activeOrders(resultList("order_realtime"));
     std::vector<std::string> ids;
     for (const OpenOrder& o : os) {
         ids.push_back(o.orderId);
@@ -148,18 +160,12 @@ TEST(BybitMappers, ActiveOrdersKeepsOnlyWorkingOrdersWithIdentity) {
     ASSERT_EQ(os.size(), 7u);
 
     const OpenOrder& limit = os[0];
-    EXPECT_EQ(limit.symbol, "ETHUSDT");
-    EXPECT_EQ(limit.side, "Buy");
-    EXPECT_EQ(limit.qty, d("0.1"));
-    EXPECT_EQ(limit.filled, Decimal(0));
     EXPECT_EQ(limit.price, d("1600"));
     EXPECT_EQ(limit.triggerPrice, std::nullopt);  // "0.00" is no trigger
     EXPECT_EQ(limit.type, OrderType::limit);
     EXPECT_FALSE(limit.reduceOnly);
-    EXPECT_EQ(limit.positionIdx, 1);
 
     EXPECT_EQ(os[1].filled, d("0.4"));
-    EXPECT_EQ(os[1].side, "Sell");
 
     // Stop-loss: conditional and reduce-only although the flag says false.
     const OpenOrder& stopLoss = os[2];
@@ -245,20 +251,10 @@ TEST(BybitMappers, StatusAndOrderTypeNames) {
     EXPECT_EQ(BybitMappers::orderType("StopLimit"), OrderType::unknown);
 }
 
-// GET /v5/market/instruments-info?category=linear
-constexpr const char* kInstruments =
-    R"({"retCode":0,"retMsg":"OK","result":{"category":"linear","nextPageCursor":"","list":[
- {"symbol":"BTCUSDT","contractType":"LinearPerpetual","status":"Trading","baseCoin":"BTC","quoteCoin":"USDT","launchTime":"1585526400000","deliveryTime":"0","deliveryFeeRate":"","priceScale":"2","leverageFilter":{"minLeverage":"1","maxLeverage":"100.00","leverageStep":"0.01"},"priceFilter":{"minPrice":"0.10","maxPrice":"199999.80","tickSize":"0.10"},"lotSizeFilter":{"maxOrderQty":"100.000","minOrderQty":"0.001","qtyStep":"0.001","postOnlyMaxOrderQty":"1000.000","maxMktOrderQty":"100.000","minNotionalValue":"5"},"unifiedMarginTrade":true,"fundingInterval":480,"settleCoin":"USDT"},
- {"symbol":"ETHUSDT","priceFilter":{"tickSize":"0.01"},"lotSizeFilter":{"minOrderQty":"0.01","qtyStep":"0"}},
- {"symbol":"NEWUSDT","priceFilter":"n/a","lotSizeFilter":"n/a"},
- {"symbol":"SPOTLIKE","lotSizeFilter":{"basePrecision":"0.000001","minOrderQty":"0.000048"}},
- {"symbol":"","lotSizeFilter":{"qtyStep":"1"}},
- {"symbol":"NUMUSDT","priceFilter":{"tickSize":0.0001},"lotSizeFilter":{"minOrderQty":10,"qtyStep":10}}
-]},"retExtInfo":{},"time":1697673600000})";
-
+// payloads/instruments_info.json, GET /v5/market/instruments-info?category=linear
 TEST(BybitMappers, InstrumentsTakeTheirStepFromTheLotFilter) {
     std::vector<Instrument> out;
-    for (const Json& element : resultList(kInstruments)) {
+    for (const Json& element : resultList("instruments_info")) {
         if (auto i = BybitMappers::instrument(element)) {
             out.push_back(*i);
         }
@@ -274,12 +270,8 @@ TEST(BybitMappers, InstrumentsTakeTheirStepFromTheLotFilter) {
 }
 
 TEST(BybitMappers, EquityPrefersTheUsdtCoinThenTheAccountTotal) {
-    // GET /v5/account/wallet-balance?accountType=UNIFIED
-    constexpr const char* kWallet =
-        R"({"retCode":0,"retMsg":"OK","result":{"list":[{"totalEquity":"3.31216591","accountIMRate":"0","totalMarginBalance":"3.00326056","accountType":"UNIFIED","totalWalletBalance":"3.00326056","coin":[
-      {"availableToBorrow":"3","bonus":"0","equity":"0.0001","usdValue":"3.1","walletBalance":"0.0001","coin":"BTC"},
-      {"availableToBorrow":"","equity":"1234.5678","usdValue":"1234.9","walletBalance":"1200","unrealisedPnl":"34.5678","coin":"USDT"}]}]},"retExtInfo":{},"time":1690872862481})";
-    EXPECT_EQ(BybitMappers::equityUsdt(resultList(kWallet)), d("1234.5678"));
+    // payloads/wallet_balance.json, GET /v5/account/wallet-balance?accountType=UNIFIED
+    EXPECT_EQ(BybitMappers::equityUsdt(resultList("wallet_balance")), d("1234.5678"));
 
     struct Case {
         const char* list;
@@ -330,5 +322,108 @@ TEST(BybitMappers, HostileRecordsNeverThrow) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->positionIdx, 0);
 }
+
+// Every recorded payload mapped and compared with its golden file, <name>.expected.json
+// beside it. KESTRAND_UPDATE_GOLDEN=1 rewrites the golden files instead; check the
+// rewritten values against the mapping rules before committing them.
+enum class Mapper { positions, activeOrders, instruments, equityUsdt };
+
+struct GoldenCase {
+    const char* payload;  // file name without ".json"
+    const char* list;     // JSON pointer to the records inside the payload
+    Mapper mapper;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.payload;
+}
+
+const GoldenCase kGoldenCases[] = {
+    {"position_list", "/result/list", Mapper::positions},
+    {"stream_position", "/data", Mapper::positions},
+    {"order_realtime", "/result/list", Mapper::activeOrders},
+    {"instruments_info", "/result/list", Mapper::instruments},
+    {"wallet_balance", "/result/list", Mapper::equityUsdt},
+    // Answers of the exchange simulator, as the program receives them.
+    {"sim_position_list", "/result/list", Mapper::positions},
+    {"sim_order_realtime", "/result/list", Mapper::activeOrders},
+    {"sim_instruments_info", "/result/list", Mapper::instruments},
+    {"sim_wallet_balance", "/result/list", Mapper::equityUsdt},
+    // Hand-made records at the edges of every reader's rules.
+    {"edge_positions", "/result/list", Mapper::positions},
+    {"edge_orders", "/list", Mapper::activeOrders},
+    {"edge_instruments", "/result/list", Mapper::instruments},
+    {"edge_wallet", "/result/list", Mapper::equityUsdt},
+};
+
+Json mapped(Mapper mapper, const std::vector<Json>& list) {
+    using kestrand::test::goldenJson;
+    switch (mapper) {
+        case Mapper::positions:
+            return {{"positions", goldenJson(BybitMappers::positions(list))}};
+        case Mapper::activeOrders:
+            return {{"orders", goldenJson(BybitMappers::activeOrders(list))}};
+        case Mapper::instruments: {
+            std::vector<Instrument> out;
+            for (const Json& element : list) {
+                if (auto i = BybitMappers::instrument(element)) {
+                    out.push_back(std::move(*i));
+                }
+            }
+            return {{"instruments", goldenJson(out)}};
+        }
+        case Mapper::equityUsdt:
+            return {{"equityUsdt", goldenJson(BybitMappers::equityUsdt(list))}};
+    }
+    return nullptr;
+}
+
+bool updatingGolden() {
+    const char* flag = std::getenv("KESTRAND_UPDATE_GOLDEN");
+    return flag != nullptr && std::string_view(flag) == "1";
+}
+
+void writeGolden(const std::filesystem::path& path, const Json& value) {
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << value.dump(2) << "\n";
+        ASSERT_TRUE(out.flush()) << "cannot write " << tmp;
+    }
+    std::filesystem::rename(tmp, path);
+}
+
+class BybitMappersGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(BybitMappersGolden, MapsLikeTheGoldenFile) {
+    const GoldenCase& c = GetParam();
+    const Json payload = readPayload(c.payload);
+    const Json::json_pointer listPointer(c.list);
+    ASSERT_TRUE(payload.contains(listPointer)) << c.payload << " has no " << c.list;
+    const Json actual = mapped(c.mapper, BybitJson::asList(payload.at(listPointer)));
+
+    const std::filesystem::path goldenPath =
+        payloadDir() / (std::string(c.payload) + ".expected.json");
+    if (updatingGolden()) {
+        writeGolden(goldenPath, actual);
+        std::cout << "rewrote " << goldenPath.string() << "\n";
+        return;
+    }
+    const std::optional<std::string> text = readText(goldenPath);
+    if (!text) {
+        FAIL() << "no golden file " << goldenPath << "; KESTRAND_UPDATE_GOLDEN=1 writes it";
+    }
+    const Json expected = Json::parse(*text, nullptr, false);
+    ASSERT_FALSE(expected.is_discarded()) << goldenPath << " is not JSON";
+    EXPECT_TRUE(expected == actual)
+        << c.payload << " maps differently from " << goldenPath.filename() << ":\n"
+        << kestrand::test::goldenDiff(expected, actual)
+        << "(KESTRAND_UPDATE_GOLDEN=1 rewrites it, once the new values are checked)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, BybitMappersGolden, ::testing::ValuesIn(kGoldenCases),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                             return std::string(info.param.payload);
+                         });
 
 }  // namespace

@@ -12,14 +12,12 @@ namespace kestrand::test {
 class DiagnosticsCapture {
 public:
     DiagnosticsCapture() {
-        resetDevLogForTesting({}, DevLogLimits{1000000, std::chrono::milliseconds(1)});
         current() = this;
         _previous = qInstallMessageHandler(&DiagnosticsCapture::handle);
     }
     ~DiagnosticsCapture() {
         qInstallMessageHandler(_previous);
         current() = nullptr;
-        resetDevLogForTesting();
     }
     DiagnosticsCapture(const DiagnosticsCapture&) = delete;
     DiagnosticsCapture& operator=(const DiagnosticsCapture&) = delete;
@@ -50,6 +48,8 @@ private:
 
     QStringList _lines;
     QtMessageHandler _previous = nullptr;
+    DevLogPrinter _printer{&consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
+    ScopedDevLogPrinter _route{_printer};
 };
 
 }  // namespace kestrand::test

@@ -265,3 +265,114 @@ TEST_F(GuardCommand, RefusedKeysKeepRetryingUntilStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// One "kestrand-cli" run to its end, for commands that do not talk to the exchange.
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class ProfileCommands : public GuardCommand {
+protected:
+    CliRun cli(const QStringList& args, const QStringList& env = {}) {
+        QProcess p;
+        p.setProcessEnvironment(environment(env));
+        p.start(QStringLiteral(KESTRAND_CLI_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+};
+
+// The desktop program's profile set up from the command line and protected by
+// "guard --profile"; only one process may use a profile at a time. The keychain is the test
+// session's, shared by every run of kestrand-cli, so this is one test.
+TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key,
+                           QStringLiteral("KESTRAND_API_SECRET=") + secret};
+    EXPECT_EQ(cli({QStringLiteral("guard"), QStringLiteral("--profile")}).status, 2)
+        << "no accounts yet";
+
+    const CliRun added =
+        cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QString id = added.out.trimmed();
+    EXPECT_TRUE(id.startsWith(QStringLiteral("acc_")));
+
+    const CliRun unconfirmed =
+        cli({QStringLiteral("accounts"), QStringLiteral("set-limits"), QStringLiteral("Main"),
+             QStringLiteral("--max-position"), QStringLiteral("10000")});
+    EXPECT_EQ(unconfirmed.status, 1);
+    EXPECT_TRUE(unconfirmed.err.contains(QStringLiteral("--yes")));
+    ASSERT_EQ(
+        cli({QStringLiteral("accounts"), QStringLiteral("set-limits"), id,
+             QStringLiteral("--max-position"), QStringLiteral("10000"), QStringLiteral("--yes")})
+            .status,
+        0);
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("set-keys"), id,
+                   QStringLiteral("--demo"), QStringLiteral("--api-secret=") + secret})
+                  .status,
+              2)
+        << "never from arguments";
+    const CliRun stored =
+        cli({QStringLiteral("accounts"), QStringLiteral("set-keys"), id, QStringLiteral("--demo")},
+            keys);
+    ASSERT_EQ(stored.status, 0) << stored.err.toStdString();
+    EXPECT_TRUE(stored.out.contains(QStringLiteral("****") + key.right(4)));
+    EXPECT_FALSE((stored.out + stored.err).contains(secret));
+
+    const CliRun listed =
+        cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")});
+    ASSERT_EQ(listed.status, 0);
+    EXPECT_FALSE(listed.out.contains(secret));
+    EXPECT_FALSE(listed.out.contains(key));
+    const auto list = nlohmann::ordered_json::parse(listed.out.toStdString());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["label"], "Main");
+    EXPECT_EQ(list[0]["isDemo"], true);
+    EXPECT_EQ(list[0]["hasCredentials"], true);
+    EXPECT_EQ(list[0]["limits"]["maxPositionValue"], "10000");
+    EXPECT_TRUE(list[0]["accountIdentity"].is_null());
+
+    // 15 000 USDT over a 10 000 ceiling: cut by the profile's guard.
+    setPosition(key, "0.5");
+    guard.setProcessEnvironment(environment({}));
+    guard.start(QStringLiteral(KESTRAND_CLI_PATH),
+                {QStringLiteral("guard"), QStringLiteral("--profile")});
+    ASSERT_TRUE(guard.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return sizeOf(key) < kestrand::Decimal::fromString("0.5"); }, 30s))
+        << err.toStdString();
+    EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
+
+    // Nothing else may use the profile meanwhile: not a second guard of either kind, not accounts.
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("guard"), QStringLiteral("--profile")},
+          QStringList{QStringLiteral("guard"), QStringLiteral("--max-position"),
+                      QStringLiteral("10000")},
+          QStringList{QStringLiteral("accounts"), QStringLiteral("list")}}) {
+        const CliRun refused = cli(args, keys);
+        EXPECT_EQ(refused.status, 1) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("another Kestrand process")))
+            << refused.err.toStdString();
+    }
+    EXPECT_EQ(stopWith(SIGTERM), 0) << err.toStdString();
+    EXPECT_TRUE(outLines().join(QLatin1Char('\n')).contains(QStringLiteral("positionReduced")));
+
+    // The identity the exchange confirmed was stored in the profile by the guard.
+    const auto after = nlohmann::ordered_json::parse(
+        cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
+            .out.toStdString());
+    EXPECT_EQ(after[0]["accountIdentity"], "demo:5001");
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
+                  .out.trimmed(),
+              QStringLiteral("[]"));
+}
+
+}  // namespace

@@ -58,6 +58,8 @@ struct ClientScript {
     std::shared_ptr<Latch> connectLatch;  // hold connect open until released
     std::shared_ptr<Latch> disconnectLatch;
     std::shared_ptr<Latch> positionsLatch;  // hold fetchPositions open
+    std::shared_ptr<Latch> identityLatch;   // hold fetchAccountIdentity open
+    std::shared_ptr<Latch> actionLatch;     // hold cancel, amend and reduce open
     std::optional<QString> identity;
 
     std::vector<Position> positions;
@@ -124,7 +126,11 @@ public:
     }
     QCoro::Task<bool> testConnection() override { co_return true; }
     QCoro::Task<std::optional<QString>> fetchAccountIdentity() override {
-        co_return std::optional<QString>(_s->identity);
+        auto s = _s;
+        if (s->identityLatch) {
+            co_await wait(s->identityLatch);
+        }
+        co_return std::optional<QString>(s->identity);
     }
     QCoro::Task<Decimal> fetchEquity() override { co_return Decimal(_s->equity); }
     QCoro::Task<std::vector<Position>> fetchPositions() override {
@@ -148,12 +154,12 @@ public:
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString) override {
         _s->calls << QStringLiteral("cancel ") + orderId;
-        co_return answer(orderId);
+        co_return co_await held(orderId);
     }
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString) override {
         _s->calls << QStringLiteral("amend %1 %2")
                          .arg(orderId, QString::fromStdString(newQty.toString()));
-        co_return answer(orderId);
+        co_return co_await held(orderId);
     }
     QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
                                               QString symbol) override {
@@ -161,7 +167,7 @@ public:
                          .arg(symbol)
                          .arg(positionIdx)
                          .arg(QString::fromStdString(qty.toString()), side);
-        co_return answer({});
+        co_return co_await held(QString());
     }
 
     ConnectionState connectionState() const override { return _state; }
@@ -193,6 +199,19 @@ public:
     }
 
 private:
+    // Waits on the action latch; a client destroyed meanwhile answers `unknown`, as the real
+    // one does for a request whose answer never came.
+    QCoro::Task<ActionOutcome> held(QString orderId) {
+        auto s = _s;
+        auto alive = _alive;
+        if (s->actionLatch) {
+            co_await wait(s->actionLatch);
+            if (!*alive) {
+                co_return ActionOutcome::unknown;
+            }
+        }
+        co_return answer(orderId);
+    }
     ActionOutcome answer(const QString& orderId) {
         if (_s->outcomes.empty()) {
             _lastError.reset();

@@ -1,0 +1,145 @@
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "ui/l10n/interface_language.h"
+#include "ui/l10n/l.h"
+#include "ui/l10n/qml/l_qml.h"
+#include "ui/qstring_printer.h"
+#include "ui/state/accounts_model.h"
+#include "ui/state/frame_model.h"
+#include "ui/state/shell_model.h"
+
+namespace kestrand::ui {
+namespace {
+
+AccountView account(const char* id, const char* label) {
+    AccountView view;
+    view.id = QString::fromLatin1(id);
+    view.exchange = QStringLiteral("Bybit");
+    view.label = QString::fromUtf8(label);
+    return view;
+}
+
+QStringList ids(const AccountsModel& model) {
+    QStringList out;
+    for (const auto& row : model.rows()) {
+        out << row.id;
+    }
+    return out;
+}
+
+TEST(AccountsModel, KeepsRowsByIdThroughInsertsMovesRemovesAndChanges) {
+    AccountsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    model.setAccounts(
+        {account("a", "Bybit"), account("b", " Main \t account "), account("c", "Three")});
+    EXPECT_EQ(ids(model), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(model.data(model.index(1), AccountsModel::LabelRole).toString(),
+              QStringLiteral("Main account"));
+    EXPECT_EQ(inserts.count(), 3);
+
+    QPersistentModelIndex c(model.index(2));
+    model.setAccounts({account("c", "Three"), account("a", "Bybit"), account("b", "Main account")});
+    EXPECT_EQ(ids(model), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(c.row(), 0);  // the row travelled with its account
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(changes.count(), 0);  // same display label
+
+    model.setAccounts({account("c", "Three"), account("b", "Renamed"), account("d", "New")});
+    EXPECT_EQ(ids(model), (QStringList{"c", "b", "d"}));
+    EXPECT_EQ(removes.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.data(model.index(1), Qt::DisplayRole).toString(), QStringLiteral("Renamed"));
+
+    model.setAccounts({account("x", "1"), account("x", "duplicate")});
+    EXPECT_EQ(ids(model), QStringList{"x"});
+    model.setAccounts({});
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST(NextAccountLabel, FirstFreeBybitLabelComparedExactly) {
+    EXPECT_EQ(nextAccountLabel({}), QStringLiteral("Bybit"));
+    EXPECT_EQ(nextAccountLabel(
+                  {QStringLiteral("Bybit"), QStringLiteral("Bybit 2"), QStringLiteral("Bybit 4")}),
+              QStringLiteral("Bybit 3"));
+    EXPECT_EQ(nextAccountLabel({QStringLiteral(" Bybit ")}), QStringLiteral("Bybit"));
+    EXPECT_EQ(nextAccountLabel({QStringLiteral("Bybit"), QStringLiteral("bybit 2")}),
+              QStringLiteral("Bybit 2"));
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override { setInterfaceLanguage(*languageByCode(u"en")); }
+};
+
+TEST_F(LanguageTest, FrameFollowsTheSettingAtOnceAndTheSystemWhenAsked) {
+    QStringList system{QStringLiteral("fr-CA"), QStringLiteral("de-DE")};
+    FrameModel frame([&system] { return system; });
+    LQml l;
+    QSignalSpy languageChanges(&frame, &FrameModel::languageChanged);
+    QSignalSpy catalogueChanges(&l, &LQml::languageChanged);
+
+    frame.applySettings(QStringLiteral("system"), QStringLiteral("dark"));
+    EXPECT_EQ(frame.languageCode(), QStringLiteral("fr"));
+    EXPECT_EQ(frame.themeMode(), QStringLiteral("dark"));
+    EXPECT_EQ(l.languageCode(), QStringLiteral("fr"));
+    EXPECT_EQ(l.accountAdd(), L::of().accountAdd());
+    EXPECT_EQ(L::of().localeName(), QStringLiteral("fr"));
+    EXPECT_GE(catalogueChanges.count(), 1);
+
+    frame.applySettings(QStringLiteral("ru"), QStringLiteral("sepia"));
+    EXPECT_EQ(frame.languageCode(), QStringLiteral("ru"));
+    EXPECT_EQ(frame.themeMode(), QStringLiteral("system"));
+    EXPECT_EQ(l.noAccounts(), lookupL(u"ru").noAccounts());
+    // Qt's own texts come along where Debian ships them.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Копировать"));
+    // Debian names the Chinese files by region (qt_zh_CN.qm); a bare code still finds them.
+    frame.applySettings(QStringLiteral("zh"), QStringLiteral("light"));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+    frame.applySettings(QStringLiteral("ru"), QStringLiteral("sepia"));
+
+    // A code outside the sixteen, and a system outside them, give English.
+    frame.applySettings(QStringLiteral("xx"), QStringLiteral("light"));
+    EXPECT_EQ(frame.languageCode(), QStringLiteral("en"));
+    system = {QStringLiteral("sw-KE"), QStringLiteral("in-ID")};
+    frame.applySettings(QStringLiteral("system"), QStringLiteral("light"));
+    EXPECT_EQ(frame.languageCode(), QStringLiteral("id"));  // legacy "in" is Indonesian
+    system = {QStringLiteral("sw-KE")};
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(frame.languageCode(), QStringLiteral("en"));
+    EXPECT_GE(languageChanges.count(), 5);
+}
+
+TEST_F(LanguageTest, ShellStatusAndAddAccountFollowTheAccountsAndLanguage) {
+    ShellModel shell;
+    QStringList calls;
+    shell.setAddAccount([&calls](const QString& exchange, const QString& label) {
+        calls << exchange + u'/' + label;
+    });
+    EXPECT_EQ(shell.statusText(), QStringLiteral("No accounts"));
+    shell.addAccount();
+    shell.setAccounts({account("a", "Bybit"), account("b", "Bybit 2")});
+    EXPECT_EQ(shell.statusText(), QStringLiteral("2 accounts"));
+    EXPECT_EQ(shell.selectedLabel(), QStringLiteral("Bybit"));
+    shell.addAccount();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("Bybit/Bybit"), QStringLiteral("Bybit/Bybit 3")}));
+
+    QSignalSpy status(&shell, &ShellModel::statusTextChanged);
+    setInterfaceLanguage(*languageByCode(u"ru"));
+    EXPECT_GE(status.count(), 1);
+    EXPECT_EQ(shell.statusText(), QStringLiteral("2 аккаунта"));
+}
+
+}  // namespace
+}  // namespace kestrand::ui
