@@ -189,6 +189,23 @@ ColumnLayout {
                     section.form.isDemo = checked
             }
             text: L.apiDemo
+            indicator: Rectangle {
+                implicitWidth: 20
+                implicitHeight: 20
+                x: demoBox.leftPadding
+                y: (demoBox.height - height) / 2
+                radius: 4
+                color: demoBox.checked ? Theme.ink : Theme.panel
+                border.color: demoBox.activeFocus ? Theme.ink : Theme.line
+                opacity: demoBox.enabled ? 1 : 0.5
+                Icon {
+                    anchors.centerIn: parent
+                    visible: demoBox.checked
+                    name: "check"
+                    size: 16
+                    color: Theme.background
+                }
+            }
             contentItem: Item {
                 implicitWidth: demoRow.implicitWidth + demoBox.indicator.width + demoBox.spacing
                 implicitHeight: demoRow.implicitHeight
