@@ -193,9 +193,11 @@ QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentia
     // A read that failed leaves its reason in lastError at once; a success clears it.
     r.equity = co_await client->fetchEquity();
     r.readFailure = client->lastError();
-    r.positions = co_await client->fetchPositions();
+    Fetched<Position> positions = co_await client->fetchPositions();
+    r.positions = std::move(positions.items);
     r.readFailure = r.readFailure ? r.readFailure : client->lastError();
-    r.orders = co_await client->fetchOpenOrders();
+    Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
+    r.orders = std::move(orders.items);
     r.readFailure = r.readFailure ? r.readFailure : client->lastError();
 
     LimitEngineAdapter adapter{LimitEngine(Decimal::fromString("0.005"))};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,87 @@ QString textOf(const std::exception& e) {
 }
 
 const QString kUnknownFailure = QStringLiteral("неизвестная ошибка");
+
+// Keys whose entry differs between two lists (added, changed or gone).
+template <typename V, typename KeyOf>
+std::vector<std::string> changedKeys(const std::vector<V>& before, const std::vector<V>& after,
+                                     KeyOf keyOf) {
+    std::map<std::string, const V*> old;
+    for (const V& v : before) {
+        old.emplace(keyOf(v), &v);
+    }
+    std::vector<std::string> out;
+    for (const V& v : after) {
+        const std::string key = keyOf(v);
+        const auto it = old.find(key);
+        if (it == old.end() || !(*it->second == v)) {
+            out.push_back(key);
+        }
+        if (it != old.end()) {
+            old.erase(it);
+        }
+    }
+    for (const auto& [key, v] : old) {
+        out.push_back(key);
+    }
+    return out;
+}
+
+// `fetched` in its order, except that keys `heldWins` names keep their entry in `held` (or
+// stay absent); held entries the fetch did not list are kept when `heldWins` names them.
+template <typename V, typename KeyOf, typename HeldWins>
+std::vector<V> mergeFetched(const std::vector<V>& held, std::vector<V> fetched, KeyOf keyOf,
+                            HeldWins heldWins) {
+    std::vector<V> out;
+    std::set<std::string> seen;
+    for (V& v : fetched) {
+        const std::string key = keyOf(v);
+        seen.insert(key);
+        if (!heldWins(key)) {
+            out.push_back(std::move(v));
+            continue;
+        }
+        const auto mine =
+            std::find_if(held.begin(), held.end(), [&](const V& h) { return keyOf(h) == key; });
+        if (mine != held.end()) {
+            out.push_back(*mine);
+        }
+    }
+    for (const V& v : held) {
+        if (!seen.contains(keyOf(v)) && heldWins(keyOf(v))) {
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+// The client's rules of a symbol; notes in `missing` when none could be had.
+QCoro::Task<std::optional<Instrument>> rulesNotingGaps(QPointer<ExchangeClient> client,
+                                                       QString symbol,
+                                                       std::shared_ptr<bool> missing) {
+    if (!client) {
+        throw std::runtime_error("клиент биржи уже закрыт");
+    }
+    std::optional<Instrument> rules;
+    try {
+        rules = co_await client->instrumentInfo(std::move(symbol));
+    } catch (...) {
+        *missing = true;
+        throw;
+    }
+    if (!rules) {
+        *missing = true;
+    }
+    co_return rules;
+}
+
+std::string positionKeyOf(const Position& p) {
+    return p.key();
+}
+
+std::string orderKeyOf(const OpenOrder& o) {
+    return o.orderId;
+}
 
 }  // namespace
 
@@ -133,7 +215,8 @@ void AccountRuntime::_recordError(const QString& message, const QString& symbol)
 EntryTracker& AccountRuntime::_tracker() {
     if (!_trackerInstance) {
         _trackerInstance = std::make_unique<EntryTracker>(
-            [scheduler = _scheduler] { return scheduler->now(); }, _config.entryWindow);
+            [scheduler = _scheduler] { return scheduler->now(); }, _config.entryWindow,
+            [scheduler = _scheduler] { return scheduler->steadyNow(); });
     }
     return *_trackerInstance;
 }
@@ -289,12 +372,18 @@ void AccountRuntime::_unlisten() {
 
 void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
     try {
+        const std::vector<Position> before = _positions;
         _mergePositions(positions);
-        _tracker().observe(_positions);
+        _noteChanges(_positionChanges, changedKeys(before, _positions, positionKeyOf));
+        // Until a fresh snapshot primed it, the tracker would take whatever the client held
+        // (possibly nothing) for the account's starting sizes.
+        if (_tracker().primed()) {
+            _tracker().observe(_positions);
+        }
         _noteFreshPositions();
         AccountView::Changes changes;
         changes.positions = _positions;
-        changes.lastSyncAt = _now();
+        _markSynced(changes);
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
@@ -304,10 +393,12 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
 
 void AccountRuntime::_onOrders(const std::vector<OpenOrder>& orders) {
     try {
+        const std::vector<OpenOrder> before = _orders;
         _mergeOrders(orders);
+        _noteChanges(_orderChanges, changedKeys(before, _orders, orderKeyOf));
         AccountView::Changes changes;
         changes.openOrders = _orders;
-        changes.lastSyncAt = _now();
+        _markSynced(changes);
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
@@ -385,6 +476,43 @@ void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& updates) {
     _orders = std::move(merged);
 }
 
+void AccountRuntime::_noteChanges(std::map<std::string, std::uint64_t>& changes,
+                                  const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        changes[key] = ++_changeCount;
+    }
+}
+
+void AccountRuntime::_applyFetchedPositions(std::vector<Position> fetched, std::uint64_t since) {
+    std::erase_if(fetched, [](const Position& p) { return !p.size.isPositive(); });
+    _positions =
+        mergeFetched(_positions, std::move(fetched), positionKeyOf, [&](const std::string& key) {
+            const auto it = _positionChanges.find(key);
+            return it != _positionChanges.end() && it->second > since;
+        });
+}
+
+void AccountRuntime::_applyFetchedOrders(std::vector<OpenOrder> fetched, std::uint64_t since) {
+    _orders = mergeFetched(_orders, std::move(fetched), orderKeyOf, [&](const std::string& key) {
+        const auto it = _orderChanges.find(key);
+        return it != _orderChanges.end() && it->second > since;
+    });
+}
+
+void AccountRuntime::_fetchEnded() {
+    // Changes only matter to fetches that were sent before them.
+    if (--_fetchesInFlight <= 0) {
+        _fetchesInFlight = 0;
+        _positionChanges.clear();
+        _orderChanges.clear();
+    }
+}
+
+void AccountRuntime::_markSynced(AccountView::Changes& changes) {
+    changes.lastSyncAt = _now();
+    _lastSyncSteady = _steadyNow();
+}
+
 void AccountRuntime::_schedule() {
     if (!_client || _disposed) {
         return;
@@ -396,24 +524,39 @@ QCoro::Task<void> AccountRuntime::_poll() {
     if (!_client) {
         co_return;
     }
+    if (_polling) {
+        _pollQueued = true;
+        co_return;
+    }
+    _polling = true;
     QPointer<AccountRuntime> self(this);
     const QPointer<ExchangeClient> client = _client.get();
     const std::uint64_t session = _session;
+    const std::uint64_t since = _changeCount;
+    ++_fetchesInFlight;
+    bool fetching = true;
     std::optional<QString> failure;
     try {
-        std::vector<Position> positions = co_await client->fetchPositions();
+        Fetched<Position> positions = co_await client->fetchPositions();
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
-        std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
-        std::erase_if(positions, [](const Position& p) { return !p.size.isPositive(); });
-        _positions = std::move(positions);
-        _orders = std::move(orders);
-        _tracker().observe(_positions);
-        _noteFreshPositions();
+        // Last-known lists say nothing new: they neither replace the runtime's own nor prime
+        // the tracker, and they are no sync.
+        if (positions.fresh) {
+            _applyFetchedPositions(std::move(positions.items), since);
+            _tracker().observe(_positions);
+            _noteFreshPositions();
+        }
+        if (orders.fresh) {
+            _applyFetchedOrders(std::move(orders.items), since);
+        }
+        fetching = false;
+        _fetchEnded();
 
         std::optional<Decimal> equity;
         try {
@@ -430,23 +573,43 @@ QCoro::Task<void> AccountRuntime::_poll() {
         changes.openOrders = _orders;
         changes.equity = equity;
         changes.connection = client->connectionState();
-        changes.lastSyncAt = _now();
+        if (positions.fresh && orders.fresh) {
+            _markSynced(changes);
+        }
         _publish(changes);
 
+        _polling = false;
+        if (std::exchange(_pollQueued, false)) {
+            startDetached(_poll(), "poll");
+        }
         co_await _tick();
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
         failure = kUnknownFailure;
     }
-    if (failure && self) {
+    if (!self) {
+        co_return;
+    }
+    if (failure && _isCurrent(client, session)) {
+        if (fetching) {
+            _fetchEnded();
+        }
+        if (_polling) {
+            _polling = false;
+            if (std::exchange(_pollQueued, false)) {
+                startDetached(_poll(), "poll");
+            }
+        }
+    }
+    if (failure) {
         _recordError(QStringLiteral("Опрос биржи: ") + *failure);
     }
 }
 
 void AccountRuntime::_refreshStaleness() {
-    const bool stale = _view.lastSyncAt.has_value() && _client != nullptr &&
-                       _now() - *_view.lastSyncAt > _config.staleAfter;
+    const bool stale = _view.lastSyncAt.has_value() && _lastSyncSteady && _client != nullptr &&
+                       _steadyNow() - *_lastSyncSteady > _config.staleAfter;
     if (stale != _stale) {
         _stale = stale;
         _emit(_view);
@@ -508,6 +671,11 @@ void AccountRuntime::_clearAccountState() {
     _stale = false;
     _repollRequested = false;
     _lastRepollAt.reset();
+    _positionChanges.clear();
+    _orderChanges.clear();
+    _fetchesInFlight = 0;
+    _polling = false;
+    _pollQueued = false;
 }
 
 QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
@@ -641,19 +809,17 @@ QCoro::Task<void> AccountRuntime::_tick() {
     std::optional<QString> failure;
     try {
         if (_view.limits.isConfigured()) {
-            const Timestamp evaluatedAt = _now();
+            const SteadyTime evaluatedAt = _steadyNow();
             AccountSnapshot snapshot;
             snapshot.limits = _view.limits;
             snapshot.positions = _positions;
             snapshot.orders = _orders;
             snapshot.increases = _tracker().increasesAt();
-            snapshot.instrumentInfo =
-                [client](QString symbol) -> QCoro::Task<std::optional<Instrument>> {
-                if (!client) {
-                    throw std::runtime_error("клиент биржи уже закрыт");
-                }
-                return client->instrumentInfo(std::move(symbol));
+            const auto missingRules = std::make_shared<bool>(false);
+            snapshot.instrumentInfo = [client, missingRules](QString symbol) {
+                return rulesNotingGaps(client, std::move(symbol), missingRules);
             };
+            const bool liveBursts = !snapshot.increases.empty();
             const std::vector<EnforcementAction> actions =
                 co_await _engine.evaluate(std::move(snapshot));
             if (!self) {
@@ -668,11 +834,17 @@ QCoro::Task<void> AccountRuntime::_tick() {
             _releaseEvaluatedLegs(evaluatedAt);
             if (_repollRequested) {
                 _repollRequested = false;
-                const Timestamp now = _now();
+                const SteadyTime now = _steadyNow();
                 if (!_lastRepollAt || now - *_lastRepollAt >= _config.forcedPollSpacing) {
                     _lastRepollAt = now;
                     startDetached(_poll(), "poll");
                 }
+            }
+            if (*missingRules && liveBursts && _client.get() == client.data()) {
+                // A burst whose contract rules could not be had is looked at again while it
+                // is still visible, not left to expire.
+                _debounceTimer = _scheduler->singleShot(
+                    _config.rulesRetry, [this] { startDetached(_tick(), "enforcement cycle"); });
             }
         }
     } catch (const std::exception& e) {
@@ -715,12 +887,12 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         co_return;
     }
     const ActionKey key = _keyAndCooldown(action);
-    const Timestamp now = _now();
+    const SteadyTime now = _steadyNow();
     _pruneCooldowns(now);
     const auto* reduceAction = std::get_if<ReducePositionAction>(&action);
     if (const auto it = _lastActionAt.find(key.key);
         it != _lastActionAt.end() && now - it->second < key.cooldown) {
-        const Timestamp until = it->second + key.cooldown;
+        const SteadyTime until = it->second + key.cooldown;
         if (reduceAction) {
             _holdLeg(key.key, *reduceAction, until);
         }
@@ -755,6 +927,8 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
             }
             if (outcome == ActionOutcome::done) {
                 _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
+                // A poll sent before the cut must not bring back the size from before it.
+                _noteChanges(_positionChanges, {legKey(reduce->symbol, reduce->positionIdx)});
                 if (sizeBefore) {
                     const Decimal after = *sizeBefore - reduce->qty;
                     _awaitedCuts[key.key] = AwaitedCut{reduce->symbol, reduce->positionIdx,
@@ -771,6 +945,9 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         if (!self) {
             co_return;
         }
+        if (orderId && outcome == ActionOutcome::done) {
+            _noteChanges(_orderChanges, {orderId->toStdString()});
+        }
         if (outcome == ActionOutcome::unknown &&
             (session != _session || !client || client.data() != _client.get())) {
             // Stopped while the exchange had the request: nothing checks the result now.
@@ -781,7 +958,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         }
         if (outcome == ActionOutcome::unknown && reduceAction) {
             // Tried again once the cooldown is over (the same order, for the same quantity).
-            const Timestamp until = _now() + key.cooldown;
+            const SteadyTime until = _steadyNow() + key.cooldown;
             _holdLeg(key.key, *reduceAction, until);
             _deferUntil(until);
         }
@@ -843,24 +1020,36 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
         co_return false;
     }
     QPointer<AccountRuntime> self(this);
+    const std::uint64_t session = _session;
+    const std::uint64_t since = _changeCount;
+    ++_fetchesInFlight;
     try {
-        const std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        const Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!self) {
             co_return false;
         }
-        if (client && client.data() == _client.get()) {
-            // Not published: the next poll or update does that.
-            _orders = orders;
+        if (!_isCurrent(client, session)) {
+            co_return false;
         }
+        _fetchEnded();
+        // Last-known orders cannot tell whether the order is gone.
+        if (!orders.fresh) {
+            co_return false;
+        }
+        // Not published: the next poll or update does that.
+        _applyFetchedOrders(orders.items, since);
         const std::string id = orderId.toStdString();
-        co_return std::none_of(orders.begin(), orders.end(),
+        co_return std::none_of(orders.items.begin(), orders.items.end(),
                                [&](const OpenOrder& o) { return o.orderId == id; });
     } catch (...) {
+        if (self && _isCurrent(client, session)) {
+            _fetchEnded();
+        }
         co_return false;
     }
 }
 
-void AccountRuntime::_pruneCooldowns(Timestamp now) {
+void AccountRuntime::_pruneCooldowns(SteadyTime now) {
     const auto longest = std::max(_config.reduceCooldown, _config.orderCooldown);
     std::erase_if(_lastActionAt, [&](const auto& entry) {
         if (now - entry.second < longest) {
@@ -871,21 +1060,21 @@ void AccountRuntime::_pruneCooldowns(Timestamp now) {
     });
 }
 
-void AccountRuntime::_deferUntil(Timestamp at) {
+void AccountRuntime::_deferUntil(SteadyTime at) {
     if (!_client || _disposed || (_cooldownTimerAt && *_cooldownTimerAt <= at)) {
         return;
     }
-    const auto delay = std::chrono::ceil<std::chrono::milliseconds>(at - _now());
+    const auto delay = std::chrono::ceil<std::chrono::milliseconds>(at - _steadyNow());
     _cooldownTimerAt = at;
     _cooldownTimer = _scheduler->singleShot(std::max(delay, std::chrono::milliseconds(0)), [this] {
         _cooldownTimer.reset();
         _cooldownTimerAt.reset();
-        _tick();
+        startDetached(_tick(), "enforcement cycle");
     });
 }
 
 void AccountRuntime::_holdLeg(const std::string& key, const ReducePositionAction& reduce,
-                              Timestamp until) {
+                              SteadyTime until) {
     _tracker().hold(reduce.symbol, reduce.positionIdx);
     const auto it = _heldLegs.find(key);
     if (it != _heldLegs.end() && it->second.until > until) {
@@ -894,7 +1083,7 @@ void AccountRuntime::_holdLeg(const std::string& key, const ReducePositionAction
     _heldLegs[key] = HeldLeg{reduce.symbol, reduce.positionIdx, until};
 }
 
-void AccountRuntime::_releaseEvaluatedLegs(Timestamp evaluatedAt) {
+void AccountRuntime::_releaseEvaluatedLegs(SteadyTime evaluatedAt) {
     std::erase_if(_heldLegs, [&](const auto& entry) {
         if (entry.second.until > evaluatedAt) {
             return false;
@@ -919,7 +1108,7 @@ void AccountRuntime::_noteFreshPositions() {
         // The data shows the cut: the leg may be acted on again.
         _lastActionAt.erase(entry.first);
         if (const auto held = _heldLegs.find(entry.first); held != _heldLegs.end()) {
-            held->second.until = std::min(held->second.until, _now());
+            held->second.until = std::min(held->second.until, _steadyNow());
         }
         return true;
     });

@@ -143,6 +143,14 @@ private:
     void _onConnectionState(ConnectionState state);
     void _mergePositions(const std::vector<Position>& updates);
     void _mergeOrders(const std::vector<OpenOrder>& updates);
+    // A fresh fetch whose request went out at change count `since`: what changed after that
+    // (a stream update, a confirmed enforcement) keeps its current state.
+    void _applyFetchedPositions(std::vector<Position> fetched, std::uint64_t since);
+    void _applyFetchedOrders(std::vector<OpenOrder> fetched, std::uint64_t since);
+    void _noteChanges(std::map<std::string, std::uint64_t>& changes,
+                      const std::vector<std::string>& keys);
+    void _fetchEnded();
+    void _markSynced(AccountView::Changes& changes);
     void _schedule();
     QCoro::Task<void> _poll();
     void _refreshStaleness();
@@ -161,12 +169,12 @@ private:
     QCoro::Task<void> _execute(QPointer<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(QPointer<ExchangeClient> client, QString orderId);
     ActionKey _keyAndCooldown(const EnforcementAction& action) const;
-    void _pruneCooldowns(Timestamp now);
+    void _pruneCooldowns(SteadyTime now);
     // A cooldown puts an action off, never drops it: a cycle runs when it ends, and the
     // leg's burst stays visible until a cycle has evaluated it after that.
-    void _deferUntil(Timestamp at);
-    void _holdLeg(const std::string& key, const ReducePositionAction& reduce, Timestamp until);
-    void _releaseEvaluatedLegs(Timestamp evaluatedAt);
+    void _deferUntil(SteadyTime at);
+    void _holdLeg(const std::string& key, const ReducePositionAction& reduce, SteadyTime until);
+    void _releaseEvaluatedLegs(SteadyTime evaluatedAt);
     // Fresh positions that show a cut end its leg's cooldown early.
     void _noteFreshPositions();
     void _noteOutcome(Resolution resolution);
@@ -176,6 +184,7 @@ private:
     static QString _reasonOf(const ExchangeClient* client);
 
     Timestamp _now() const { return _scheduler->now(); }
+    SteadyTime _steadyNow() const { return _scheduler->steadyNow(); }
 
     QString _id;
     RuntimeConfig _config;
@@ -202,20 +211,30 @@ private:
     std::unique_ptr<EntryTracker> _trackerInstance;
     std::vector<Position> _positions;
     std::vector<OpenOrder> _orders;
+    // When each leg / order last changed otherwise than by a fetch, as a change count.
+    std::uint64_t _changeCount = 0;
+    std::map<std::string, std::uint64_t> _positionChanges;
+    std::map<std::string, std::uint64_t> _orderChanges;
+    int _fetchesInFlight = 0;
+    // One poll at a time; firings meanwhile give one poll after it.
+    bool _polling = false;
+    bool _pollQueued = false;
+    // The steady-clock moment of view().lastSyncAt.
+    std::optional<SteadyTime> _lastSyncSteady;
 
     bool _ticking = false;
     bool _rerun = false;
     bool _repollRequested = false;
-    std::optional<Timestamp> _lastRepollAt;
-    std::map<std::string, Timestamp> _lastActionAt;
+    std::optional<SteadyTime> _lastRepollAt;
+    std::map<std::string, SteadyTime> _lastActionAt;
     // The cooldowns of a running cycle survive a reset until the cycle ends.
     bool _clearCooldownsAfterCycle = false;
     std::unique_ptr<RuntimeTimer> _cooldownTimer;
-    std::optional<Timestamp> _cooldownTimerAt;
+    std::optional<SteadyTime> _cooldownTimerAt;
     struct HeldLeg {
         std::string symbol;
         int positionIdx = 0;
-        Timestamp until;
+        SteadyTime until;
     };
     // By action key: legs whose burst the tracker holds for a put-off reduction.
     std::map<std::string, HeldLeg> _heldLegs;

@@ -5,23 +5,36 @@
 
 namespace kestrand {
 
-EntryTracker::EntryTracker(Clock clock, std::chrono::milliseconds window)
-    : _clock(clock ? std::move(clock) : Clock(nowTimestamp)), _window(window) {}
+EntryTracker::EntryTracker(Clock clock, std::chrono::milliseconds window, SteadyClock steady)
+    : _clock(clock ? std::move(clock) : Clock(nowTimestamp))
+    , _steady(std::move(steady))
+    , _window(window) {
+    if (!_steady) {
+        _steady = [wall = _clock] {
+            return std::chrono::steady_clock::time_point(
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    wall().time_since_epoch()));
+        };
+    }
+}
 
 void EntryTracker::LegState::add(const Decimal& delta, Timestamp now,
+                                 std::chrono::steady_clock::time_point steadyNow,
                                  std::chrono::milliseconds window) {
     // A burst is measured from its first increase, not from its latest one; a held burst
     // has not been acted on yet and takes every increase.
-    if (!since || (!held && now - *since > window)) {
+    if (!sinceSteady || (!held && steadyNow - *sinceSteady > window)) {
         since = now;
+        sinceSteady = steadyNow;
         qty = delta;
     } else {
         qty += delta;
     }
 }
 
-bool EntryTracker::LegState::isAlive(Timestamp now, std::chrono::milliseconds window) const {
-    return since && qty.isPositive() && (held || now - *since <= window);
+bool EntryTracker::LegState::isAlive(std::chrono::steady_clock::time_point steadyNow,
+                                     std::chrono::milliseconds window) const {
+    return since && sinceSteady && qty.isPositive() && (held || steadyNow - *sinceSteady <= window);
 }
 
 void EntryTracker::LegState::reduce(const Decimal& q) {
@@ -29,11 +42,13 @@ void EntryTracker::LegState::reduce(const Decimal& q) {
     if (!qty.isPositive()) {
         qty = Decimal();
         since.reset();
+        sinceSteady.reset();
     }
 }
 
 void EntryTracker::observe(const std::vector<Position>& positions) {
     const Timestamp now = _clock();
+    const auto steadyNow = _steady();
     std::set<std::string> seen;
     for (const Position& p : positions) {
         if (!p.size.isPositive()) {
@@ -49,7 +64,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
             if (_primed) {
-                state.add(p.size, now, _window);
+                state.add(p.size, now, steadyNow, _window);
             }
             _legs.emplace(key, std::move(state));
         } else {
@@ -58,7 +73,7 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
             const Decimal delta = p.size - state.lastSize;
             state.lastSize = p.size;
             if (delta.isPositive()) {
-                state.add(delta, now, _window);
+                state.add(delta, now, steadyNow, _window);
             }
         }
         seen.insert(std::move(key));
@@ -92,10 +107,10 @@ void EntryTracker::release(std::string_view symbol, int positionIdx) {
 }
 
 LegIncreaseMap EntryTracker::increasesAt() const {
-    const Timestamp now = _clock();
+    const auto steadyNow = _steady();
     LegIncreaseMap out;
     for (const auto& [key, state] : _legs) {
-        if (!state.isAlive(now, _window)) {
+        if (!state.isAlive(steadyNow, _window)) {
             continue;
         }
         out.emplace(key, port::LegIncrease{.symbol = state.symbol,

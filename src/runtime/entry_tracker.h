@@ -28,10 +28,14 @@ namespace kestrand {
 class EntryTracker {
 public:
     using Clock = std::function<Timestamp()>;
+    using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::seconds kWindow{3};
 
+    // `clock` gives the times reported with a burst; `steady` measures the window (a clock
+    // that never steps). Without `steady`, `clock` measures the window too.
     explicit EntryTracker(Clock clock = nowTimestamp,
-                          std::chrono::milliseconds window = std::chrono::milliseconds(kWindow));
+                          std::chrono::milliseconds window = std::chrono::milliseconds(kWindow),
+                          SteadyClock steady = {});
 
     // Records a new list of positions (after every poll and position update).
     void observe(const std::vector<Position>& positions);
@@ -58,14 +62,18 @@ private:
         Decimal price;
         Decimal qty;
         std::optional<Timestamp> since;
+        std::optional<std::chrono::steady_clock::time_point> sinceSteady;
         bool held = false;
 
-        void add(const Decimal& delta, Timestamp now, std::chrono::milliseconds window);
-        bool isAlive(Timestamp now, std::chrono::milliseconds window) const;
+        void add(const Decimal& delta, Timestamp now,
+                 std::chrono::steady_clock::time_point steadyNow, std::chrono::milliseconds window);
+        bool isAlive(std::chrono::steady_clock::time_point steadyNow,
+                     std::chrono::milliseconds window) const;
         void reduce(const Decimal& q);
     };
 
     Clock _clock;
+    SteadyClock _steady;
     std::chrono::milliseconds _window;
     std::map<std::string, LegState> _legs;
     bool _primed = false;

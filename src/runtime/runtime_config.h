@@ -32,6 +32,9 @@ struct RuntimeConfig {
         std::chrono::seconds(30), std::chrono::seconds(60)};
     // Least time between two polls forced by uncertain outcomes.
     std::chrono::milliseconds forcedPollSpacing{3000};
+    // When a cycle could not get the contract rules for a live burst: the wait before the
+    // next look, well inside the burst's 3 s.
+    std::chrono::milliseconds rulesRetry{1000};
     // Events kept in an account's view.
     int maxEvents = 200;
     // Journal file limits.

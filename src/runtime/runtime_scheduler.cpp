@@ -50,6 +50,7 @@ private:
 class SystemScheduler final : public RuntimeScheduler {
 public:
     Timestamp now() const override { return nowTimestamp(); }
+    SteadyTime steadyNow() const override { return std::chrono::steady_clock::now(); }
     std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay,
                                              std::function<void()> callback) override {
         return std::make_unique<QtTimer>(delay, false, std::move(callback));

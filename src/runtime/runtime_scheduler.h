@@ -10,6 +10,9 @@
 
 namespace kestrand {
 
+// A point on a clock that never steps: for elapsed times only, never shown.
+using SteadyTime = std::chrono::steady_clock::time_point;
+
 // A pending timer. Destroying the handle cancels it; that is safe from inside its own
 // callback too.
 class RuntimeTimer {
@@ -24,8 +27,11 @@ class RuntimeScheduler {
 public:
     virtual ~RuntimeScheduler() = default;
 
-    // The current time (wall clock in production).
+    // The current time (wall clock in production): for journal times, displayed times and ids.
     virtual Timestamp now() const = 0;
+    // The clock of elapsed times (cooldowns, staleness, bursts); a step of the wall clock
+    // (time sync, wake from sleep) does not move it.
+    virtual SteadyTime steadyNow() const = 0;
     // Calls `callback` once after `delay`.
     virtual std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay,
                                                      std::function<void()> callback) = 0;

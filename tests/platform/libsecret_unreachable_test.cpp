@@ -32,6 +32,15 @@ QCoro::Task<std::optional<QString>> readFailure(Keychain* keychain) {
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<QString>> readFailure(SecureStore* store) {
+    try {
+        co_await store->read(apiKeyKey("a"));
+    } catch (const SecureStoreUnavailable& e) {
+        co_return e.message();
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<QString>> writeFailure(SecureStore* store) {
     try {
         co_await store->write(apiKeyKey("a"), QStringLiteral("k"));
@@ -82,14 +91,16 @@ TEST(SecretServiceUnreachable, SecureStoreReportsKeychainErrorsWithoutHanging) {
                                             std::chrono::seconds(60)),
         settings);
 
-    EXPECT_EQ(runAsync(store.read(apiKeyKey("a")), std::chrono::seconds(30)),
-              std::make_optional<std::optional<QString>>(std::nullopt));
+    // Unreachable is not "no such secret": the read fails, it does not come back empty.
+    const auto readFailed = runAsync(readFailure(&store), std::chrono::seconds(30));
+    ASSERT_TRUE(readFailed && *readFailed);
     const auto failure = runAsync(writeFailure(&store), std::chrono::seconds(30));
     ASSERT_TRUE(failure && *failure);
     runAsync(store.migrateLegacySecrets(), std::chrono::seconds(30));
 
     ASSERT_EQ(diagnostics.lines().size(), 4) << diagnostics.lines().join('\n').toStdString();
-    EXPECT_TRUE(diagnostics.lines()[0].startsWith("SecureStore: read(account.a.apiKey) не удался: "));
+    EXPECT_EQ(diagnostics.lines()[0],
+              "SecureStore: read(account.a.apiKey) не удался: " + **readFailed);
     EXPECT_EQ(diagnostics.lines()[1], "SecureStore: write(account.a.apiKey) не удался: " + **failure);
     EXPECT_TRUE(diagnostics.lines()[2].startsWith("SecureStore: проверка хранилища не удалась: "));
     EXPECT_TRUE(diagnostics.lines()[3].startsWith("SecureStore: миграция не удалась: "));

@@ -72,6 +72,7 @@ public:
 
     std::function<std::vector<EnforcementAction>(const AccountSnapshot&)> decide;
     std::shared_ptr<Latch> hold;
+    bool needsRules = false;
     std::optional<std::string> raise;
     std::vector<Timestamp> runs;
     std::vector<AccountSnapshot> seen;
@@ -81,6 +82,16 @@ public:
         seen.push_back(snapshot);
         if (hold) {
             co_await test::wait(hold);
+        }
+        if (needsRules) {
+            // As the real adapter: a position without its contract's rules is left alone.
+            for (const Position& p : snapshot.positions) {
+                const QString symbol = QString::fromStdString(p.symbol);
+                const std::optional<Instrument> rules = co_await snapshot.instrumentInfo(symbol);
+                if (!rules) {
+                    co_return std::vector<EnforcementAction>{};
+                }
+            }
         }
         if (raise) {
             throw std::runtime_error(*raise);
@@ -849,6 +860,111 @@ TEST_F(AccountRuntimeTest, ADoneReductionTakesTheBurstOffTheTracker) {
     ManualScheduler::drain();
     EXPECT_TRUE(engine.seen.back().increases.empty()) << "the reduced burst is no longer reported";
     EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
+}
+
+// The engine of the entry tests: cut every live burst by its size.
+std::vector<EnforcementAction> cutBursts(const AccountSnapshot& s) {
+    std::vector<EnforcementAction> out;
+    if (const auto it = s.increases.find("BTCUSDT#0"); it != s.increases.end()) {
+        out.push_back(reduce(it->second.qty.toString().c_str()));
+    }
+    return out;
+}
+
+TEST_F(AccountRuntimeTest, OnePollAtATimeAndASlowPollNeverUndoesNewerStreamData) {
+    script->positions = {position("BTCUSDT", "1")};
+    connect();
+    engine.decide = cutBursts;
+    // t = 2.8 s: a fill takes the leg to 1.5. The poll at 3 s reads that size, then its
+    // open-orders request hangs.
+    clock.advance(2800ms);
+    script->positions = {position("BTCUSDT", "1.5")};
+    current->pushPositions(script->positions);
+    const auto slow = Latch::make();
+    script->ordersLatch = slow;
+    const int polls = script->fetchPositionsCalls;
+    clock.advance(200ms);
+    ASSERT_EQ(script->fetchPositionsCalls, polls + 1);
+    // t = 3.15 s: the cycle cuts the entry and the stream reports the leg back at 1.
+    clock.advance(150ms);
+    ASSERT_EQ(script->count(QStringLiteral("reduce")), 1);
+    script->positions = {position("BTCUSDT", "1")};
+    current->pushPositions(script->positions);
+
+    // Past the leg's cooldown, with the slow poll still waiting: no poll starts beside it.
+    clock.advance(6s);
+    EXPECT_EQ(script->fetchPositionsCalls, polls + 1) << "one poll at a time";
+
+    // The slow poll ends with the size it read before the cut.
+    script->ordersLatch.reset();
+    slow->release();
+    ManualScheduler::drain();
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1) << "the cut is not repeated";
+    ASSERT_EQ(view().positions.size(), 1u);
+    EXPECT_EQ(view().positions[0].size, dec("1"));
+    EXPECT_EQ(script->fetchPositionsCalls, polls + 2)
+        << "the firings during the slow poll give one poll after it";
+    clock.advance(3s);
+    EXPECT_EQ(script->fetchPositionsCalls, polls + 3);
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
+}
+
+TEST_F(AccountRuntimeTest, ABurstWhoseRulesWereUnavailableIsLookedAtAgainBeforeItExpires) {
+    script->positions = {position("BTCUSDT", "1")};
+    connect();
+    engine.needsRules = true;
+    engine.decide = cutBursts;
+    clock.advance(500ms);
+    script->rulesMissing = 1;  // the exchange hiccups on the first look
+    script->positions = {position("BTCUSDT", "1.5")};
+    current->pushPositions(script->positions);
+    clock.advance(350ms);
+    ASSERT_EQ(script->count(QStringLiteral("reduce")), 0);
+    const size_t runs = engine.runs.size();
+    clock.advance(1s);  // t = 1.85 s, before the next poll
+    EXPECT_EQ(engine.runs.size(), runs + 1);
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1) << "the entry was cut within its burst";
+    // With nothing left to look at, no further cycles are run.
+    clock.advance(1100ms);
+    EXPECT_EQ(engine.runs.size(), runs + 1);
+}
+
+TEST_F(AccountRuntimeTest, WallClockStepsNeitherShortenCooldownsNorEndBurstsNorFakeStaleness) {
+    script->positions = {position("BTCUSDT", "1")};
+    connect();
+    engine.decide = [](const AccountSnapshot&) {
+        return std::vector<EnforcementAction>{reduce("0.5")};
+    };
+    clock.advance(500ms);
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    ASSERT_EQ(script->count(QStringLiteral("reduce")), 1);
+
+    // The system clock is corrected an hour forward: the cooldown still runs its 5 s.
+    clock.stepWallClock(std::chrono::hours(1));
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1) << "cooldown cut short by a clock step";
+    clock.advance(2500ms);  // the poll at 3 s
+    EXPECT_FALSE(runtime->isStale()) << "a clock step is not an outage";
+
+    // And two hours back: the cooldown ends on time all the same.
+    clock.stepWallClock(-std::chrono::hours(2));
+    clock.advance(2500ms);  // 5 s after the cut
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    EXPECT_EQ(script->count(QStringLiteral("reduce")), 2) << "cooldown stretched by a clock step";
+
+    // A burst stays visible for its 3 s whatever the wall clock does.
+    engine.decide = nullptr;
+    clock.advance(500ms);
+    script->positions = {position("BTCUSDT", "1.2")};
+    current->pushPositions(script->positions);
+    clock.stepWallClock(std::chrono::minutes(10));
+    clock.advance(350ms);
+    ASSERT_FALSE(engine.seen.empty());
+    EXPECT_EQ(engine.seen.back().increases.count("BTCUSDT#0"), 1u);
+    EXPECT_FALSE(runtime->isStale());
 }
 
 TEST_F(AccountRuntimeTest, TheEngineGetsAFixedSnapshotOfTheAccount) {

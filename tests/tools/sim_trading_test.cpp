@@ -44,6 +44,49 @@ protected:
     }
 };
 
+TEST_F(SimTrading, ListsAskedForBySettleCoinHoldOnlyContractsSettlingInIt) {
+    SimInstrument usdc;
+    usdc.symbol = QStringLiteral("BTCPERP");
+    usdc.markPrice = QStringLiteral("30000");
+    usdc.settleCoin = QStringLiteral("USDC");
+    sim.addInstrument(usdc);
+    holdLong(QStringLiteral("0.1"), QStringLiteral("30000"));
+    sim.setPosition(key, SimPosition{QStringLiteral("BTCPERP"), 0, QStringLiteral("Buy"),
+                                     QStringLiteral("2"), QStringLiteral("30000")});
+    SimOrder order;
+    order.symbol = QStringLiteral("BTCPERP");
+    order.qty = QStringLiteral("1");
+    order.price = QStringLiteral("29000");
+    sim.placeOrder(key, order);
+
+    const auto symbols = [](const QJsonArray& list) {
+        QStringList out;
+        for (const QJsonValue& v : list) {
+            out << v.toObject().value(QStringLiteral("symbol")).toString();
+        }
+        return out;
+    };
+    const auto positions = [&](const char* coin) {
+        return symbols(
+            client
+                .signedGet(signing(), QStringLiteral("/v5/position/list"),
+                           QStringLiteral("category=linear&settleCoin=") + QLatin1String(coin))
+                .list());
+    };
+    EXPECT_EQ(positions("USDT"), QStringList{QStringLiteral("BTCUSDT")});
+    EXPECT_EQ(positions("USDC"), QStringList{QStringLiteral("BTCPERP")});
+    EXPECT_TRUE(realtime(QStringLiteral("category=linear&settleCoin=USDT")).isEmpty());
+    EXPECT_EQ(symbols(realtime(QStringLiteral("category=linear&settleCoin=USDC"))),
+              QStringList{QStringLiteral("BTCPERP")});
+    const QJsonObject rules = client
+                                  .get(QStringLiteral("/v5/market/instruments-info"),
+                                       QStringLiteral("category=linear&symbol=BTCPERP"))
+                                  .list()
+                                  .at(0)
+                                  .toObject();
+    EXPECT_EQ(rules.value(QStringLiteral("settleCoin")).toString(), QStringLiteral("USDC"));
+}
+
 TEST_F(SimTrading, LimitOrderLifecycle) {
     const HttpResult created = create({{"symbol", "BTCUSDT"},
                                        {"side", "Buy"},

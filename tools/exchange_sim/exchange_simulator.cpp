@@ -148,6 +148,8 @@ void ExchangeSimulator::reset() {
     d->streamSilent = false;
     d->refuseAuthCount = 0;
     d->refuseSubscribeCount = 0;
+    d->withholdAuthCount = 0;
+    d->withholdSubscribeCount = 0;
     d->log.clear();
     d->streamLog.clear();
 }
@@ -177,6 +179,8 @@ void ExchangeSimulator::addInstrument(const SimInstrument& instrument) {
     s.maxOrderQty = parseDecimal(instrument.maxOrderQty).value_or(Decimal{1000000});
     s.tickSize = parseDecimal(instrument.tickSize).value_or(Decimal::fromString("0.1"));
     s.status = instrument.status;
+    s.settleCoin = instrument.settleCoin.trimmed().isEmpty() ? QStringLiteral("USDT")
+                                                             : instrument.settleCoin.trimmed();
     s.qtyStepText =
         instrument.qtyStep.trimmed().isEmpty() ? dtext(s.qtyStep) : instrument.qtyStep.trimmed();
     s.minOrderQtyText = instrument.minOrderQty.trimmed().isEmpty()
@@ -474,6 +478,8 @@ void ExchangeSimulator::clearFaults() {
     d->streamSilent = false;
     d->refuseAuthCount = 0;
     d->refuseSubscribeCount = 0;
+    d->withholdAuthCount = 0;
+    d->withholdSubscribeCount = 0;
 }
 
 int ExchangeSimulator::pendingFaultUses() const {
@@ -570,6 +576,11 @@ std::optional<Decimal> ExchangeSimulator::Impl::mark(const QString& symbol) cons
         return std::nullopt;
     }
     return it->second;
+}
+
+QString ExchangeSimulator::Impl::settleCoinOf(const QString& symbol) const {
+    const auto it = instruments.find(symbol);
+    return it == instruments.end() ? QStringLiteral("USDT") : it->second.settleCoin;
 }
 
 QString ExchangeSimulator::Impl::newOrderId() {
@@ -836,7 +847,7 @@ Json ExchangeSimulator::Impl::instrumentJson(const InstrumentState& i) const {
     j["contractType"] = "LinearPerpetual";
     j["status"] = str(i.status);
     j["baseCoin"] = str(i.symbol.endsWith(QLatin1String("USDT")) ? i.symbol.chopped(4) : i.symbol);
-    j["quoteCoin"] = "USDT";
+    j["quoteCoin"] = str(i.settleCoin);
     j["launchTime"] = "1585526400000";
     j["deliveryTime"] = "0";
     j["deliveryFeeRate"] = "";
@@ -854,7 +865,7 @@ Json ExchangeSimulator::Impl::instrumentJson(const InstrumentState& i) const {
                           {"minNotionalValue", "5"}};
     j["unifiedMarginTrade"] = true;
     j["fundingInterval"] = 480;
-    j["settleCoin"] = "USDT";
+    j["settleCoin"] = str(i.settleCoin);
     j["copyTrading"] = "both";
     j["upperFundingRate"] = "0.00375";
     j["lowerFundingRate"] = "-0.00375";

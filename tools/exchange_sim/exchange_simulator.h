@@ -66,7 +66,9 @@ struct SimAccount {
     bool hedgeMode = false;     // false: one-way (positionIdx 0); true: hedge (1 long, 2 short)
 };
 
-// Trading rules of one linear USDT contract. markPrice seeds the symbol's mark.
+// Trading rules of one linear contract. markPrice seeds the symbol's mark. Bybit's linear
+// category holds USDT- and USDC-settled contracts alike; lists asked for with settleCoin only
+// show the contracts that settle in it.
 struct SimInstrument {
     QString symbol;
     QString qtyStep = QStringLiteral("0.001");
@@ -75,6 +77,7 @@ struct SimInstrument {
     QString tickSize = QStringLiteral("0.1");
     QString markPrice;  // empty: keep the current mark (none for a new symbol)
     QString status = QStringLiteral("Trading");
+    QString settleCoin = QStringLiteral("USDT");
 };
 
 // A position leg. Reading back (positions()) fills markPrice, positionValue and unrealisedPnl.
@@ -255,6 +258,9 @@ public:
     void refuseStreamAuth(int count = 1, const QString& retMsg = QStringLiteral("Params Error"));
     void refuseStreamSubscribe(int count = 1,
                                const QString& retMsg = QStringLiteral("subscribe refused"));
+    // The next `count` "auth" or "subscribe" requests (op) get no answer at all and change
+    // nothing, while pings are still answered: an exchange that lost the request.
+    void withholdStreamAnswers(const QString& op, int count = 1);
     // Test helpers: send a raw text or binary frame to every open stream connection.
     void sendStreamText(const QString& text);
     void sendStreamBinary(const QByteArray& data);

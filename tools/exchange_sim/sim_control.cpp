@@ -69,6 +69,7 @@ SimInstrument instrumentFrom(const Json& j) {
     i.tickSize = text(j, "tickSize", i.tickSize);
     i.markPrice = text(j, "markPrice");
     i.status = text(j, "status", i.status);
+    i.settleCoin = text(j, "settleCoin", i.settleCoin);
     return i;
 }
 

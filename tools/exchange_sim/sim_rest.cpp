@@ -278,9 +278,9 @@ RestReply ExchangeSimulator::Impl::positionList(AccountState& acc, const QueryMa
                     rows.push_back(empty);
                 }
             }
-        } else if (settleCoin == QLatin1String("USDT")) {
+        } else {
             for (const PositionState& p : acc.positions) {
-                if (p.size.isPositive()) {
+                if (p.size.isPositive() && settleCoinOf(p.symbol) == settleCoin) {
                     rows.push_back(p);
                 }
             }
@@ -343,7 +343,7 @@ RestReply ExchangeSimulator::Impl::orderRealtime(AccountState& acc, const QueryM
             if (!baseCoin.isEmpty() && !o.symbol.startsWith(baseCoin)) {
                 continue;
             }
-            if (!settleCoin.isEmpty() && settleCoin != QLatin1String("USDT")) {
+            if (!settleCoin.isEmpty() && settleCoinOf(o.symbol) != settleCoin) {
                 continue;
             }
             if (closedOnly ? o.isActive() || o.historyOnly : !o.isActive()) {

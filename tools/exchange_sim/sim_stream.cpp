@@ -107,6 +107,14 @@ void ExchangeSimulator::Impl::onStreamMessage(int id, const QString& text) {
         sendStream(c, reply);
         return;
     }
+    if (op == "auth" && withholdAuthCount > 0) {
+        --withholdAuthCount;
+        return;
+    }
+    if (op == "subscribe" && c.authenticated && withholdSubscribeCount > 0) {
+        --withholdSubscribeCount;
+        return;
+    }
     if (op == "auth") {
         if (refuseAuthCount > 0) {
             --refuseAuthCount;
@@ -308,6 +316,14 @@ void ExchangeSimulator::refuseStreamAuth(int count, const QString& retMsg) {
 void ExchangeSimulator::refuseStreamSubscribe(int count, const QString& retMsg) {
     d->refuseSubscribeCount = count;
     d->refuseSubscribeMsg = retMsg;
+}
+
+void ExchangeSimulator::withholdStreamAnswers(const QString& op, int count) {
+    if (op == QLatin1String("auth")) {
+        d->withholdAuthCount = count;
+    } else if (op == QLatin1String("subscribe")) {
+        d->withholdSubscribeCount = count;
+    }
 }
 
 void ExchangeSimulator::sendStreamText(const QString& text) {

@@ -91,6 +91,7 @@ struct InstrumentState {
     Decimal maxOrderQty;
     Decimal tickSize;
     QString status;
+    QString settleCoin;
     // The texts as configured, sent back unchanged ("0.10" stays "0.10").
     QString qtyStepText;
     QString minOrderQtyText;
@@ -141,6 +142,8 @@ struct ExchangeSimulator::Impl {
     std::vector<RestFault> faults;
     bool streamSilent = false;
     int refuseAuthCount = 0;
+    int withholdAuthCount = 0;
+    int withholdSubscribeCount = 0;
     QString refuseAuthMsg;
     int refuseSubscribeCount = 0;
     QString refuseSubscribeMsg;
@@ -162,6 +165,8 @@ struct ExchangeSimulator::Impl {
     detail::OrderState* findOrder(detail::AccountState& acc, const QString& orderId,
                                   const QString& orderLinkId);
     std::optional<Decimal> mark(const QString& symbol) const;
+    // The symbol's settle coin; "USDT" for a symbol without rules.
+    QString settleCoinOf(const QString& symbol) const;
     QString newOrderId();
     // Applies a fill to the position leg; returns the quantity really executed (reduce-only
     // clamps).

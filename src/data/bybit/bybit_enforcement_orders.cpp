@@ -60,7 +60,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
     if (failure->isOrderGone()) {
         // "Completed or cancelled" does not say which: the order's own record does.
         _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") +
-                                  QString::number(*failure->retCode()) + QLatin1Char(')'));
+                                  QString::number(failure->retCode().value_or(0)) + QLatin1Char(')'));
     }
     if (failure->isOrderGone() || isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
@@ -313,6 +313,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
         }
     }
     const std::string key = BybitMappers::positionKey(sym, positionIdx);
+    _touchPosition(key);
     if (match) {
         _positionsByKey.put(key, *match);
     } else {

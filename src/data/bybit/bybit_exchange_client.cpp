@@ -1,10 +1,13 @@
 #include "data/bybit/bybit_exchange_client.h"
 
 #include <chrono>
+#include <limits>
+#include <set>
 
 #include "data/bybit/bybit_client_detail.h"
 #include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/mapping/bybit_mappers.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
@@ -36,6 +39,44 @@ std::optional<Instrument> copyOf(const std::optional<Instrument>& value) {
 
 BybitException closedClient(const QString& path) {
     return BybitException::network(QStringLiteral("транспорт закрыт"), path);
+}
+
+std::int64_t updatedTimeOf(const Json& item) {
+    return BybitJson::integer(item, "updatedTime");
+}
+
+// What the client learnt without the exchange's time of it outranks every earlier snapshot.
+constexpr std::int64_t kLearntNow = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t touchTimeOf(const Json& item) {
+    const std::int64_t t = updatedTimeOf(item);
+    return t > 0 ? t : kLearntNow;
+}
+
+// A snapshot's entries (key, value, in the exchange's order) merged with the values held:
+// where `heldWins` says the client learnt something about a key after the request was sent,
+// the held value (or its absence) stands.
+template <typename V, typename KeyOf, typename HeldWins>
+std::vector<V> mergeSnapshot(const detail::LinkedMap<V>& held, std::vector<V> fresh, KeyOf keyOf,
+                             HeldWins heldWins) {
+    std::vector<V> out;
+    std::set<std::string> seen;
+    for (V& value : fresh) {
+        const std::string key = keyOf(value);
+        seen.insert(key);
+        if (!heldWins(key)) {
+            out.push_back(std::move(value));
+        } else if (const V* mine = held.find(key)) {
+            out.push_back(*mine);
+        }
+    }
+    for (const V& value : held.values()) {
+        const std::string key = keyOf(value);
+        if (!seen.contains(key) && heldWins(key)) {
+            out.push_back(value);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -140,6 +181,7 @@ QCoro::Task<void> BybitExchangeClient::disconnect() {
     _rest->setCredentials(std::nullopt);
     _positionsByKey.clear();
     _ordersById.clear();
+    _parked.clear();
     _emitPositions();
     _emitOrders();
     _setState(ConnectionState::disconnected);
@@ -257,8 +299,10 @@ QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
                          BybitErrorKind::business, path);
 }
 
-QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
+QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
     const std::shared_ptr<bool> alive = _alive;
+    const std::uint64_t since = _revision;
+    ++_snapshotsInFlight;
     std::vector<Json> items;
     std::optional<BybitException> failure;
     try {
@@ -267,24 +311,47 @@ QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
         failure = e;
     }
     if (!*alive) {
-        co_return std::vector<Position>{};
+        co_return Fetched<Position>{};
     }
     if (failure) {
+        _snapshotEnded();
         _setError(*failure);
-        co_return _positionsByKey.values();
+        co_return Fetched<Position>{_positionsByKey.values(), false};
+    }
+    std::map<std::string, std::int64_t> stamps;
+    for (const Json& item : items) {
+        stamps[BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item))] =
+            updatedTimeOf(item);
     }
     std::vector<Position> positions = BybitMappers::positions(items);
+    for (const Position& p : positions) {
+        _settleCoins[q(p.symbol)] = kUsdt;
+    }
+    const auto heldWins = [&](const std::string& key) {
+        const auto touch = _positionTouches.find(key);
+        if (touch == _positionTouches.end() || touch->second.revision <= since) {
+            return false;
+        }
+        const auto stamp = stamps.find(key);
+        return stamp == stamps.end() || stamp->second <= touch->second.updatedTimeMs;
+    };
+    positions = mergeSnapshot(
+        _positionsByKey, std::move(positions), [](const Position& p) { return p.key(); }, heldWins);
     _positionsByKey.clear();
     for (const Position& p : positions) {
         _positionsByKey.put(p.key(), p);
     }
+    _dropParkedBefore(true, since);
+    _snapshotEnded();
     _markSuccess();
     _emitPositions();
-    co_return positions;
+    co_return Fetched<Position>{std::move(positions), true};
 }
 
-QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
+QCoro::Task<Fetched<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
     const std::shared_ptr<bool> alive = _alive;
+    const std::uint64_t since = _revision;
+    ++_snapshotsInFlight;
     std::vector<Json> items;
     std::optional<BybitException> failure;
     try {
@@ -293,20 +360,40 @@ QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
         failure = e;
     }
     if (!*alive) {
-        co_return std::vector<OpenOrder>{};
+        co_return Fetched<OpenOrder>{};
     }
     if (failure) {
+        _snapshotEnded();
         _setError(*failure);
-        co_return _ordersById.values();
+        co_return Fetched<OpenOrder>{_ordersById.values(), false};
+    }
+    std::map<std::string, std::int64_t> stamps;
+    for (const Json& item : items) {
+        stamps[BybitJson::str(item, "orderId")] = updatedTimeOf(item);
     }
     std::vector<OpenOrder> orders = BybitMappers::activeOrders(items);
+    for (const OpenOrder& o : orders) {
+        _settleCoins[q(o.symbol)] = kUsdt;
+    }
+    const auto heldWins = [&](const std::string& key) {
+        const auto touch = _orderTouches.find(key);
+        if (touch == _orderTouches.end() || touch->second.revision <= since) {
+            return false;
+        }
+        const auto stamp = stamps.find(key);
+        return stamp == stamps.end() || stamp->second <= touch->second.updatedTimeMs;
+    };
+    orders = mergeSnapshot(
+        _ordersById, std::move(orders), [](const OpenOrder& o) { return o.orderId; }, heldWins);
     _ordersById.clear();
     for (const OpenOrder& o : orders) {
         _ordersById.put(o.orderId, o);
     }
+    _dropParkedBefore(false, since);
+    _snapshotEnded();
     _markSuccess();
     _emitOrders();
-    co_return orders;
+    co_return Fetched<OpenOrder>{std::move(orders), true};
 }
 
 QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QString symbol) {
@@ -364,9 +451,15 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QStr
         co_return std::nullopt;
     }
     if (failure) {
-        _instrumentCache[symbol] = CachedInstrument{std::nullopt, _now() + missingInstrumentLifetimeMs};
+        // Not an answer about the symbol: rules already known keep serving, and the symbol
+        // is asked for again soon.
+        std::optional<Instrument> kept;
+        if (const auto it = _instrumentCache.find(symbol); it != _instrumentCache.end()) {
+            kept = it->second.instrument;
+        }
+        _instrumentCache[symbol] = CachedInstrument{kept, _now() + failedInstrumentRetryMs};
         devLog(QStringLiteral("instrumentInfo(") + symbol + QStringLiteral(") failed: ") + failure->displayMessage());
-        co_return std::nullopt;
+        co_return kept;
     }
     const std::vector<Json> list = resultList(envelope);
     std::optional<Instrument> instrument = list.empty() ? std::nullopt : BybitMappers::instrument(list.front());
@@ -374,6 +467,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QStr
     if (instrument && q(instrument->symbol) != symbol) {
         instrument.reset();
     }
+    _settleCoins[symbol] = instrument ? q(BybitJson::str(list.front(), "settleCoin")) : QString();
     _instrumentCache[symbol] =
         CachedInstrument{instrument, _now() + (instrument ? instrumentLifetimeMs : missingInstrumentLifetimeMs)};
     co_return instrument;
@@ -405,18 +499,13 @@ void BybitExchangeClient::_onWsSubscribed() {
 void BybitExchangeClient::_applyPositionData(const std::vector<Json>& items) {
     bool changed = false;
     for (const Json& item : items) {
-        const std::string symbol = BybitJson::str(item, "symbol");
-        if (symbol.empty()) {
+        if (BybitJson::str(item, "symbol").empty()) {
             continue;
         }
-        const std::string key = BybitMappers::positionKey(symbol, positionIdxOf(item));
-        std::optional<Position> position = BybitMappers::position(item);
-        if (!position) {
-            changed = _positionsByKey.remove(key) || changed;
-            continue;
+        const std::uint64_t revision = ++_revision;
+        if (_admitStreamItem(item, true, revision)) {
+            changed = _applyPositionItem(item, revision) || changed;
         }
-        _positionsByKey.put(key, std::move(*position));
-        changed = true;
     }
     if (changed) {
         _emitPositions();
@@ -426,23 +515,140 @@ void BybitExchangeClient::_applyPositionData(const std::vector<Json>& items) {
 void BybitExchangeClient::_applyOrderData(const std::vector<Json>& items) {
     bool changed = false;
     for (const Json& item : items) {
-        const std::string orderId = BybitJson::str(item, "orderId");
-        if (orderId.empty()) {
+        if (BybitJson::str(item, "orderId").empty()) {
             continue;
         }
-        if (BybitMappers::isActiveStatus(BybitJson::str(item, "orderStatus"))) {
-            std::optional<OpenOrder> order = BybitMappers::order(item);
-            if (!order) {
-                continue;
-            }
-            _ordersById.put(orderId, std::move(*order));
-            changed = true;
-        } else {
-            changed = _ordersById.remove(orderId) || changed;
+        const std::uint64_t revision = ++_revision;
+        if (_admitStreamItem(item, false, revision)) {
+            changed = _applyOrderItem(item, revision) || changed;
         }
     }
     if (changed) {
         _emitOrders();
+    }
+}
+
+bool BybitExchangeClient::_applyPositionItem(const Json& item, std::uint64_t revision) {
+    const std::string key =
+        BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item));
+    _positionTouches[key] = Touch{revision, touchTimeOf(item)};
+    std::optional<Position> position = BybitMappers::position(item);
+    if (!position) {
+        return _positionsByKey.remove(key);
+    }
+    _positionsByKey.put(key, std::move(*position));
+    return true;
+}
+
+bool BybitExchangeClient::_applyOrderItem(const Json& item, std::uint64_t revision) {
+    const std::string orderId = BybitJson::str(item, "orderId");
+    if (BybitMappers::isActiveStatus(BybitJson::str(item, "orderStatus"))) {
+        std::optional<OpenOrder> order = BybitMappers::order(item);
+        if (!order) {
+            return false;
+        }
+        _orderTouches[orderId] = Touch{revision, touchTimeOf(item)};
+        _ordersById.put(orderId, std::move(*order));
+        return true;
+    }
+    _orderTouches[orderId] = Touch{revision, touchTimeOf(item)};
+    return _ordersById.remove(orderId);
+}
+
+bool BybitExchangeClient::_admitStreamItem(const Json& item, bool isPosition,
+                                           std::uint64_t revision) {
+    // The topics carry other categories too (inverse, option, spot): never ours.
+    if (BybitJson::str(item, "category") != "linear") {
+        return false;
+    }
+    const QString symbol = q(BybitJson::str(item, "symbol"));
+    if (const auto coin = _settleCoins.find(symbol); coin != _settleCoins.end()) {
+        return coin->second == kUsdt;
+    }
+    _parked[symbol].push_back(ParkedItem{revision, isPosition, item});
+    if (!_settleLookups.contains(symbol)) {
+        startDetached(_learnSettleCoin(symbol), "settle coin lookup");
+    }
+    return false;
+}
+
+QCoro::Task<void> BybitExchangeClient::_learnSettleCoin(QString symbol) {
+    const std::shared_ptr<bool> alive = _alive;
+    _settleLookups.insert(symbol);
+    try {
+        co_await instrumentInfo(symbol);
+    } catch (...) {
+        // Unknown still: the parked items wait for the next item or snapshot.
+    }
+    if (!*alive) {
+        co_return;
+    }
+    _settleLookups.erase(symbol);
+    if (!_disposed && _settleCoins.contains(symbol)) {
+        _releaseParked(symbol);
+    }
+}
+
+void BybitExchangeClient::_releaseParked(const QString& symbol) {
+    const auto it = _parked.find(symbol);
+    if (it == _parked.end()) {
+        return;
+    }
+    const std::vector<ParkedItem> items = std::move(it->second);
+    _parked.erase(it);
+    if (_settleCoins[symbol] != kUsdt) {
+        return;
+    }
+    bool positionsChanged = false;
+    bool ordersChanged = false;
+    for (const ParkedItem& p : items) {
+        if (p.isPosition) {
+            positionsChanged = _applyPositionItem(p.item, p.revision) || positionsChanged;
+        } else {
+            ordersChanged = _applyOrderItem(p.item, p.revision) || ordersChanged;
+        }
+    }
+    if (positionsChanged) {
+        _emitPositions();
+    }
+    if (ordersChanged) {
+        _emitOrders();
+    }
+}
+
+void BybitExchangeClient::_dropParkedBefore(bool positions, std::uint64_t since) {
+    // A snapshot requested after an item arrived already holds what the item said.
+    for (auto it = _parked.begin(); it != _parked.end();) {
+        std::erase_if(it->second, [&](const ParkedItem& p) {
+            return p.isPosition == positions && p.revision <= since;
+        });
+        it = it->second.empty() ? _parked.erase(it) : std::next(it);
+    }
+    std::vector<QString> known;
+    for (const auto& [symbol, items] : _parked) {
+        if (_settleCoins.contains(symbol)) {
+            known.push_back(symbol);
+        }
+    }
+    for (const QString& symbol : known) {
+        _releaseParked(symbol);
+    }
+}
+
+void BybitExchangeClient::_touchPosition(const std::string& key) {
+    _positionTouches[key] = Touch{++_revision, kLearntNow};
+}
+
+void BybitExchangeClient::_touchOrder(const std::string& key) {
+    _orderTouches[key] = Touch{++_revision, kLearntNow};
+}
+
+void BybitExchangeClient::_snapshotEnded() {
+    // Touches only matter to snapshots requested before them.
+    if (--_snapshotsInFlight <= 0) {
+        _snapshotsInFlight = 0;
+        _positionTouches.clear();
+        _orderTouches.clear();
     }
 }
 
@@ -453,6 +659,7 @@ void BybitExchangeClient::_forgetOrder(const QString& orderId, const std::option
     if (note) {
         devLog(*note);
     }
+    _touchOrder(s(orderId));
     if (_ordersById.remove(s(orderId))) {
         _emitOrders();
     }

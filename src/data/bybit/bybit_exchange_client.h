@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -97,6 +98,8 @@ class BybitExchangeClient final : public ExchangeClient {
 public:
     static constexpr std::int64_t instrumentLifetimeMs = 12LL * 60 * 60 * 1000;
     static constexpr std::int64_t missingInstrumentLifetimeMs = 60 * 1000;
+    // After a failed load the symbol is asked for again this soon.
+    static constexpr std::int64_t failedInstrumentRetryMs = 1000;
     static constexpr int positionPageSize = 200;
     static constexpr int orderPageSize = 50;
     static constexpr int maxPages = 10;
@@ -108,8 +111,8 @@ public:
     QCoro::Task<bool> testConnection() override;
     QCoro::Task<std::optional<QString>> fetchAccountIdentity() override;
     QCoro::Task<Decimal> fetchEquity() override;
-    QCoro::Task<std::vector<Position>> fetchPositions() override;
-    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<Fetched<Position>> fetchPositions() override;
+    QCoro::Task<Fetched<OpenOrder>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override;
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString symbol) override;
@@ -147,6 +150,19 @@ private:
         std::unique_ptr<AsyncEvent> done = std::make_unique<AsyncEvent>();
     };
 
+    // When the stream (or a confirmed enforcement) last changed a key: `revision` counts
+    // changes; `updatedTimeMs` is the exchange's own time of the change, when it gave one.
+    struct Touch {
+        std::uint64_t revision = 0;
+        std::int64_t updatedTimeMs = 0;
+    };
+    // A stream item of a symbol whose settle coin is not known yet.
+    struct ParkedItem {
+        std::uint64_t revision = 0;
+        bool isPosition = false;
+        nlohmann::ordered_json item;
+    };
+
     QCoro::Task<void> _refreshSnapshot();
     QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path, QueryParams baseParams,
                                                                      int limit);
@@ -166,6 +182,20 @@ private:
     void _onWsSubscribed();
     void _applyPositionData(const std::vector<nlohmann::ordered_json>& items);
     void _applyOrderData(const std::vector<nlohmann::ordered_json>& items);
+    bool _applyPositionItem(const nlohmann::ordered_json& item, std::uint64_t revision);
+    bool _applyOrderItem(const nlohmann::ordered_json& item, std::uint64_t revision);
+    // Whether a stream item may be applied now; items of a symbol whose settle coin is not
+    // known yet are parked until it is.
+    bool _admitStreamItem(const nlohmann::ordered_json& item, bool isPosition,
+                          std::uint64_t revision);
+    QCoro::Task<void> _learnSettleCoin(QString symbol);
+    void _releaseParked(const QString& symbol);
+    void _dropParkedBefore(bool positions, std::uint64_t since);
+    // The client itself learnt a key's state (a confirmed enforcement): no snapshot requested
+    // before may undo it.
+    void _touchPosition(const std::string& key);
+    void _touchOrder(const std::string& key);
+    void _snapshotEnded();
 
     void _forgetOrder(const QString& orderId, const std::optional<QString>& note = std::nullopt);
     void _markSuccess();
@@ -183,6 +213,14 @@ private:
     std::map<QString, CachedInstrument> _instrumentCache;
     std::map<QString, std::shared_ptr<InstrumentLoad>> _instrumentLoads;
     ReduceAttempts _reduceAttempts{ReduceAttempts::randomSalt()};
+    std::uint64_t _revision = 0;
+    int _snapshotsInFlight = 0;
+    std::map<std::string, Touch> _positionTouches;
+    std::map<std::string, Touch> _orderTouches;
+    // Settle coin by symbol as the exchange named it; "" for a symbol that is no linear contract.
+    std::map<QString, QString> _settleCoins;
+    std::map<QString, std::vector<ParkedItem>> _parked;
+    std::set<QString> _settleLookups;
     ConnectionState _connectionState = ConnectionState::disconnected;
     std::optional<QString> _lastError;
     bool _streamStarted = false;

@@ -1,5 +1,8 @@
 #include "data/bybit/bybit_ws_client.h"
 
+#include <chrono>
+#include <string_view>
+
 #include <QPointer>
 #include <QUrl>
 
@@ -25,6 +28,11 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 BybitPrivateWsClient::BybitPrivateWsClient(std::function<std::int64_t()> clock,
@@ -35,6 +43,9 @@ BybitPrivateWsClient::BybitPrivateWsClient(std::function<std::int64_t()> clock,
     }
     if (!_options.sleep) {
         _options.sleep = defaultSleep();
+    }
+    if (!_options.steadyClock) {
+        _options.steadyClock = &steadyMs;
     }
     if (_options.timing.reconnectDelays.empty()) {
         _options.timing.reconnectDelays = BybitWsTiming{}.reconnectDelays;
@@ -47,6 +58,9 @@ BybitPrivateWsClient::~BybitPrivateWsClient() {
     _stopped = true;
     if (_pingTimer) {
         _pingTimer->stop();
+    }
+    if (_answerTimer) {
+        _answerTimer->stop();
     }
     cancelListening(_listener, _socket.get());
     // The socket is released with its deleter; its connection drops with it.
@@ -86,6 +100,9 @@ void BybitPrivateWsClient::dispose() {
         _pingTimer->stop();
     }
     _pingTimer.reset();
+    if (_answerTimer) {
+        _answerTimer->stop();
+    }
     teardown();
 }
 
@@ -131,7 +148,7 @@ QCoro::Task<void> BybitPrivateWsClient::openSocket() {
         onSocketFailure(*failure);
         co_return;
     }
-    _lastMessageAtMs = _clock();
+    _lastMessageAtMs = _options.steadyClock();
     listen();
     sendAuth(*_credentials);
     if (!*alive || _socket.get() != mine.data()) {
@@ -161,6 +178,7 @@ void BybitPrivateWsClient::sendAuth(const ExchangeCredentials& credentials) {
     message["args"] = Json::array(
         {credentials.apiKey.toStdString(), expires, signature.toStdString()});
     sendJson(message);
+    expectAnswer("auth");
     devLog(QStringLiteral("ws auth sent, key=") + maskApiKey(credentials.apiKey) +
            QStringLiteral(" demo=") + (credentials.isDemo ? QStringLiteral("true") : QStringLiteral("false")));
 }
@@ -168,8 +186,32 @@ void BybitPrivateWsClient::sendAuth(const ExchangeCredentials& credentials) {
 void BybitPrivateWsClient::subscribe() {
     Json message = Json::object();
     message["op"] = "subscribe";
-    message["args"] = Json::array({"position", "order"});
+    // The linear topics: the all-in-one ones carry spot, inverse and options as well.
+    message["args"] = Json::array({"position.linear", "order.linear"});
     sendJson(message);
+    expectAnswer("subscribe");
+}
+
+void BybitPrivateWsClient::expectAnswer(const char* op) {
+    if (!_socket) {
+        return;
+    }
+    const bool login = std::string_view(op) == "auth";
+    if (!_answerTimer) {
+        _answerTimer.reset(new QTimer());
+        _answerTimer->setSingleShot(true);
+    }
+    QObject::disconnect(_answerTimer.get(), &QTimer::timeout, nullptr, nullptr);
+    QObject::connect(_answerTimer.get(), &QTimer::timeout, _answerTimer.get(), [this, login] {
+        if (!_socket || _stopped || _disposed) {
+            return;
+        }
+        fail(BybitException(login ? QStringLiteral("WS: биржа не ответила на вход за 10 с")
+                                  : QStringLiteral("WS: биржа не ответила на подписку за 10 с"),
+                            BybitErrorKind::transient,
+                            login ? QStringLiteral("ws/auth") : QStringLiteral("ws/subscribe")));
+    });
+    _answerTimer->start(_options.timing.answerTimeout);
 }
 
 void BybitPrivateWsClient::sendJson(const Json& object) {
@@ -198,7 +240,7 @@ void BybitPrivateWsClient::onPingTick() {
     if (!_socket || _disposed) {
         return;
     }
-    if (_clock() - _lastMessageAtMs <= _options.timing.silenceLimitMs) {
+    if (_options.steadyClock() - _lastMessageAtMs <= _options.timing.silenceLimitMs) {
         Json ping = Json::object();
         ping["op"] = "ping";
         sendJson(ping);
@@ -208,11 +250,11 @@ void BybitPrivateWsClient::onPingTick() {
 }
 
 void BybitPrivateWsClient::onFrame() {
-    _lastMessageAtMs = _clock();
+    _lastMessageAtMs = _options.steadyClock();
 }
 
 void BybitPrivateWsClient::onText(const QString& text) {
-    _lastMessageAtMs = _clock();
+    _lastMessageAtMs = _options.steadyClock();
     const std::string bytes = text.toStdString();
     const Json message = Json::parse(bytes, nullptr, false);
     if (message.is_discarded() || !message.is_object()) {
@@ -223,18 +265,24 @@ void BybitPrivateWsClient::onText(const QString& text) {
         return;
     }
     if (op == "auth") {
+        if (_answerTimer) {
+            _answerTimer->stop();
+        }
         if (BybitJson::boolean(message, "success", false)) {
             subscribe();
             return;
         }
+        // Retried on the reconnection schedule: a clock that was off may have been corrected.
         const QString reason = redact(fromStd(BybitJson::str(message, "ret_msg")));
-        fail(BybitException(QStringLiteral("WS: ") +
-                                (reason.isEmpty() ? QStringLiteral("auth failed") : reason),
-                            BybitErrorKind::auth, QStringLiteral("ws/auth")),
-             false);
+        fail(BybitException(
+            QStringLiteral("WS: ") + (reason.isEmpty() ? QStringLiteral("auth failed") : reason),
+            BybitErrorKind::auth, QStringLiteral("ws/auth")));
         return;
     }
     if (op == "subscribe") {
+        if (_answerTimer) {
+            _answerTimer->stop();
+        }
         if (BybitJson::boolean(message, "success", true)) {
             const std::shared_ptr<bool> alive = _alive;
             _reconnectAttempt = 0;
@@ -317,6 +365,9 @@ QCoro::Task<void> BybitPrivateWsClient::teardown() {
         _pingTimer->stop();
     }
     _pingTimer.reset();
+    if (_answerTimer) {
+        _answerTimer->stop();
+    }
     // Clear both fields before any wait, so later ticks and sends find no socket.
     BybitSocketPtr socket = std::move(_socket);
     cancelListening(_listener, socket.get());

@@ -30,6 +30,8 @@ struct BybitWsTiming {
     std::int64_t silenceLimitMs = 60000;
     std::chrono::milliseconds connectTimeout{15000};
     std::chrono::milliseconds teardownWait{5000};
+    // Longest wait for the exchange's answer to the login and to the subscription.
+    std::chrono::milliseconds answerTimeout{10000};
     // The wait before reopening is entry `reconnectAttempt`; the last entry repeats.
     std::vector<std::chrono::milliseconds> reconnectDelays{
         std::chrono::seconds(1), std::chrono::seconds(2),  std::chrono::seconds(5),
@@ -42,6 +44,8 @@ struct BybitWsOptions {
     BybitSocketFactory socketFactory;
     // Reconnect waits. Empty: a real timer.
     SleepFunction sleep;
+    // Clock of the silence limit in milliseconds (any epoch, never steps). Empty: the steady clock.
+    std::function<std::int64_t()> steadyClock;
     BybitWsTiming timing;
 };
 
@@ -54,16 +58,18 @@ struct BybitWsCallbacks {
     std::function<void()> onSubscribed;
 };
 
-// One account's authenticated private stream: login, subscription to "position" and
-// "order", pings every 20 s, a 60 s silence limit, and reconnection after 1, 2, 5, 10, 30,
-// then 60 s. A refused login does not reconnect; every other failure does.
+// One account's authenticated private stream: login, subscription to "position.linear" and
+// "order.linear", pings every 20 s, a 60 s silence limit, 10 s for the exchange to answer the
+// login and the subscription, and reconnection after 1, 2, 5, 10, 30, then 60 s after every
+// failure, a refused login included (the clock it was signed with may have been corrected).
 //
 // Every state change goes to onState, every failure to onError before the state becomes
 // error. Nothing is reported after dispose(). Event-loop thread only. The client may be
 // destroyed at any time; pending waits then end without touching it.
 class BybitPrivateWsClient {
 public:
-    // `clock`: the current exchange time in milliseconds (the transport's nowMs).
+    // `clock`: the current exchange time in milliseconds (the transport's nowMs), used to sign
+    // the login.
     BybitPrivateWsClient(std::function<std::int64_t()> clock, BybitWsCallbacks callbacks,
                          BybitWsOptions options = {});
     ~BybitPrivateWsClient();
@@ -97,6 +103,8 @@ private:
     void subscribe();
     void sendJson(const nlohmann::ordered_json& object);
     void startPing();
+    // Expects the exchange's answer to `op` ("auth" or "subscribe") within the answer time-out.
+    void expectAnswer(const char* op);
     void onPingTick();
     void onFrame();
     void onText(const QString& text);
@@ -113,6 +121,7 @@ private:
     BybitSocketPtr _socket;
     std::unique_ptr<QObject, DeleteLater> _listener;  // context of the socket connections
     std::unique_ptr<QTimer, DeleteLater> _pingTimer;
+    std::unique_ptr<QTimer, DeleteLater> _answerTimer;
     std::int64_t _lastMessageAtMs = 0;
     ConnectionState _state = ConnectionState::disconnected;
     bool _disposed = false;

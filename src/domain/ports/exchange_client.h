@@ -20,6 +20,14 @@
 
 namespace kestrand {
 
+// A list as a fetch answers it. `fresh`: the exchange answered this request; false: it
+// failed and `items` are the last known ones, which must not count as news about the account.
+template <typename T>
+struct Fetched {
+    std::vector<T> items;
+    bool fresh = false;
+};
+
 // One exchange account as the account runtime drives it: snapshots, live updates, contract
 // rules and the three enforcement operations.
 //
@@ -56,9 +64,10 @@ public:
     virtual QCoro::Task<std::optional<QString>> fetchAccountIdentity() = 0;
     // USDT equity; 0 when the request failed.
     virtual QCoro::Task<Decimal> fetchEquity() = 0;
-    // The full lists; on a failure the last known ones (nothing is emitted then).
-    virtual QCoro::Task<std::vector<Position>> fetchPositions() = 0;
-    virtual QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() = 0;
+    // The full lists, fresh; on a failure the last known ones, not fresh (nothing is emitted
+    // then). Data the client learnt after the request was sent is never undone by its answer.
+    virtual QCoro::Task<Fetched<Position>> fetchPositions() = 0;
+    virtual QCoro::Task<Fetched<OpenOrder>> fetchOpenOrders() = 0;
     // Trading rules of the symbol; none when unknown or unavailable. Cached.
     virtual QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) = 0;
 

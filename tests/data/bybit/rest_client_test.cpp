@@ -269,6 +269,65 @@ TEST_F(RestClientTest, RetCodesAreRetriedOnlyWhenTransient) {
     EXPECT_EQ(sim.requests(QStringLiteral("/v5/order/cancel")).size(), 1);
 }
 
+// Only the last failure reaches the caller; it must still say whether an earlier attempt
+// may have been carried out unanswered.
+TEST_F(RestClientTest, TheLastFailureTellsWhetherAnEarlierAttemptWentUnanswered) {
+    struct Case {
+        const char* name;
+        std::vector<RestFault::Kind> attempts;  // one fault per attempt, in order
+        bool earlierUnanswered;
+        bool lastUnanswered;
+    };
+    const std::vector<Case> cases{
+        {"answer lost, then rate limited twice",
+         {RestFault::Kind::brokenAnswer, RestFault::Kind::retCode, RestFault::Kind::retCode},
+         true,
+         false},
+        {"rate limited, answer lost, rate limited",
+         {RestFault::Kind::retCode, RestFault::Kind::brokenAnswer, RestFault::Kind::retCode},
+         true,
+         false},
+        {"server failure, then rate limited twice",
+         {RestFault::Kind::httpStatus, RestFault::Kind::retCode, RestFault::Kind::retCode},
+         true,
+         false},
+        {"rate limited three times",
+         {RestFault::Kind::retCode, RestFault::Kind::retCode, RestFault::Kind::retCode},
+         false,
+         false},
+        {"rate limited, then answers lost",
+         {RestFault::Kind::retCode, RestFault::Kind::brokenAnswer, RestFault::Kind::brokenAnswer},
+         true,
+         true},
+        {"only the last answer lost",
+         {RestFault::Kind::retCode, RestFault::Kind::retCode, RestFault::Kind::brokenAnswer},
+         false,
+         true},
+    };
+    const QString path = QStringLiteral("/v5/order/create");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clearFaults();
+        sim.clearRequests();
+        for (const RestFault::Kind kind : c.attempts) {
+            RestFault fault;
+            fault.kind = kind;
+            fault.path = path;
+            fault.retCode = 10006;
+            fault.httpStatus = 503;
+            sim.addRestFault(fault);
+        }
+        Json body = Json::object();
+        body["category"] = "linear";
+        body["symbol"] = "BTCUSDT";
+        const Outcome<Json> outcome = run(client->post(path, body));
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(sim.requests(path).size(), 3);
+        EXPECT_EQ(outcome.error->earlierAttemptUnanswered(), c.earlierUnanswered);
+        EXPECT_EQ(outcome.error->isUnanswered(), c.lastUnanswered);
+    }
+}
+
 TEST_F(RestClientTest, UnknownKeyIsAnAuthFailureWithTheHint) {
     client->setCredentials(ExchangeCredentials{QStringLiteral("UNKNOWNKEY99999"), kSecret, true});
     const Outcome<Json> outcome = getPositions();

@@ -112,7 +112,7 @@ TEST_F(WsClientTest, LogsInSubscribesAndHandsOverData) {
     EXPECT_NEAR(static_cast<double>(expires - sent[0].receivedAtMs), 10000.0, 1000.0);
     EXPECT_EQ(auth["args"][2], BybitSignature::signWsAuth(kSecret, expires).toStdString());
     EXPECT_EQ(Json::parse(sent[1].text.toStdString()),
-              Json::parse(R"({"op":"subscribe","args":["position","order"]})"));
+              Json::parse(R"({"op":"subscribe","args":["position.linear","order.linear"]})"));
     EXPECT_EQ(log.count(QStringLiteral("ws auth sent, key=****5678 demo=true")), 1);
 
     sim::SimPosition position;
@@ -141,8 +141,8 @@ TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
     std::int64_t extra = 0;
     BybitWsOptions o = options(sim.wsUrl());
     o.timing.pingPeriod = std::chrono::hours(1);
-    auto client = std::make_unique<BybitPrivateWsClient>([&extra] { return wallMs() + extra; },
-                                                         recorder.callbacks(), o);
+    o.steadyClock = [&extra] { return wallMs() + extra; };
+    auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
     connectAndWait(*client);
     recorder.positions.clear();
     recorder.orders.clear();
@@ -177,7 +177,7 @@ TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
     EXPECT_EQ(recorder.orders[1], (std::vector<Json>{Json{{"orderId", "2"}}}));
 }
 
-TEST_F(WsClientTest, RefusedLoginReportsAndDoesNotReconnect) {
+TEST_F(WsClientTest, RefusedLoginIsReportedAndTriedAgainOnTheReconnectSchedule) {
     struct Case {
         QString retMsg;
         QString message;
@@ -185,28 +185,63 @@ TEST_F(WsClientTest, RefusedLoginReportsAndDoesNotReconnect) {
     for (const Case& c : {Case{QString(), QStringLiteral("WS: auth failed")},
                           Case{QStringLiteral("Invalid apikey"), QStringLiteral("WS: Invalid apikey")}}) {
         recorder = Recorder();
+        sleeps = SleepRecorder();
         sim.refuseStreamAuth(1, c.retMsg);
         auto client = makeClient();
         ASSERT_TRUE(runAsync(client->connect(kCredentials)));
-        ASSERT_TRUE(waitForState(ConnectionState::error));
+        // A clock that was off at login time may have been corrected since: the login is
+        // tried again after the usual wait, and this time it is accepted.
+        ASSERT_TRUE(waitForState(ConnectionState::connected));
         ASSERT_EQ(recorder.errors.size(), 1u);
         const BybitException& e = recorder.errors[0];
         EXPECT_EQ(e.message(), c.message);
         EXPECT_EQ(e.kind(), BybitErrorKind::auth);
         EXPECT_EQ(e.path(), QStringLiteral("ws/auth"));
         EXPECT_EQ(e.displayMessage(), c.message + QStringLiteral(" — проверьте API-ключ и его права"));
-        EXPECT_FALSE(client->reconnectScheduled());
-        ASSERT_TRUE(waitUntil([&] { return sim.streamConnectionCount() == 0; }));
-        // Nothing follows: no reconnect wait, no new connection, still in error.
-        const int messages = sim.streamMessages().size();
-        waitUntil([] { return false; }, 300ms);
-        EXPECT_TRUE(sleeps.recorded().empty());
-        EXPECT_EQ(sim.streamMessages().size(), messages);
-        EXPECT_EQ(recorder.states, (std::vector{ConnectionState::connecting, ConnectionState::error}));
-
-        // The owner may try again.
-        connectAndWait(*client);
+        EXPECT_EQ(sleeps.recorded(), (Delays{1s}));
+        EXPECT_EQ(recorder.states,
+                  (std::vector{ConnectionState::connecting, ConnectionState::error,
+                               ConnectionState::connecting, ConnectionState::connected}));
         EXPECT_EQ(recorder.subscribed, 1);
+        client.reset();
+        sim.clearFaults();
+    }
+}
+
+TEST_F(WsClientTest, ALoginOrSubscribeLeftUnansweredFailsIntoTheReconnectSchedule) {
+    struct Case {
+        QString op;
+        QString message;
+        QString path;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("auth"), QStringLiteral("WS: биржа не ответила на вход за 10 с"),
+               QStringLiteral("ws/auth")},
+          Case{QStringLiteral("subscribe"),
+               QStringLiteral("WS: биржа не ответила на подписку за 10 с"),
+               QStringLiteral("ws/subscribe")}}) {
+        SCOPED_TRACE(c.op.toStdString());
+        recorder = Recorder();
+        sleeps = SleepRecorder();
+        sim.withholdStreamAnswers(c.op, 1);
+        BybitWsOptions o = options(sim.wsUrl());
+        o.timing.answerTimeout = 400ms;  // pings every 50 ms keep being answered meanwhile
+        auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
+        ASSERT_TRUE(runAsync(client->connect(kCredentials)));
+        ASSERT_TRUE(waitForState(ConnectionState::connected, 5s));
+        ASSERT_EQ(recorder.errors.size(), 1u);
+        EXPECT_EQ(recorder.errors[0].message(), c.message);
+        EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
+        EXPECT_EQ(recorder.errors[0].path(), c.path);
+        EXPECT_EQ(sleeps.recorded(), (Delays{1s}));
+        EXPECT_EQ(recorder.states,
+                  (std::vector{ConnectionState::connecting, ConnectionState::error,
+                               ConnectionState::connecting, ConnectionState::connected}));
+        EXPECT_EQ(recorder.subscribed, 1);
+        // Answered in time, the deadline never fires afterwards.
+        waitUntil([] { return false; }, 600ms);
+        EXPECT_EQ(recorder.errors.size(), 1u);
+        EXPECT_EQ(client->state(), ConnectionState::connected);
         client.reset();
         sim.clearFaults();
     }

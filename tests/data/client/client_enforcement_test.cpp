@@ -70,12 +70,17 @@ TEST_F(ClientEnforcement,
        CancelOfAnOrderTheExchangeHasNeverHeardOfIsUnknownAfterLookingEverywhere) {
     connectAndSettle();
     // The stream reports an order the exchange has never heard of (gone since).
-    sim.sendStreamText(QString::fromStdString(
-        Json{{"topic", "order"},
-             {"data", Json::array({Json{{"orderId", "ghost-1"}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
-                                        {"orderType", "Limit"}, {"price", "25000"}, {"qty", "0.01"},
-                                        {"orderStatus", "New"}}})}}
-            .dump()));
+    sim.sendStreamText(QString::fromStdString(Json{
+        {"topic", "order"},
+        {"data", Json::array({Json{
+                     {"category", "linear"},
+                     {"orderId", "ghost-1"},
+                     {"symbol", "BTCUSDT"},
+                     {"side", "Buy"},
+                     {"orderType", "Limit"},
+                     {"price", "25000"},
+                     {"qty", "0.01"},
+                     {"orderStatus", "New"}}})}}.dump()));
     ASSERT_TRUE(waitUntil([&] { return holdsOrder(QStringLiteral("ghost-1")); }));
 
     const auto outcome = runAsync(client->cancelOrder(QStringLiteral("ghost-1"), kBtc));
@@ -534,8 +539,9 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     const QString first = linkIdsSent().front();
     EXPECT_EQ(client->reduceAttemptLinkId(0, dec("1"), kBtc), first);
 
-    // 61 seconds later on both clocks.
+    // 61 seconds later on every clock.
     wallMs += 61'000;
+    clockMs += 61'000;
     sim.setClockOffsetMs(61'000);
     EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
     const QString second = linkIdsSent().back();

@@ -73,16 +73,17 @@ TEST_F(ClientSnapshot, PositionsSpanTwoPagesInTheExchangesOrder) {
 
     const auto positions = runAsync(client->fetchPositions());
     ASSERT_TRUE(positions);
-    ASSERT_EQ(positions->size(), 230u);
-    EXPECT_EQ(positions->front().symbol, "C000USDT");
-    EXPECT_EQ(positions->back().symbol, "C229USDT");
+    ASSERT_EQ(positions->items.size(), 230u);
+    EXPECT_TRUE(positions->fresh);
+    EXPECT_EQ(positions->items.front().symbol, "C000USDT");
+    EXPECT_EQ(positions->items.back().symbol, "C229USDT");
     const auto pages = sim.requests(kPositions);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages[0].query, QStringLiteral("category=linear&settleCoin=USDT&limit=200"));
     EXPECT_TRUE(pages[1].query.startsWith(QStringLiteral("category=linear&settleCoin=USDT&limit=200&cursor=")));
     // Published once, complete.
     ASSERT_EQ(seen.positions.size(), 1u);
-    EXPECT_EQ(seen.positions[0], *positions);
+    EXPECT_EQ(seen.positions[0], positions->items);
 }
 
 TEST_F(ClientSnapshot, TenFullPagesAreAcceptedAndAnEleventhIsRefusedKeepingThePreviousSnapshot) {
@@ -94,7 +95,7 @@ TEST_F(ClientSnapshot, TenFullPagesAreAcceptedAndAnEleventhIsRefusedKeepingThePr
     // 500 orders: ten full pages of 50, the last one without a further cursor.
     const auto ten = runAsync(client->fetchOpenOrders());
     ASSERT_TRUE(ten);
-    EXPECT_EQ(ten->size(), 500u);
+    EXPECT_EQ(ten->items.size(), 500u);
     EXPECT_EQ(count(kOrders), 10);
     ASSERT_EQ(seen.orders.size(), 1u);
     seen.clear();
@@ -104,7 +105,8 @@ TEST_F(ClientSnapshot, TenFullPagesAreAcceptedAndAnEleventhIsRefusedKeepingThePr
     const auto eleven = runAsync(client->fetchOpenOrders());
     ASSERT_TRUE(eleven);
     EXPECT_EQ(count(kOrders), 10);  // the eleventh page is never asked for
-    EXPECT_EQ(*eleven, *ten);       // the previous snapshot stands
+    EXPECT_EQ(eleven->items, ten->items);  // the previous snapshot stands
+    EXPECT_FALSE(eleven->fresh);
     EXPECT_TRUE(seen.orders.empty());
     EXPECT_EQ(client->lastError(),
               QStringLiteral("список не поместился в 10 страниц — снимок мог оказаться неполным"));
@@ -121,7 +123,8 @@ TEST_F(ClientSnapshot, FailedFetchesAnswerWithLastKnownData) {
     addFault(Kind::httpStatus, kPositions, 3);  // 503, retried to the end
     const auto positions = runAsync(client->fetchPositions());
     ASSERT_TRUE(positions);
-    EXPECT_EQ(positions->size(), 2u);  // the stream's picture, not an empty list
+    EXPECT_EQ(positions->items.size(), 2u);  // the stream's picture, not an empty list
+    EXPECT_FALSE(positions->fresh) << "last known, not fresh";
     EXPECT_TRUE(seen.positions.empty());
     EXPECT_EQ(client->lastError(), QStringLiteral("HTTP 503: Service Unavailable"));
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
@@ -129,7 +132,8 @@ TEST_F(ClientSnapshot, FailedFetchesAnswerWithLastKnownData) {
     // The next success clears the error and, with the stream up, reconnects the state.
     const auto again = runAsync(client->fetchPositions());
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->size(), 2u);
+    EXPECT_EQ(again->items.size(), 2u);
+    EXPECT_TRUE(again->fresh);
     EXPECT_FALSE(client->lastError().has_value());
     EXPECT_EQ(client->connectionState(), ConnectionState::connected);
 }
@@ -152,14 +156,25 @@ TEST_F(ClientSnapshot, EquityAfterATimeOutIsZeroWithTheTimeOutAsError) {
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
 }
 
+// A reconnect wait that lasts until `gate` fires or goes away.
+QCoro::Task<void> waitForGate(AsyncEvent* gate) {
+    co_await waitForSignal(gate, &AsyncEvent::fired);
+}
+
 TEST_F(ClientSnapshot, WithTheStreamDownARestSuccessClearsTheErrorButKeepsTheState) {
+    // The stream's reconnect waits until the test ends: once dropped, it stays down.
+    AsyncEvent gate;
+    BybitExchangeClientOptions o = options();
+    o.stream.sleep = [gate = &gate](std::chrono::milliseconds) { return waitForGate(gate); };
+    client->dispose();
+    client = std::make_unique<BybitExchangeClient>(std::move(o));
+    seen = Broadcasts{};
+    seen.listen(client.get());
     connectAndSettle();
-    // The stream drops, and its new login is refused: it stays down.
-    sim.refuseStreamAuth(1, QStringLiteral("stale key"));
     sim.dropStreamConnections();
     ASSERT_TRUE(waitUntil([&] {
-        return client->stream().state() == ConnectionState::error && !client->stream().reconnectScheduled() &&
-               client->lastError() == QStringLiteral("WS: stale key — проверьте API-ключ и его права");
+        return client->stream().state() == ConnectionState::error &&
+               client->stream().reconnectScheduled() && client->lastError().has_value();
     }));
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
 
@@ -167,6 +182,8 @@ TEST_F(ClientSnapshot, WithTheStreamDownARestSuccessClearsTheErrorButKeepsTheSta
     ASSERT_TRUE(positions);
     EXPECT_FALSE(client->lastError().has_value());
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
+    client->dispose();
+    client.reset();
 }
 
 TEST_F(ClientSnapshot, AccountIdentityNamesTheEnvironmentAndNeverFails) {
@@ -301,23 +318,31 @@ QString frame(const char* topic, const Json& data) {
 }
 
 Json orderItem(const char* orderId, const char* status, const char* qty = "0.01") {
-    return Json{{"orderId", orderId}, {"symbol", "BTCUSDT"}, {"side", "Buy"},     {"orderType", "Limit"},
-                {"price", "25000"},   {"qty", qty},          {"cumExecQty", "0"}, {"orderStatus", status},
+    return Json{{"category", "linear"}, {"orderId", orderId},   {"symbol", "BTCUSDT"},
+                {"side", "Buy"},        {"orderType", "Limit"}, {"price", "25000"},
+                {"qty", qty},           {"cumExecQty", "0"},    {"orderStatus", status},
                 {"positionIdx", 0}};
 }
 
 Json positionItem(const char* symbol, const char* size) {
-    return Json{{"symbol", symbol},      {"positionIdx", 0},    {"side", size == std::string("0") ? "" : "Buy"},
-                {"size", size},          {"avgPrice", "30000"}, {"markPrice", "30000"},
-                {"positionValue", "0"},  {"leverage", "10"}};
+    return Json{{"category", "linear"}, {"symbol", symbol},
+                {"positionIdx", 0},     {"side", size == std::string("0") ? "" : "Buy"},
+                {"size", size},         {"avgPrice", "30000"},
+                {"markPrice", "30000"}, {"positionValue", "0"},
+                {"leverage", "10"}};
 }
 
 TEST_F(ClientSnapshot, StreamBatchesPublishOnceWhenSomethingChangedAndNeverOtherwise) {
     const QString held = placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.01"),
                                     QStringLiteral("25000"));
     setPosition(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.5"));
+    addInstrument(QStringLiteral("XRPUSDT"), QStringLiteral("0.5"));
     connectAndSettle();
     ASSERT_EQ(seen.currentOrders.size(), 1u);
+    // Items of symbols whose settle coin the client has learnt are applied with their batch.
+    for (const char* symbol : {"ETHUSDT", "XRPUSDT"}) {
+        ASSERT_TRUE(runAsync(client->instrumentInfo(QString::fromLatin1(symbol))));
+    }
 
     // Finished orders that are not held, an item without id: nothing changes, nothing is published.
     sim.sendStreamText(frame("order", Json::array({orderItem("gone-1", "Filled"), orderItem("gone-2", "Cancelled"),
@@ -390,7 +415,8 @@ TEST_F(ClientSnapshot, NothingIsPublishedAfterDispose) {
     sim.sendStreamText(frame("order", Json::array({orderItem("late-1", "New")})));
     const auto positions = runAsync(client->fetchPositions());
     ASSERT_TRUE(positions);
-    EXPECT_TRUE(positions->empty());  // the transport is closed: last known (none)
+    EXPECT_TRUE(positions->items.empty());  // the transport is closed: last known (none)
+    EXPECT_FALSE(positions->fresh);
     runAsync(client->connect(credentials()));  // does nothing
     QCoreApplication::processEvents();
     EXPECT_TRUE(seen.sequence.isEmpty()) << seen.sequence.join(QLatin1Char(',')).toStdString();
@@ -409,7 +435,8 @@ TEST_F(ClientSnapshot, DestroyingTheClientWhileARequestWaitsEndsTheRequestQuietl
     client.reset();
     const auto positions = runAsync(std::move(pending));
     ASSERT_TRUE(positions);
-    EXPECT_TRUE(positions->empty());
+    EXPECT_TRUE(positions->items.empty());
+    EXPECT_FALSE(positions->fresh);
 }
 
 TEST(ExchangeFactory, MakesAFreshBybitClientAndRefusesOtherNames) {

@@ -159,6 +159,29 @@ TEST_F(RuntimeOnSim, ACancelThatLosesTheRaceToAFillJournalsEntryFilledFirstAndPo
               pollsBefore + 1);
 }
 
+// "Completed or cancelled" for an order that in fact filled: the journal must not say it was
+// cancelled while the position grew.
+TEST_F(RuntimeOnSim, ACancelAnsweredCompletedForAFilledOrderJournalsEntryFilledFirst) {
+    scheduler = &manual;
+    connect(limits(nullptr, "1000", EntryViolationPolicy::cancel));
+    const QString orderId = placeLimit("BTCUSDT", "Buy", "0.1", "29000");
+    ASSERT_TRUE(waitUntil([&] { return view().openOrders.size() == 1; }));
+    // The order fills unseen (the stream says nothing) before the cycle acts on it.
+    sim.setStreamSilent(true);
+    ASSERT_TRUE(sim.fillOrder(key, orderId));
+
+    manual.advance(350ms);
+    ASSERT_TRUE(
+        waitUntil([&] { return !journalEvents(EnforcementKind::entryFilledFirst).empty(); }, 15s));
+    settle(500ms);
+    const auto cancels = sim.requests(QStringLiteral("/v5/order/cancel"));
+    ASSERT_EQ(cancels.size(), 1);
+    EXPECT_EQ(cancels[0].retCode, 110008);
+    EXPECT_TRUE(journalEvents(EnforcementKind::orderCancelled).empty());
+    EXPECT_EQ(journalEvents(EnforcementKind::entryFilledFirst).size(), 1u);
+    EXPECT_EQ(sim.order(key, orderId)->orderStatus, QStringLiteral("Filled"));
+}
+
 TEST_F(RuntimeOnSim, AReductionWhoseAnswerAndCheckAreLostJournalsOutcomeUnknownAndPolls) {
     scheduler = &manual;
     setPosition("BTCUSDT", "0.1", "30000");

@@ -22,7 +22,17 @@ public:
     explicit ManualScheduler(Timestamp start = Timestamp(std::chrono::seconds(1'750'000'000)))
         : _now(start) {}
 
-    Timestamp now() const override { return _now; }
+    // The wall clock: moved by advance() and by stepWallClock().
+    Timestamp now() const override { return _now + _wallStep; }
+    // The clock that never steps: moved by advance() only.
+    SteadyTime steadyNow() const override {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                _now.time_since_epoch()));
+    }
+    // The wall clock jumps (a time sync, a laptop waking up); timers and the steady clock
+    // are not affected.
+    void stepWallClock(std::chrono::milliseconds by) { _wallStep += by; }
 
     std::unique_ptr<RuntimeTimer> singleShot(std::chrono::milliseconds delay,
                                              std::function<void()> callback) override {
@@ -121,6 +131,7 @@ private:
     }
 
     Timestamp _now;
+    std::chrono::milliseconds _wallStep{0};
     unsigned long long _seq = 0;
     std::vector<std::shared_ptr<Entry>> _entries;
 };

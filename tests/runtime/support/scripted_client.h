@@ -58,9 +58,11 @@ struct ClientScript {
     std::shared_ptr<Latch> connectLatch;  // hold connect open until released
     std::shared_ptr<Latch> disconnectLatch;
     std::shared_ptr<Latch> positionsLatch;  // hold fetchPositions open
+    std::shared_ptr<Latch> ordersLatch;     // hold fetchOpenOrders open
     std::shared_ptr<Latch> identityLatch;   // hold fetchAccountIdentity open
     std::shared_ptr<Latch> actionLatch;     // hold cancel, amend and reduce open
     std::optional<QString> identity;
+    int rulesMissing = 0;  // instrumentInfo answers none this many times
 
     std::vector<Position> positions;
     std::vector<OpenOrder> orders;
@@ -133,21 +135,33 @@ public:
         co_return std::optional<QString>(s->identity);
     }
     QCoro::Task<Decimal> fetchEquity() override { co_return Decimal(_s->equity); }
-    QCoro::Task<std::vector<Position>> fetchPositions() override {
+    QCoro::Task<Fetched<Position>> fetchPositions() override {
         auto s = _s;
         ++s->fetchPositionsCalls;
         if (s->positionsLatch) {
             co_await wait(s->positionsLatch);
         }
         // QCoro 0.8 moves from a non-const lvalue given to co_return: hand out copies.
-        co_return std::vector<Position>(s->positions);
+        co_return Fetched<Position>{std::vector<Position>(s->positions), true};
     }
-    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override {
-        ++_s->fetchOrdersCalls;
+    QCoro::Task<Fetched<OpenOrder>> fetchOpenOrders() override {
+        auto s = _s;
+        auto alive = _alive;
+        ++s->fetchOrdersCalls;
+        if (s->ordersLatch) {
+            co_await wait(s->ordersLatch);
+            if (!*alive) {
+                co_return Fetched<OpenOrder>{};
+            }
+        }
         _lastError.reset();  // a successful request clears it, as in the real client
-        co_return std::vector<OpenOrder>(_s->orders);
+        co_return Fetched<OpenOrder>{std::vector<OpenOrder>(s->orders), true};
     }
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override {
+        if (_s->rulesMissing > 0) {
+            --_s->rulesMissing;
+            co_return std::nullopt;
+        }
         co_return Instrument{symbol.toStdString(), Decimal::fromString("0.001"),
                              Decimal::fromString("0.001"), Decimal::fromString("0.1")};
     }
