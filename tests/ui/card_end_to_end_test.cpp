@@ -37,42 +37,42 @@ QCoro::Task<void> noWait(std::chrono::milliseconds) {
 
 class CardEndToEnd : public ::testing::Test {
 protected:
-    const QString key = QStringLiteral("card-e2e-key-4f1c");
-    const QString secret = QStringLiteral("card-e2e-secret");
-    sim::ExchangeSimulator sim;
-    QTemporaryDir dir;
-    std::unique_ptr<FileSettingsStore> settings;
-    InMemorySecureStore secure;
-    std::unique_ptr<FileAppendOnlyLog> log;
-    std::unique_ptr<Providers> providers;
-    AccountCardModel card;
+    const QString _key = QStringLiteral("card-e2e-key-4f1c");
+    const QString _secret = QStringLiteral("card-e2e-secret");
+    sim::ExchangeSimulator _sim;
+    QTemporaryDir _dir;
+    std::unique_ptr<FileSettingsStore> _settings;
+    InMemorySecureStore _secure;
+    std::unique_ptr<FileAppendOnlyLog> _log;
+    std::unique_ptr<Providers> _providers;
+    AccountCardModel _card;
 
     void SetUp() override {
         setInterfaceLanguage(*languageByCode(QStringLiteral("en")));
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
+        ASSERT_TRUE(_dir.isValid());
+        ASSERT_TRUE(_sim.start()) << _sim.errorString().toStdString();
         sim::SimAccount account;
-        account.apiKey = key;
-        account.apiSecret = secret;
-        sim.addAccount(account);
+        account.apiKey = _key;
+        account.apiSecret = _secret;
+        _sim.addAccount(account);
         sim::SimInstrument btc;
         btc.symbol = QStringLiteral("BTCUSDT");
         btc.markPrice = QStringLiteral("30000");
-        sim.addInstrument(btc);
+        _sim.addInstrument(btc);
         sim::SimPosition position;
         position.symbol = QStringLiteral("BTCUSDT");
         position.side = QStringLiteral("Buy");
         position.size = QStringLiteral("0.05");
         position.avgPrice = QStringLiteral("30000");
-        sim.setPosition(key, position);
+        _sim.setPosition(_key, position);
 
-        settings = *runAsync(FileSettingsStore::openIn(dir.path()));
-        log = std::make_unique<FileAppendOnlyLog>(dir.filePath(QStringLiteral("events.jsonl")));
+        _settings = *runAsync(FileSettingsStore::openIn(_dir.path()));
+        _log = std::make_unique<FileAppendOnlyLog>(_dir.filePath(QStringLiteral("events.jsonl")));
         std::vector<ProviderOverride> overrides{
             ProviderOverride::exchangeClientFactory(
                 [this](const QString&) -> std::unique_ptr<ExchangeClient> {
-                    const BybitEndpoints endpoints{sim.restUrl(), sim.restUrl(), sim.wsUrl(),
-                                                   sim.wsUrl()};
+                    const BybitEndpoints endpoints{_sim.restUrl(), _sim.restUrl(), _sim.wsUrl(),
+                                                   _sim.wsUrl()};
                     BybitExchangeClientOptions o;
                     o.rest.endpoints = endpoints;
                     o.rest.sleep = &noWait;
@@ -80,29 +80,29 @@ protected:
                     o.stream.endpoints = endpoints;
                     return std::make_unique<BybitExchangeClient>(o);
                 }),
-            ProviderOverride::secureStore(secure),
-            ProviderOverride::settingsStore(*settings),
+            ProviderOverride::secureStore(_secure),
+            ProviderOverride::settingsStore(*_settings),
             ProviderOverride::limitEnginePort(
                 std::shared_ptr<LimitEnginePort>(createLimitEnginePort())),
-            ProviderOverride::enforcementLog(*log),
+            ProviderOverride::enforcementLog(*_log),
         };
-        providers = std::make_unique<Providers>(std::move(overrides));
-        AccountsNotifier& accounts = providers->accounts();
-        QObject::connect(&accounts, &AccountsNotifier::accountsChanged, &card,
-                         [this](const AccountViews& views) { card.setAccounts(views); });
-        card.setAccounts(accounts.accounts());
-        card.setCommands(&providers->accountCommands());
+        _providers = std::make_unique<Providers>(std::move(overrides));
+        AccountsNotifier& accounts = _providers->accounts();
+        QObject::connect(&accounts, &AccountsNotifier::accountsChanged, &_card,
+                         [this](const AccountViews& views) { _card.setAccounts(views); });
+        _card.setAccounts(accounts.accounts());
+        _card.setCommands(&_providers->accountCommands());
     }
 
     void TearDown() override {
-        if (providers && providers->hasAccounts()) {
-            runAsync(providers->accounts().disposeAndWait(), 20s);
+        if (_providers && _providers->hasAccounts()) {
+            runAsync(_providers->accounts().disposeAndWait(), 20s);
         }
-        providers.reset();
+        _providers.reset();
     }
 
     bool hasEvent(EnforcementKind kind) const {
-        const auto& a = card.account();
+        const auto& a = _card.account();
         return a && std::any_of(
                         a->events.begin(), a->events.end(),
                         [kind](const EnforcementEvent& e) { return e.kind == kind && e.success; });
@@ -111,26 +111,26 @@ protected:
 
 TEST_F(CardEndToEnd, KeysEnteredInTheCardThenACeilingAppliedAfterTheCutWarning) {
     const std::optional<QString> id =
-        runAsync(providers->accountCommands().addAccount(u"Bybit"_qs, u"Bybit"_qs));
+        runAsync(_providers->accountCommands().addAccount(u"Bybit"_qs, u"Bybit"_qs));
     ASSERT_TRUE(id);
-    card.setSelectedId(*id);
-    ASSERT_TRUE(card.hasAccount());
-    ApiKeysForm& keys = *card.apiKeys();
-    ProtectionForm& protection = *card.protection();
+    _card.setSelectedId(*id);
+    ASSERT_TRUE(_card.hasAccount());
+    ApiKeysForm& keys = *_card.apiKeys();
+    ProtectionForm& protection = *_card.protection();
     EXPECT_TRUE(keys.expanded());
     EXPECT_TRUE(protection.blocked());
 
-    // The keys typed into the card connect the account; the body closes and the fields clear.
+    // The keys typed into the _card connect the account; the body closes and the fields clear.
     QSignalSpy cleared(&keys, &ApiKeysForm::clearFieldsRequested);
-    keys.test(u"  "_qs + key, secret + u" "_qs);
+    keys.test(u"  "_qs + _key, _secret + u" "_qs);
     ASSERT_TRUE(
-        waitUntil([&] { return card.account()->connection == ConnectionState::connected; }, 15s))
-        << card.account()->lastError.value_or(QString()).toStdString();
-    ASSERT_TRUE(waitUntil([&] { return !keys.busy() && card.positions()->rowCount() == 1; }));
+        waitUntil([&] { return _card.account()->connection == ConnectionState::connected; }, 15s))
+        << _card.account()->lastError.value_or(QString()).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !keys.busy() && _card.positions()->rowCount() == 1; }));
     EXPECT_FALSE(keys.expanded());
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_FALSE(protection.blocked());
-    EXPECT_EQ(secure.get(apiKeyKey(*id)), key);
+    EXPECT_EQ(_secure.get(apiKeyKey(*id)), _key);
 
     // A position ceiling of 1000 against a position worth 1500 asks first.
     protection.positionField()->edit(u"1000"_qs);
@@ -143,20 +143,20 @@ TEST_F(CardEndToEnd, KeysEnteredInTheCardThenACeilingAppliedAfterTheCutWarning) 
 
     // The store takes the limits, the section turns clean, and protection cuts the position.
     ASSERT_TRUE(waitUntil([&] { return !protection.dirty(); }));
-    EXPECT_EQ(card.account()->limits.maxPositionValue, Decimal(1000));
+    EXPECT_EQ(_card.account()->limits.maxPositionValue, Decimal(1000));
     ASSERT_TRUE(waitUntil([&] { return hasEvent(EnforcementKind::positionReduced); }, 15s));
     ASSERT_TRUE(waitUntil([&] {
-        const auto& positions = card.account()->positions;
+        const auto& positions = _card.account()->positions;
         return positions.size() == 1 && positions.front().notional <= Decimal(1005);
     }));
     const auto role = [&](QAbstractItemModel& m, int row, const char* name) {
         return m.data(m.index(row, 0), m.roleNames().key(name));
     };
-    EXPECT_GE(card.events()->rowCount(), 1);
-    EXPECT_EQ(role(*card.events(), 0, "icon").toString(), u"compress"_qs);
-    EXPECT_EQ(role(*card.events(), 0, "tone").toString(), u"ok"_qs);
-    EXPECT_TRUE(role(*card.positions(), 0, "hasUsage").toBool());
-    EXPECT_LE(role(*card.positions(), 0, "usage").toDouble(), 1.005);
+    EXPECT_GE(_card.events()->rowCount(), 1);
+    EXPECT_EQ(role(*_card.events(), 0, "icon").toString(), u"compress"_qs);
+    EXPECT_EQ(role(*_card.events(), 0, "tone").toString(), u"ok"_qs);
+    EXPECT_TRUE(role(*_card.positions(), 0, "hasUsage").toBool());
+    EXPECT_LE(role(*_card.positions(), 0, "usage").toDouble(), 1.005);
     EXPECT_TRUE(protection.showWorstUsage());
 }
 

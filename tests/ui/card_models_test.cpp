@@ -220,24 +220,24 @@ class ProtectionFlows : public CardModels {
 protected:
     void SetUp() override {
         CardModels::SetUp();
-        card.setCommands(&commands);
-        card.setDrafts(&drafts);
+        _card.setCommands(&_commands);
+        _card.setDrafts(&_drafts);
         AccountView a = account();
         a.positions = {position("BTCUSDT", "1500"), position("ETHUSDT", "800")};
-        card.setSelectedId(a.id);
+        _card.setSelectedId(a.id);
         publish(a);
     }
     void publish(const AccountView& a) {
-        view = a;
-        card.setAccounts({a});
+        _view = a;
+        _card.setAccounts({a});
     }
-    ProtectionForm& form() { return *card.protection(); }
+    ProtectionForm& form() { return *_card.protection(); }
     LimitFieldState& positionField() { return *form().positionField(); }
 
-    PreviewCommands commands;
-    InMemoryLimitDrafts drafts;
-    AccountCardModel card;
-    AccountView view;
+    PreviewCommands _commands;
+    InMemoryLimitDrafts _drafts;
+    AccountCardModel _card;
+    AccountView _view;
 };
 
 TEST_F(ProtectionFlows, TypingMarksTheFieldAndStoresTheDraftAnEditBackClearsIt) {
@@ -252,12 +252,12 @@ TEST_F(ProtectionFlows, TypingMarksTheFieldAndStoresTheDraftAnEditBackClearsIt) 
     EXPECT_EQ(positionField().statusTone(), u"warn"_qs);
     EXPECT_EQ(form().borderTone(), u"warn"_qs);
     EXPECT_FALSE(form().showWorstUsage());
-    ASSERT_TRUE(drafts.draftOf(u"a1"_qs));
-    EXPECT_EQ(drafts.draftOf(u"a1"_qs)->maxPositionValue, d("2500"));
+    ASSERT_TRUE(_drafts.draftOf(u"a1"_qs));
+    EXPECT_EQ(_drafts.draftOf(u"a1"_qs)->maxPositionValue, d("2500"));
 
     positionField().edit(u"1000.0"_qs);  // the applied value again
     EXPECT_FALSE(form().dirty());
-    EXPECT_FALSE(drafts.draftOf(u"a1"_qs));
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
     EXPECT_EQ(positionField().text(), u"1000.0"_qs);  // the user's text stays
 }
 
@@ -267,11 +267,11 @@ TEST_F(ProtectionFlows, DeletingTheTextClearsThatCeilingAndApplyStoresWithoutIt)
     EXPECT_EQ(positionField().statusText(), u"Not applied"_qs);
     form().apply();
     EXPECT_FALSE(form().cutPending());
-    EXPECT_EQ(commands.calls(), QStringList{u"updateLimits:a1:none:none:on"_qs});
-    EXPECT_FALSE(drafts.draftOf(u"a1"_qs));
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:none:none:on"_qs});
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
     // Dirty until the store publishes the new limits, then clean.
     EXPECT_TRUE(form().dirty());
-    AccountView stored = view;
+    AccountView stored = _view;
     stored.limits.maxPositionValue.reset();
     publish(stored);
     EXPECT_FALSE(form().dirty());
@@ -279,7 +279,7 @@ TEST_F(ProtectionFlows, DeletingTheTextClearsThatCeilingAndApplyStoresWithoutIt)
 }
 
 TEST_F(ProtectionFlows, ApplyThatCutsPositionsAsksFirstNamingCountAndAmount) {
-    AccountView a = view;
+    AccountView a = _view;
     a.limits.maxPositionValue = d("5000");
     publish(a);
     positionField().edit(u"1000"_qs);
@@ -289,24 +289,24 @@ TEST_F(ProtectionFlows, ApplyThatCutsPositionsAsksFirstNamingCountAndAmount) {
     EXPECT_EQ(cut.count(), 1);
     EXPECT_EQ(form().cutBody(), u"It will cut 1 position at market by about 500.00 USDT."_qs);
     EXPECT_FALSE(form().cutShowsOrders());
-    EXPECT_TRUE(commands.calls().isEmpty());
+    EXPECT_TRUE(_commands.calls().isEmpty());
     form().apply();  // a second Enter while asking changes nothing
-    EXPECT_TRUE(commands.calls().isEmpty());
+    EXPECT_TRUE(_commands.calls().isEmpty());
 
     form().answerCut(false);  // declined: the draft stays, also in the store
     EXPECT_FALSE(form().cutPending());
     EXPECT_TRUE(form().dirty());
-    EXPECT_TRUE(drafts.draftOf(u"a1"_qs));
-    EXPECT_TRUE(commands.calls().isEmpty());
+    EXPECT_TRUE(_drafts.draftOf(u"a1"_qs));
+    EXPECT_TRUE(_commands.calls().isEmpty());
 
     form().apply();
     form().answerCut(true);
-    EXPECT_EQ(commands.calls(), QStringList{u"updateLimits:a1:1000:none:on"_qs});
-    EXPECT_FALSE(drafts.draftOf(u"a1"_qs));
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:1000:none:on"_qs});
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
 }
 
 TEST_F(ProtectionFlows, NoQuestionWithTheSwitchOffOrWhenOnlyOrdersAreHit) {
-    AccountView a = view;
+    AccountView a = _view;
     a.limits.maxPositionValue = d("5000");
     a.openOrders = {order("o1", "Buy", "1", d("900"))};
     publish(a);
@@ -314,14 +314,14 @@ TEST_F(ProtectionFlows, NoQuestionWithTheSwitchOffOrWhenOnlyOrdersAreHit) {
     positionField().edit(u"1000"_qs);
     form().apply();
     EXPECT_FALSE(form().cutPending());
-    EXPECT_EQ(commands.calls(), QStringList{u"updateLimits:a1:1000:none:off"_qs});
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:1000:none:off"_qs});
 
-    commands.clearCalls();
+    _commands.clearCalls();
     form().discard();
     form().entryField()->edit(u"100"_qs);
     form().apply();
     EXPECT_FALSE(form().cutPending());
-    EXPECT_EQ(commands.calls(), QStringList{u"updateLimits:a1:5000:100:on"_qs});
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:5000:100:on"_qs});
 }
 
 TEST_F(ProtectionFlows, DiscardRestoresTheAppliedTextEvenWithFocus) {
@@ -332,14 +332,14 @@ TEST_F(ProtectionFlows, DiscardRestoresTheAppliedTextEvenWithFocus) {
     EXPECT_FALSE(form().dirty());
     EXPECT_EQ(positionField().text(), u"1000"_qs);
     EXPECT_EQ(replaced.count(), 1);
-    EXPECT_FALSE(drafts.draftOf(u"a1"_qs));
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
 }
 
 TEST_F(ProtectionFlows, LimitsArrivingWhileTypingLeaveTheTextAlone) {
     positionField().setFocused(true);
     positionField().edit(u"25"_qs);
     QSignalSpy replaced(&positionField(), &LimitFieldState::textReplaced);
-    AccountView a = view;
+    AccountView a = _view;
     a.limits.maxPositionValue = d("3000");
     a.limits.maxEntryValue = d("40");
     publish(a);
@@ -353,7 +353,7 @@ TEST_F(ProtectionFlows, LimitsArrivingWhileTypingLeaveTheTextAlone) {
 }
 
 TEST_F(ProtectionFlows, WithoutKeysNothingAppliesAndTheSwitchReadsOff) {
-    AccountView a = view;
+    AccountView a = _view;
     a.hasCredentials = false;
     publish(a);
     positionField().edit(u"2500"_qs);
@@ -364,25 +364,25 @@ TEST_F(ProtectionFlows, WithoutKeysNothingAppliesAndTheSwitchReadsOff) {
     EXPECT_EQ(form().statusText(), u"Protection needs API keys to work"_qs);
     form().apply();
     EXPECT_FALSE(form().cutPending());
-    EXPECT_TRUE(commands.calls().isEmpty());
+    EXPECT_TRUE(_commands.calls().isEmpty());
 }
 
 TEST_F(ProtectionFlows, DraftsSurviveSwitchingAccountsWhileTheCardStartsOver) {
     positionField().edit(u"2500"_qs);
-    card.openKeys();
-    EXPECT_EQ(card.keysOpenRequests(), 1);
+    _card.openKeys();
+    EXPECT_EQ(_card.keysOpenRequests(), 1);
     AccountView other = account("b2");
-    card.setAccounts({view, other});
-    card.setSelectedId(u"b2"_qs);
-    EXPECT_EQ(card.keysOpenRequests(), 0);
+    _card.setAccounts({_view, other});
+    _card.setSelectedId(u"b2"_qs);
+    EXPECT_EQ(_card.keysOpenRequests(), 0);
     EXPECT_FALSE(form().dirty());
     EXPECT_EQ(positionField().text(), u"1000"_qs);
-    card.setSelectedId(u"a1"_qs);
+    _card.setSelectedId(u"a1"_qs);
     EXPECT_TRUE(form().dirty());
     EXPECT_EQ(positionField().text(), u"2500"_qs);
     EXPECT_EQ(form().meaningText(), thin(u"The limit caps the whole position value, leverage "
                                          u"included — the same number as the \"Value\" "
-                                         u"column on the exchange. A 2\u2009500.00 USDT limit at "
+                                         u"column on the exchange. A 2\u202F500.00 USDT limit at "
                                          u"20x is 125.00 USDT of your own money."));
 }
 
@@ -400,7 +400,7 @@ TEST_F(ProtectionFlows, WorstUsageToneSteps) {
     };
     for (const Case& c : {Case{"690", u"", u"69.0%"}, Case{"700", u"warn", u"70.0%"},
                           Case{"900", u"danger", u"90.0%"}, Case{"1250", u"danger", u"125%"}}) {
-        AccountView a = view;
+        AccountView a = _view;
         a.positions = {position("BTCUSDT", c.notional)};
         publish(a);
         ASSERT_TRUE(form().showWorstUsage());
@@ -412,31 +412,31 @@ TEST_F(ProtectionFlows, WorstUsageToneSteps) {
 
 class KeysFlows : public ProtectionFlows {
 protected:
-    ApiKeysForm& keys() { return *card.apiKeys(); }
+    ApiKeysForm& keys() { return *_card.apiKeys(); }
 };
 
 TEST_F(KeysFlows, OneOperationAtATimeAndBusyClearsWhenItEnds) {
-    commands.setHold(true);
+    _commands.setHold(true);
     keys().test(u" key "_qs, u" secret "_qs);
     EXPECT_TRUE(keys().busy());
     keys().test(u"key"_qs, u"secret"_qs);  // the second press of a double click
     keys().removeKeys();
-    EXPECT_EQ(commands.calls(), QStringList{u"saveCredentials:a1:key:secret:live"_qs});
-    commands.release();
+    EXPECT_EQ(_commands.calls(), QStringList{u"saveCredentials:a1:key:secret:live"_qs});
+    _commands.release();
     settle();
     EXPECT_FALSE(keys().busy());
     keys().removeKeys();
-    EXPECT_EQ(commands.calls().last(), u"clearCredentials:a1"_qs);
-    commands.release();
+    EXPECT_EQ(_commands.calls().last(), u"clearCredentials:a1"_qs);
+    _commands.release();
     settle();
 }
 
 TEST_F(KeysFlows, AnIncompletePairReconnectsWithTheStoredKeysAndIgnoresTheDemoBox) {
     keys().setIsDemo(true);
     keys().test(u"key"_qs, u"   "_qs);
-    EXPECT_EQ(commands.calls(), QStringList{u"reconnect:a1"_qs});
+    EXPECT_EQ(_commands.calls(), QStringList{u"reconnect:a1"_qs});
     // The stored mode overrides the box only when the stored mode changes.
-    AccountView renamed = view;
+    AccountView renamed = _view;
     renamed.label = u"Main"_qs;
     publish(renamed);
     EXPECT_TRUE(keys().isDemo());
@@ -448,7 +448,7 @@ TEST_F(KeysFlows, AnIncompletePairReconnectsWithTheStoredKeysAndIgnoresTheDemoBo
 }
 
 TEST_F(KeysFlows, ConnectingClosesTheOpenBodyAndClearsTheFields) {
-    AccountView a = view;
+    AccountView a = _view;
     a.connection = ConnectionState::connecting;
     publish(a);
     keys().setExpanded(true);
@@ -467,72 +467,72 @@ TEST_F(KeysFlows, ANewAccountWithoutKeysOpensTheBodyAndReadsNotConfigured) {
     EXPECT_EQ(keys().placeholder().size(), 12);
     AccountView fresh = account("new");
     fresh.hasCredentials = false;
-    card.setAccounts({view, fresh});
-    card.setSelectedId(u"new"_qs);
+    _card.setAccounts({_view, fresh});
+    _card.setSelectedId(u"new"_qs);
     EXPECT_TRUE(keys().expanded());
     EXPECT_EQ(keys().statusText(), u"Not configured"_qs);
     EXPECT_EQ(keys().statusTone(), u"muted"_qs);
     EXPECT_EQ(keys().placeholder(), u""_qs);
     keys().setExpanded(false);
-    card.openKeys();
+    _card.openKeys();
     EXPECT_TRUE(keys().expanded());
 }
 
 TEST_F(KeysFlows, AnOperationOfTheCardBeforeDoesNotFreeTheNextOne) {
-    commands.setHold(true);
+    _commands.setHold(true);
     keys().test(u"k"_qs, u"s"_qs);
-    card.setAccounts({view, account("b2")});
-    card.setSelectedId(u"b2"_qs);
+    _card.setAccounts({_view, account("b2")});
+    _card.setSelectedId(u"b2"_qs);
     EXPECT_FALSE(keys().busy());
     keys().test(QString(), QString());
     EXPECT_TRUE(keys().busy());
-    commands.release();  // both finish; only the current card's own operation frees it
+    _commands.release();  // both finish; only the current card's own operation frees it
     settle();
     EXPECT_FALSE(keys().busy());
 }
 
 TEST_F(ProtectionFlows, StaleNoticeFollowsTheClockInWholeSeconds) {
     Timestamp now(std::chrono::seconds(1'800'000'000));
-    card.setClock([&now] { return now; });
-    AccountView a = view;
+    _card.setClock([&now] { return now; });
+    AccountView a = _view;
     a.lastSyncAt = now - 14s;
     publish(a);
-    EXPECT_FALSE(card.stale());
-    QSignalSpy spy(&card, &AccountCardModel::staleChanged);
+    EXPECT_FALSE(_card.stale());
+    QSignalSpy spy(&_card, &AccountCardModel::staleChanged);
     now += 1s;
-    card.tick();
-    ASSERT_TRUE(card.stale());
-    EXPECT_EQ(card.staleText(), u"Data is stale — no update for 15 s"_qs);
-    EXPECT_TRUE(card.staleTooltip().startsWith(u"Last update: "_qs));
+    _card.tick();
+    ASSERT_TRUE(_card.stale());
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 15 s"_qs);
+    EXPECT_TRUE(_card.staleTooltip().startsWith(u"Last update: "_qs));
     now += 300ms;
-    card.tick();  // still 15 s: no redraw
+    _card.tick();  // still 15 s: no redraw
     EXPECT_EQ(spy.count(), 1);
     now += 46s;
-    card.tick();
-    EXPECT_EQ(card.staleText(), u"Data is stale — no update for 1 min"_qs);
+    _card.tick();
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 1 min"_qs);
     now += 2h;
-    card.tick();
-    EXPECT_EQ(card.staleText(), u"Data is stale — no update for over an hour"_qs);
+    _card.tick();
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for over an hour"_qs);
     a.lastSyncAt = now;  // a fresh sync hides it at once
     publish(a);
-    EXPECT_FALSE(card.stale());
+    EXPECT_FALSE(_card.stale());
 }
 
 TEST_F(ProtectionFlows, ErrorNoteOnlyForAccountsWithKeysWhoseConnectionFailed) {
-    AccountView a = view;
+    AccountView a = _view;
     a.connection = ConnectionState::error;
     a.lastError = u"Ошибка соединения"_qs;
     publish(a);
-    EXPECT_TRUE(card.showErrorNote());
-    card.retry();
-    EXPECT_EQ(commands.calls(), QStringList{u"reconnect:a1"_qs});
+    EXPECT_TRUE(_card.showErrorNote());
+    _card.retry();
+    EXPECT_EQ(_commands.calls(), QStringList{u"reconnect:a1"_qs});
     a.hasCredentials = false;
     publish(a);
-    EXPECT_FALSE(card.showErrorNote());
+    EXPECT_FALSE(_card.showErrorNote());
     a.hasCredentials = true;
     a.lastError = QString();
     publish(a);
-    EXPECT_FALSE(card.showErrorNote());
+    EXPECT_FALSE(_card.showErrorNote());
 }
 
 }  // namespace

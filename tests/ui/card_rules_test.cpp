@@ -165,6 +165,12 @@ TEST_F(CardRules, StaleAgeStartsAtFifteenSecondsAndReadsInSecondsMinutesOrOverAn
     }
 }
 
+TEST_F(CardRules, AmountsInRunningTextDoNotBreakBetweenDigitGroups) {
+    EXPECT_EQ(unbreakable(QString::fromUtf16(u"1\u2009234\u2009567.89")),
+              QString::fromUtf16(u"1\u202F234\u202F567.89"));
+    EXPECT_EQ(unbreakable(u"500.00"_qs), u"500.00"_qs);
+}
+
 TEST_F(CardRules, PriceLabelShowsPriceTriggerOrMarket) {
     EXPECT_EQ(priceLabel(order("o", "S", "1", d("64250.5"))),
               QString::fromUtf16(u"64\u2009250.50"));

@@ -10,9 +10,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 

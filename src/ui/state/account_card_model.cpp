@@ -135,7 +135,10 @@ bool AccountCardModel::showErrorNote() const {
 }
 
 QString AccountCardModel::errorText() const {
-    return showErrorNote() ? *_account->lastError : QString();
+    if (!_account || !showErrorNote()) {
+        return {};
+    }
+    return _account->lastError.value_or(QString());
 }
 
 void AccountCardModel::retry() {

@@ -15,8 +15,9 @@ LimitImpact impactOf(const AccountView& account, const RiskLimits& limits) {
     }
     // Order values depend on the positions (mark price), not on the limits, so the
     // account's own view serves for the "copy carrying the limits".
-    if (limits.hasPositionLimit()) {
-        const Decimal& ceiling = *limits.maxPositionValue;
+    if (const std::optional<Decimal>& limit = limits.maxPositionValue;
+        limit && limit->isPositive()) {
+        const Decimal& ceiling = *limit;
         for (const Position& position : account.positions) {
             const Decimal value = account.valueOf(position);
             if (value > ceiling) {
@@ -25,8 +26,8 @@ LimitImpact impactOf(const AccountView& account, const RiskLimits& limits) {
             }
         }
     }
-    if (limits.hasEntryLimit()) {
-        const Decimal& ceiling = *limits.maxEntryValue;
+    if (const std::optional<Decimal>& limit = limits.maxEntryValue; limit && limit->isPositive()) {
+        const Decimal& ceiling = *limit;
         for (const OpenOrder& order : account.openOrders) {
             if (!order.reduceOnly && account.orderValueOf(order) > ceiling) {
                 ++impact.ordersAffected;
@@ -109,6 +110,11 @@ QString ageText(std::chrono::seconds age) {
     return l.hoursMore();
 }
 
+QString unbreakable(const QString& amount) {
+    QString out = amount;
+    return out.replace(QChar(kThinSpace), QChar(0x202F));
+}
+
 QString priceLabel(const OpenOrder& order) {
     if (order.price) {
         return formatMoney(*order.price);
@@ -120,8 +126,9 @@ QString priceLabel(const OpenOrder& order) {
 }
 
 bool isOverEntryLimit(const OpenOrder& order, const Decimal& value, const RiskLimits& limits) {
-    return !order.reduceOnly && limits.enabled && limits.hasEntryLimit() && value.isPositive() &&
-           value > *limits.maxEntryValue;
+    const std::optional<Decimal>& ceiling = limits.maxEntryValue;
+    return !order.reduceOnly && limits.enabled && ceiling && ceiling->isPositive() &&
+           value.isPositive() && value > *ceiling;
 }
 
 QString usageTone(double ratio, const QString& below) {

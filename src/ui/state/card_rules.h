@@ -69,6 +69,11 @@ std::optional<std::chrono::seconds> staleAge(std::optional<Timestamp> lastSyncAt
 // "{count} s" under a minute, "{count} min" under an hour, "over an hour" beyond.
 QString ageText(std::chrono::seconds age);
 
+// An amount for running text: its digit groups are separated by the narrow no-break space
+// (U+202F) instead of the thin space, which Qt's line breaking treats as a break opportunity,
+// so a wrapped sentence never splits a number.
+QString unbreakable(const QString& amount);
+
 // The price cell of an order: its price, "≈" and its trigger price, or "market".
 QString priceLabel(const OpenOrder& order);
 // Whether an order breaks the entry ceiling: not reduce-only, protection on, an entry

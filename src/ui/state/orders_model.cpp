@@ -76,10 +76,10 @@ void OrdersModel::setAccount(const AccountView& account) {
         row.badgeText = row.isBuy ? l.sideLong() : l.sideShort();
         const Decimal value = account.orderValueOf(order);
         row.overLimit = isOverEntryLimit(order, value, account.limits);
-        if (row.overLimit) {
-            row.overLimitTip =
-                l.orderOverLimit() + QStringLiteral(" · ") +
-                l.limitOf(formatMoney(*account.limits.maxEntryValue) + u' ' + l.usdt());
+        if (const std::optional<Decimal>& ceiling = account.limits.maxEntryValue;
+            row.overLimit && ceiling) {
+            row.overLimitTip = l.orderOverLimit() + QStringLiteral(" · ") +
+                               l.limitOf(formatMoney(*ceiling) + u' ' + l.usdt());
         }
         row.reduceOnly = order.reduceOnly;
         if (row.reduceOnly) {

@@ -111,8 +111,9 @@ void PositionsModel::setAccount(const AccountView& account) {
         row.pnlTone = position.unrealisedPnl.isPositive()   ? QStringLiteral("ok")
                       : position.unrealisedPnl.isNegative() ? QStringLiteral("danger")
                                                             : QString();
-        if (account.limits.hasPositionLimit()) {
-            const Decimal& ceiling = *account.limits.maxPositionValue;
+        if (const std::optional<Decimal>& limit = account.limits.maxPositionValue;
+            limit && limit->isPositive()) {
+            const Decimal& ceiling = *limit;
             row.hasUsage = true;
             row.usage = value.toDouble() / ceiling.toDouble();
             row.usageFill = usageFill(row.usage);

@@ -71,8 +71,8 @@ QString ProtectionForm::meaningText() const {
     const Decimal example = chosen && chosen->isPositive() ? *chosen : Decimal(100);
     const Decimal own = example / Decimal(20);
     const L& l = L::of();
-    return l.basisHintNotional(formatMoney(example) + u' ' + l.usdt(),
-                               formatMoney(own) + u' ' + l.usdt());
+    return l.basisHintNotional(unbreakable(formatMoney(example)) + u' ' + l.usdt(),
+                               unbreakable(formatMoney(own)) + u' ' + l.usdt());
 }
 
 bool ProtectionForm::showWorstUsage() const {
@@ -96,7 +96,8 @@ QString ProtectionForm::cutBody() const {
     if (!_pendingCut) {
         return {};
     }
-    return L::of().cutBody(_pendingCut->positionsCut, formatMoney(_pendingCut->cutValue));
+    return L::of().cutBody(_pendingCut->positionsCut,
+                           unbreakable(formatMoney(_pendingCut->cutValue)));
 }
 
 void ProtectionForm::setSwitchOn(bool on) {
