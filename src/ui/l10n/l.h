@@ -35,7 +35,8 @@ public:
     QString accountRemove() const;
     // "Remove “{label}”?"
     QString accountRemoveTitle(const QString& label) const;
-    // "The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched."
+    // "The stored API keys and limits are removed with the card, and protection for this account
+    // stops working. Open positions on the exchange are left untouched."
     QString accountRemoveBody() const;
     // "Cancel"
     QString cancel() const;
@@ -87,7 +88,8 @@ public:
     QString streakBest(int count) const;
     // "Streak on hold"
     QString streakPausedHeadline() const;
-    // "Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back."
+    // "Protection is not running right now, so days are not being counted. What you have earned is
+    // kept and continues once protection is back."
     QString streakPausedNote() const;
 
     // Account card and API keys
@@ -123,7 +125,8 @@ public:
     QString apiTest() const;
     // "Remove keys"
     QString apiClear() const;
-    // "Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs."
+    // "Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings
+    // files or logs."
     QString apiSecurityNote() const;
 
     // Protection section
@@ -159,15 +162,19 @@ public:
     QString limitsCancel() const;
     // "The new limit will cut open positions"
     QString cutTitle() const;
-    // "It will cut {count} positions at market by about {amount} USDT."; one: "It will cut {count} position at market by about {amount} USDT."
+    // "It will cut {count} positions at market by about {amount} USDT."; one: "It will cut {count}
+    // position at market by about {amount} USDT."
     QString cutBody(int count, const QString& amount) const;
-    // "Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding."
+    // "Part of the volume closes at market — the loss gets realized. The numbers are approximate:
+    // the engine computes the exact size with lot-step rounding."
     QString cutTail() const;
     // "Active orders will also be shrunk or cancelled."
     QString cutOrders() const;
-    // "The limit caps the whole position value, leverage included — the same number as the \"Value\" column on the exchange. A {limit} limit at 20x is {own} of your own money."
+    // "The limit caps the whole position value, leverage included — the same number as the
+    // \"Value\" column on the exchange. A {limit} limit at 20x is {own} of your own money."
     QString basisHintNotional(const QString& limit, const QString& own) const;
-    // "Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited."
+    // "Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the
+    // app and are not limited."
     QString limitScope() const;
     // "Closest position to the limit"
     QString worstUsage() const;
@@ -239,13 +246,16 @@ public:
     QString updateAction() const;
     // "This version may not protect you"
     QString updateUnsupportedTitle() const;
-    // "Version {version} has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions."
+    // "Version {version} has a known defect: limits may fail to fire while the app still looks
+    // healthy. Update before you open new positions."
     QString updateUnsupportedBody(const QString& version) const;
     // "The app will close during the update"
     QString updateDialogTitle() const;
-    // "While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable."
+    // "While you install the new version the app is not running: limits are not checked and
+    // positions are not reduced. Pick a moment when that is acceptable."
     QString updateDialogBody() const;
-    // "You have {count} open positions right now."; one: "You have {count} open position right now."
+    // "You have {count} open positions right now."; one: "You have {count} open position right
+    // now."
     QString updateDialogPositions(int count) const;
     // "What is new"
     QString updateNotes() const;
@@ -263,7 +273,8 @@ public:
     QString languageSystem() const;
     // "machine"
     QString languageMachine() const;
-    // "Machine-translated, not reviewed by a native speaker. English and Russian are written by hand."
+    // "Machine-translated, not reviewed by a native speaker. English and Russian are written by
+    // hand."
     QString languageMachineNote() const;
     // "Theme"
     QString theme() const;
@@ -289,7 +300,8 @@ public:
     // Desktop notifications
     // "Kestrand is still running"
     QString hiddenNoticeTitle() const;
-    // "Protection keeps running with the window closed. Start Kestrand again to bring the window back."
+    // "Protection keeps running with the window closed. Start Kestrand again to bring the window
+    // back."
     QString hiddenNoticeBody() const;
 
     // Streak messages
@@ -299,7 +311,8 @@ public:
     QString msHalfYear() const;
     // "One hundred days. That is longer than most trading systems last."
     QString msHundred() const;
-    // "A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it."
+    // "A month without a breach. Look at your limit — perhaps it is time to leave it alone rather
+    // than raise it."
     QString msMonth() const;
     // "Three days in a row without a breach. That is no longer an accident."
     QString msThree() const;
@@ -311,9 +324,11 @@ public:
     QString msTwoWeeks() const;
     // "A full week without a single breach. The habit has started."
     QString msWeek() const;
-    // "A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell."
+    // "A year without a breach. Nobody tells stories about streaks like this, because there is
+    // nothing to tell."
     QString msYear() const;
-    // "You came back to the desk with a limit in place. That is the difference between a slip and a wipeout."
+    // "You came back to the desk with a limit in place. That is the difference between a slip and a
+    // wipeout."
     QString recCameBackWithLimit() const;
     // "Yesterday was a breach, today is clean. The count starts over."
     QString recCleanDay() const;
@@ -349,23 +364,28 @@ public:
     QString tipCalmSize() const;
     // "A breach is data, not a verdict. The limiter exists so that breaking down costs you less."
     QString tipDataNotVerdict() const;
-    // "Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling."
+    // "Do not raise the limit today. Right after a breach it is not judgement that wants a higher
+    // ceiling."
     QString tipDontRaise() const;
     // "Do not try to win it back today. Revenge trading is the same entry, only bigger."
     QString tipNoRevenge() const;
     // "Take your phone to another room for an hour. Do not switch it off — carry it away."
     QString tipPhoneAway() const;
-    // "Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts."
+    // "Say out loud how much you are willing to lose today. Out loud — said silently, the number
+    // drifts."
     QString tipSayAloud() const;
     // "Count the hours you slept. Under six, and the trading day is over."
     QString tipSleep() const;
-    // "Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen."
+    // "Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from
+    // the screen."
     QString tipStepAway() const;
-    // "If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss."
+    // "If this is the third breach this week, the market is not the problem. Cut the limit to a
+    // size you will not miss."
     QString tipThirdTime() const;
     // "Take a walk without your phone. Twenty minutes on foot bring your arithmetic back."
     QString tipWalk() const;
-    // "Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle."
+    // "Drink water and eat something. Hunger and dehydration shrink your horizon to a single
+    // candle."
     QString tipWaterFood() const;
     // "Write down what happened in the minute before you entered. Not on the chart — inside you."
     QString tipWriteDown() const;

@@ -15,7 +15,9 @@ LQml::LQml(QObject* parent) : QObject(parent) {
     }
 }
 
-QString LQml::languageCode() const { return interfaceLanguage().code; }
+QString LQml::languageCode() const {
+    return interfaceLanguage().code;
+}
 
 bool LQml::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
@@ -24,172 +26,506 @@ bool LQml::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QString LQml::accountAdd() const { return L::of().accountAdd(); }
-QString LQml::accountMenu() const { return L::of().accountMenu(); }
-QString LQml::accountRename() const { return L::of().accountRename(); }
-QString LQml::accountRenameTitle() const { return L::of().accountRenameTitle(); }
-QString LQml::accountNameLabel() const { return L::of().accountNameLabel(); }
-QString LQml::accountRemove() const { return L::of().accountRemove(); }
-QString LQml::accountRemoveTitle(const QString& label) const { return L::of().accountRemoveTitle(label); }
-QString LQml::accountRemoveBody() const { return L::of().accountRemoveBody(); }
-QString LQml::cancel() const { return L::of().cancel(); }
-QString LQml::save() const { return L::of().save(); }
-QString LQml::delete_() const { return L::of().delete_(); }
-QString LQml::backToAccounts() const { return L::of().backToAccounts(); }
-QString LQml::navSettings() const { return L::of().navSettings(); }
-QString LQml::noAccounts() const { return L::of().noAccounts(); }
-QString LQml::noAccountsHint() const { return L::of().noAccountsHint(); }
-QString LQml::equity() const { return L::of().equity(); }
-QString LQml::usdt() const { return L::of().usdt(); }
-QString LQml::badgeDemo() const { return L::of().badgeDemo(); }
-QString LQml::badgeReal() const { return L::of().badgeReal(); }
-QString LQml::protProtecting() const { return L::of().protProtecting(); }
-QString LQml::protError() const { return L::of().protError(); }
-QString LQml::errorPrefix(const QString& error) const { return L::of().errorPrefix(error); }
-QString LQml::protNoKeys() const { return L::of().protNoKeys(); }
-QString LQml::protNoLimits() const { return L::of().protNoLimits(); }
-QString LQml::protConnecting() const { return L::of().protConnecting(); }
-QString LQml::protDisconnected() const { return L::of().protDisconnected(); }
-QString LQml::protSwitchOff() const { return L::of().protSwitchOff(); }
-QString LQml::streakSidebarLabel() const { return L::of().streakSidebarLabel(); }
-QString LQml::streakDaysShort(int count) const { return L::of().streakDaysShort(count); }
-QString LQml::streakHeadline(int count) const { return L::of().streakHeadline(count); }
-QString LQml::streakBrokenHeadline() const { return L::of().streakBrokenHeadline(); }
-QString LQml::streakBest(int count) const { return L::of().streakBest(count); }
-QString LQml::streakPausedHeadline() const { return L::of().streakPausedHeadline(); }
-QString LQml::streakPausedNote() const { return L::of().streakPausedNote(); }
-QString LQml::staleFor(const QString& age) const { return L::of().staleFor(age); }
-QString LQml::staleTooltip(const QString& time) const { return L::of().staleTooltip(time); }
-QString LQml::secondsShort(int count) const { return L::of().secondsShort(count); }
-QString LQml::minutesShort(int count) const { return L::of().minutesShort(count); }
-QString LQml::hoursMore() const { return L::of().hoursMore(); }
-QString LQml::retry() const { return L::of().retry(); }
-QString LQml::apiTitle() const { return L::of().apiTitle(); }
-QString LQml::apiConfigured() const { return L::of().apiConfigured(); }
-QString LQml::apiFailed() const { return L::of().apiFailed(); }
-QString LQml::apiNotConfigured() const { return L::of().apiNotConfigured(); }
-QString LQml::apiKey() const { return L::of().apiKey(); }
-QString LQml::apiSecret() const { return L::of().apiSecret(); }
-QString LQml::apiDemo() const { return L::of().apiDemo(); }
-QString LQml::apiDemoHint() const { return L::of().apiDemoHint(); }
-QString LQml::apiTest() const { return L::of().apiTest(); }
-QString LQml::apiClear() const { return L::of().apiClear(); }
-QString LQml::apiSecurityNote() const { return L::of().apiSecurityNote(); }
-QString LQml::protectionTitle() const { return L::of().protectionTitle(); }
-QString LQml::protectionBlockedCredentials() const { return L::of().protectionBlockedCredentials(); }
-QString LQml::protectionBlockedHint() const { return L::of().protectionBlockedHint(); }
-QString LQml::protectionOpenKeys() const { return L::of().protectionOpenKeys(); }
-QString LQml::maxPositionValue() const { return L::of().maxPositionValue(); }
-QString LQml::maxPositionHint() const { return L::of().maxPositionHint(); }
-QString LQml::maxEntryValue() const { return L::of().maxEntryValue(); }
-QString LQml::maxEntryHint() const { return L::of().maxEntryHint(); }
-QString LQml::limitActive() const { return L::of().limitActive(); }
-QString LQml::limitDisabled() const { return L::of().limitDisabled(); }
-QString LQml::limitsNotApplied() const { return L::of().limitsNotApplied(); }
-QString LQml::limitsDirty() const { return L::of().limitsDirty(); }
-QString LQml::limitsDirtyHint() const { return L::of().limitsDirtyHint(); }
-QString LQml::limitsApply() const { return L::of().limitsApply(); }
-QString LQml::limitsCancel() const { return L::of().limitsCancel(); }
-QString LQml::cutTitle() const { return L::of().cutTitle(); }
-QString LQml::cutBody(int count, const QString& amount) const { return L::of().cutBody(count, amount); }
-QString LQml::cutTail() const { return L::of().cutTail(); }
-QString LQml::cutOrders() const { return L::of().cutOrders(); }
-QString LQml::basisHintNotional(const QString& limit, const QString& own) const { return L::of().basisHintNotional(limit, own); }
-QString LQml::limitScope() const { return L::of().limitScope(); }
-QString LQml::worstUsage() const { return L::of().worstUsage(); }
-QString LQml::positionsTitle() const { return L::of().positionsTitle(); }
-QString LQml::noPositions() const { return L::of().noPositions(); }
-QString LQml::noPositionsHint() const { return L::of().noPositionsHint(); }
-QString LQml::ordersTitle() const { return L::of().ordersTitle(); }
-QString LQml::noOrders() const { return L::of().noOrders(); }
-QString LQml::noOrdersHint() const { return L::of().noOrdersHint(); }
-QString LQml::eventsTitle() const { return L::of().eventsTitle(); }
-QString LQml::noEvents() const { return L::of().noEvents(); }
-QString LQml::noEventsHint() const { return L::of().noEventsHint(); }
-QString LQml::colSymbol() const { return L::of().colSymbol(); }
-QString LQml::colSize() const { return L::of().colSize(); }
-QString LQml::colPrice() const { return L::of().colPrice(); }
-QString LQml::colValue() const { return L::of().colValue(); }
-QString LQml::colPnl() const { return L::of().colPnl(); }
-QString LQml::sideLong() const { return L::of().sideLong(); }
-QString LQml::sideShort() const { return L::of().sideShort(); }
-QString LQml::ofLimit() const { return L::of().ofLimit(); }
-QString LQml::orderOverLimit() const { return L::of().orderOverLimit(); }
-QString LQml::limitOf(const QString& amount) const { return L::of().limitOf(amount); }
-QString LQml::reduceOnly() const { return L::of().reduceOnly(); }
-QString LQml::reduceOnlyHint() const { return L::of().reduceOnlyHint(); }
-QString LQml::orderFilled() const { return L::of().orderFilled(); }
-QString LQml::orderMarket() const { return L::of().orderMarket(); }
-QString LQml::eventAccountChanged() const { return L::of().eventAccountChanged(); }
-QString LQml::statusNoAccounts() const { return L::of().statusNoAccounts(); }
-QString LQml::statusProtectionFailed() const { return L::of().statusProtectionFailed(); }
-QString LQml::statusProtectionPartial(int protecting, int total) const { return L::of().statusProtectionPartial(protecting, total); }
-QString LQml::statusProtectionOn() const { return L::of().statusProtectionOn(); }
-QString LQml::accountsCount(int count) const { return L::of().accountsCount(count); }
-QString LQml::updateAvailable(const QString& version) const { return L::of().updateAvailable(version); }
-QString LQml::updateAction() const { return L::of().updateAction(); }
-QString LQml::updateUnsupportedTitle() const { return L::of().updateUnsupportedTitle(); }
-QString LQml::updateUnsupportedBody(const QString& version) const { return L::of().updateUnsupportedBody(version); }
-QString LQml::updateDialogTitle() const { return L::of().updateDialogTitle(); }
-QString LQml::updateDialogBody() const { return L::of().updateDialogBody(); }
-QString LQml::updateDialogPositions(int count) const { return L::of().updateDialogPositions(count); }
-QString LQml::updateNotes() const { return L::of().updateNotes(); }
-QString LQml::updateDialogOpen() const { return L::of().updateDialogOpen(); }
-QString LQml::settingsTitle() const { return L::of().settingsTitle(); }
-QString LQml::appearanceSection() const { return L::of().appearanceSection(); }
-QString LQml::language() const { return L::of().language(); }
-QString LQml::languageSystem() const { return L::of().languageSystem(); }
-QString LQml::languageMachine() const { return L::of().languageMachine(); }
-QString LQml::languageMachineNote() const { return L::of().languageMachineNote(); }
-QString LQml::theme() const { return L::of().theme(); }
-QString LQml::themeSystem() const { return L::of().themeSystem(); }
-QString LQml::themeDark() const { return L::of().themeDark(); }
-QString LQml::themeLight() const { return L::of().themeLight(); }
-QString LQml::systemSection() const { return L::of().systemSection(); }
-QString LQml::minimizeToTray() const { return L::of().minimizeToTray(); }
-QString LQml::minimizeToTrayHint() const { return L::of().minimizeToTrayHint(); }
-QString LQml::autoStart() const { return L::of().autoStart(); }
-QString LQml::autoStartHint() const { return L::of().autoStartHint(); }
-QString LQml::autoStartUnavailable() const { return L::of().autoStartUnavailable(); }
-QString LQml::hiddenNoticeTitle() const { return L::of().hiddenNoticeTitle(); }
-QString LQml::hiddenNoticeBody() const { return L::of().hiddenNoticeBody(); }
-QString LQml::msFirstDay() const { return L::of().msFirstDay(); }
-QString LQml::msHalfYear() const { return L::of().msHalfYear(); }
-QString LQml::msHundred() const { return L::of().msHundred(); }
-QString LQml::msMonth() const { return L::of().msMonth(); }
-QString LQml::msThree() const { return L::of().msThree(); }
-QString LQml::msThreeWeeks() const { return L::of().msThreeWeeks(); }
-QString LQml::msTwoMonths() const { return L::of().msTwoMonths(); }
-QString LQml::msTwoWeeks() const { return L::of().msTwoWeeks(); }
-QString LQml::msWeek() const { return L::of().msWeek(); }
-QString LQml::msYear() const { return L::of().msYear(); }
-QString LQml::recCameBackWithLimit() const { return L::of().recCameBackWithLimit(); }
-QString LQml::recCleanDay() const { return L::of().recCleanDay(); }
-QString LQml::recCountedSeparately() const { return L::of().recCountedSeparately(); }
-QString LQml::recFirstIsPriciest() const { return L::of().recFirstIsPriciest(); }
-QString LQml::recHabitStays() const { return L::of().recHabitStays(); }
-QString LQml::recRepeatTomorrow() const { return L::of().recRepeatTomorrow(); }
-QString LQml::stdBoringIsGood() const { return L::of().stdBoringIsGood(); }
-QString LQml::stdCalmBeatsLucky() const { return L::of().stdCalmBeatsLucky(); }
-QString LQml::stdCeilingUntested() const { return L::of().stdCeilingUntested(); }
-QString LQml::stdGrowsQuietly() const { return L::of().stdGrowsQuietly(); }
-QString LQml::stdHolding() const { return L::of().stdHolding(); }
-QString LQml::stdNoIntervention() const { return L::of().stdNoIntervention(); }
-QString LQml::stdNotNeeded() const { return L::of().stdNotNeeded(); }
-QString LQml::stdNothingHappened() const { return L::of().stdNothingHappened(); }
-QString LQml::stdSizeUnderControl() const { return L::of().stdSizeUnderControl(); }
-QString LQml::stdYourRules() const { return L::of().stdYourRules(); }
-QString LQml::tipCalmSize() const { return L::of().tipCalmSize(); }
-QString LQml::tipDataNotVerdict() const { return L::of().tipDataNotVerdict(); }
-QString LQml::tipDontRaise() const { return L::of().tipDontRaise(); }
-QString LQml::tipNoRevenge() const { return L::of().tipNoRevenge(); }
-QString LQml::tipPhoneAway() const { return L::of().tipPhoneAway(); }
-QString LQml::tipSayAloud() const { return L::of().tipSayAloud(); }
-QString LQml::tipSleep() const { return L::of().tipSleep(); }
-QString LQml::tipStepAway() const { return L::of().tipStepAway(); }
-QString LQml::tipThirdTime() const { return L::of().tipThirdTime(); }
-QString LQml::tipWalk() const { return L::of().tipWalk(); }
-QString LQml::tipWaterFood() const { return L::of().tipWaterFood(); }
-QString LQml::tipWriteDown() const { return L::of().tipWriteDown(); }
+QString LQml::accountAdd() const {
+    return L::of().accountAdd();
+}
+QString LQml::accountMenu() const {
+    return L::of().accountMenu();
+}
+QString LQml::accountRename() const {
+    return L::of().accountRename();
+}
+QString LQml::accountRenameTitle() const {
+    return L::of().accountRenameTitle();
+}
+QString LQml::accountNameLabel() const {
+    return L::of().accountNameLabel();
+}
+QString LQml::accountRemove() const {
+    return L::of().accountRemove();
+}
+QString LQml::accountRemoveTitle(const QString& label) const {
+    return L::of().accountRemoveTitle(label);
+}
+QString LQml::accountRemoveBody() const {
+    return L::of().accountRemoveBody();
+}
+QString LQml::cancel() const {
+    return L::of().cancel();
+}
+QString LQml::save() const {
+    return L::of().save();
+}
+QString LQml::delete_() const {
+    return L::of().delete_();
+}
+QString LQml::backToAccounts() const {
+    return L::of().backToAccounts();
+}
+QString LQml::navSettings() const {
+    return L::of().navSettings();
+}
+QString LQml::noAccounts() const {
+    return L::of().noAccounts();
+}
+QString LQml::noAccountsHint() const {
+    return L::of().noAccountsHint();
+}
+QString LQml::equity() const {
+    return L::of().equity();
+}
+QString LQml::usdt() const {
+    return L::of().usdt();
+}
+QString LQml::badgeDemo() const {
+    return L::of().badgeDemo();
+}
+QString LQml::badgeReal() const {
+    return L::of().badgeReal();
+}
+QString LQml::protProtecting() const {
+    return L::of().protProtecting();
+}
+QString LQml::protError() const {
+    return L::of().protError();
+}
+QString LQml::errorPrefix(const QString& error) const {
+    return L::of().errorPrefix(error);
+}
+QString LQml::protNoKeys() const {
+    return L::of().protNoKeys();
+}
+QString LQml::protNoLimits() const {
+    return L::of().protNoLimits();
+}
+QString LQml::protConnecting() const {
+    return L::of().protConnecting();
+}
+QString LQml::protDisconnected() const {
+    return L::of().protDisconnected();
+}
+QString LQml::protSwitchOff() const {
+    return L::of().protSwitchOff();
+}
+QString LQml::streakSidebarLabel() const {
+    return L::of().streakSidebarLabel();
+}
+QString LQml::streakDaysShort(int count) const {
+    return L::of().streakDaysShort(count);
+}
+QString LQml::streakHeadline(int count) const {
+    return L::of().streakHeadline(count);
+}
+QString LQml::streakBrokenHeadline() const {
+    return L::of().streakBrokenHeadline();
+}
+QString LQml::streakBest(int count) const {
+    return L::of().streakBest(count);
+}
+QString LQml::streakPausedHeadline() const {
+    return L::of().streakPausedHeadline();
+}
+QString LQml::streakPausedNote() const {
+    return L::of().streakPausedNote();
+}
+QString LQml::staleFor(const QString& age) const {
+    return L::of().staleFor(age);
+}
+QString LQml::staleTooltip(const QString& time) const {
+    return L::of().staleTooltip(time);
+}
+QString LQml::secondsShort(int count) const {
+    return L::of().secondsShort(count);
+}
+QString LQml::minutesShort(int count) const {
+    return L::of().minutesShort(count);
+}
+QString LQml::hoursMore() const {
+    return L::of().hoursMore();
+}
+QString LQml::retry() const {
+    return L::of().retry();
+}
+QString LQml::apiTitle() const {
+    return L::of().apiTitle();
+}
+QString LQml::apiConfigured() const {
+    return L::of().apiConfigured();
+}
+QString LQml::apiFailed() const {
+    return L::of().apiFailed();
+}
+QString LQml::apiNotConfigured() const {
+    return L::of().apiNotConfigured();
+}
+QString LQml::apiKey() const {
+    return L::of().apiKey();
+}
+QString LQml::apiSecret() const {
+    return L::of().apiSecret();
+}
+QString LQml::apiDemo() const {
+    return L::of().apiDemo();
+}
+QString LQml::apiDemoHint() const {
+    return L::of().apiDemoHint();
+}
+QString LQml::apiTest() const {
+    return L::of().apiTest();
+}
+QString LQml::apiClear() const {
+    return L::of().apiClear();
+}
+QString LQml::apiSecurityNote() const {
+    return L::of().apiSecurityNote();
+}
+QString LQml::protectionTitle() const {
+    return L::of().protectionTitle();
+}
+QString LQml::protectionBlockedCredentials() const {
+    return L::of().protectionBlockedCredentials();
+}
+QString LQml::protectionBlockedHint() const {
+    return L::of().protectionBlockedHint();
+}
+QString LQml::protectionOpenKeys() const {
+    return L::of().protectionOpenKeys();
+}
+QString LQml::maxPositionValue() const {
+    return L::of().maxPositionValue();
+}
+QString LQml::maxPositionHint() const {
+    return L::of().maxPositionHint();
+}
+QString LQml::maxEntryValue() const {
+    return L::of().maxEntryValue();
+}
+QString LQml::maxEntryHint() const {
+    return L::of().maxEntryHint();
+}
+QString LQml::limitActive() const {
+    return L::of().limitActive();
+}
+QString LQml::limitDisabled() const {
+    return L::of().limitDisabled();
+}
+QString LQml::limitsNotApplied() const {
+    return L::of().limitsNotApplied();
+}
+QString LQml::limitsDirty() const {
+    return L::of().limitsDirty();
+}
+QString LQml::limitsDirtyHint() const {
+    return L::of().limitsDirtyHint();
+}
+QString LQml::limitsApply() const {
+    return L::of().limitsApply();
+}
+QString LQml::limitsCancel() const {
+    return L::of().limitsCancel();
+}
+QString LQml::cutTitle() const {
+    return L::of().cutTitle();
+}
+QString LQml::cutBody(int count, const QString& amount) const {
+    return L::of().cutBody(count, amount);
+}
+QString LQml::cutTail() const {
+    return L::of().cutTail();
+}
+QString LQml::cutOrders() const {
+    return L::of().cutOrders();
+}
+QString LQml::basisHintNotional(const QString& limit, const QString& own) const {
+    return L::of().basisHintNotional(limit, own);
+}
+QString LQml::limitScope() const {
+    return L::of().limitScope();
+}
+QString LQml::worstUsage() const {
+    return L::of().worstUsage();
+}
+QString LQml::positionsTitle() const {
+    return L::of().positionsTitle();
+}
+QString LQml::noPositions() const {
+    return L::of().noPositions();
+}
+QString LQml::noPositionsHint() const {
+    return L::of().noPositionsHint();
+}
+QString LQml::ordersTitle() const {
+    return L::of().ordersTitle();
+}
+QString LQml::noOrders() const {
+    return L::of().noOrders();
+}
+QString LQml::noOrdersHint() const {
+    return L::of().noOrdersHint();
+}
+QString LQml::eventsTitle() const {
+    return L::of().eventsTitle();
+}
+QString LQml::noEvents() const {
+    return L::of().noEvents();
+}
+QString LQml::noEventsHint() const {
+    return L::of().noEventsHint();
+}
+QString LQml::colSymbol() const {
+    return L::of().colSymbol();
+}
+QString LQml::colSize() const {
+    return L::of().colSize();
+}
+QString LQml::colPrice() const {
+    return L::of().colPrice();
+}
+QString LQml::colValue() const {
+    return L::of().colValue();
+}
+QString LQml::colPnl() const {
+    return L::of().colPnl();
+}
+QString LQml::sideLong() const {
+    return L::of().sideLong();
+}
+QString LQml::sideShort() const {
+    return L::of().sideShort();
+}
+QString LQml::ofLimit() const {
+    return L::of().ofLimit();
+}
+QString LQml::orderOverLimit() const {
+    return L::of().orderOverLimit();
+}
+QString LQml::limitOf(const QString& amount) const {
+    return L::of().limitOf(amount);
+}
+QString LQml::reduceOnly() const {
+    return L::of().reduceOnly();
+}
+QString LQml::reduceOnlyHint() const {
+    return L::of().reduceOnlyHint();
+}
+QString LQml::orderFilled() const {
+    return L::of().orderFilled();
+}
+QString LQml::orderMarket() const {
+    return L::of().orderMarket();
+}
+QString LQml::eventAccountChanged() const {
+    return L::of().eventAccountChanged();
+}
+QString LQml::statusNoAccounts() const {
+    return L::of().statusNoAccounts();
+}
+QString LQml::statusProtectionFailed() const {
+    return L::of().statusProtectionFailed();
+}
+QString LQml::statusProtectionPartial(int protecting, int total) const {
+    return L::of().statusProtectionPartial(protecting, total);
+}
+QString LQml::statusProtectionOn() const {
+    return L::of().statusProtectionOn();
+}
+QString LQml::accountsCount(int count) const {
+    return L::of().accountsCount(count);
+}
+QString LQml::updateAvailable(const QString& version) const {
+    return L::of().updateAvailable(version);
+}
+QString LQml::updateAction() const {
+    return L::of().updateAction();
+}
+QString LQml::updateUnsupportedTitle() const {
+    return L::of().updateUnsupportedTitle();
+}
+QString LQml::updateUnsupportedBody(const QString& version) const {
+    return L::of().updateUnsupportedBody(version);
+}
+QString LQml::updateDialogTitle() const {
+    return L::of().updateDialogTitle();
+}
+QString LQml::updateDialogBody() const {
+    return L::of().updateDialogBody();
+}
+QString LQml::updateDialogPositions(int count) const {
+    return L::of().updateDialogPositions(count);
+}
+QString LQml::updateNotes() const {
+    return L::of().updateNotes();
+}
+QString LQml::updateDialogOpen() const {
+    return L::of().updateDialogOpen();
+}
+QString LQml::settingsTitle() const {
+    return L::of().settingsTitle();
+}
+QString LQml::appearanceSection() const {
+    return L::of().appearanceSection();
+}
+QString LQml::language() const {
+    return L::of().language();
+}
+QString LQml::languageSystem() const {
+    return L::of().languageSystem();
+}
+QString LQml::languageMachine() const {
+    return L::of().languageMachine();
+}
+QString LQml::languageMachineNote() const {
+    return L::of().languageMachineNote();
+}
+QString LQml::theme() const {
+    return L::of().theme();
+}
+QString LQml::themeSystem() const {
+    return L::of().themeSystem();
+}
+QString LQml::themeDark() const {
+    return L::of().themeDark();
+}
+QString LQml::themeLight() const {
+    return L::of().themeLight();
+}
+QString LQml::systemSection() const {
+    return L::of().systemSection();
+}
+QString LQml::minimizeToTray() const {
+    return L::of().minimizeToTray();
+}
+QString LQml::minimizeToTrayHint() const {
+    return L::of().minimizeToTrayHint();
+}
+QString LQml::autoStart() const {
+    return L::of().autoStart();
+}
+QString LQml::autoStartHint() const {
+    return L::of().autoStartHint();
+}
+QString LQml::autoStartUnavailable() const {
+    return L::of().autoStartUnavailable();
+}
+QString LQml::hiddenNoticeTitle() const {
+    return L::of().hiddenNoticeTitle();
+}
+QString LQml::hiddenNoticeBody() const {
+    return L::of().hiddenNoticeBody();
+}
+QString LQml::msFirstDay() const {
+    return L::of().msFirstDay();
+}
+QString LQml::msHalfYear() const {
+    return L::of().msHalfYear();
+}
+QString LQml::msHundred() const {
+    return L::of().msHundred();
+}
+QString LQml::msMonth() const {
+    return L::of().msMonth();
+}
+QString LQml::msThree() const {
+    return L::of().msThree();
+}
+QString LQml::msThreeWeeks() const {
+    return L::of().msThreeWeeks();
+}
+QString LQml::msTwoMonths() const {
+    return L::of().msTwoMonths();
+}
+QString LQml::msTwoWeeks() const {
+    return L::of().msTwoWeeks();
+}
+QString LQml::msWeek() const {
+    return L::of().msWeek();
+}
+QString LQml::msYear() const {
+    return L::of().msYear();
+}
+QString LQml::recCameBackWithLimit() const {
+    return L::of().recCameBackWithLimit();
+}
+QString LQml::recCleanDay() const {
+    return L::of().recCleanDay();
+}
+QString LQml::recCountedSeparately() const {
+    return L::of().recCountedSeparately();
+}
+QString LQml::recFirstIsPriciest() const {
+    return L::of().recFirstIsPriciest();
+}
+QString LQml::recHabitStays() const {
+    return L::of().recHabitStays();
+}
+QString LQml::recRepeatTomorrow() const {
+    return L::of().recRepeatTomorrow();
+}
+QString LQml::stdBoringIsGood() const {
+    return L::of().stdBoringIsGood();
+}
+QString LQml::stdCalmBeatsLucky() const {
+    return L::of().stdCalmBeatsLucky();
+}
+QString LQml::stdCeilingUntested() const {
+    return L::of().stdCeilingUntested();
+}
+QString LQml::stdGrowsQuietly() const {
+    return L::of().stdGrowsQuietly();
+}
+QString LQml::stdHolding() const {
+    return L::of().stdHolding();
+}
+QString LQml::stdNoIntervention() const {
+    return L::of().stdNoIntervention();
+}
+QString LQml::stdNotNeeded() const {
+    return L::of().stdNotNeeded();
+}
+QString LQml::stdNothingHappened() const {
+    return L::of().stdNothingHappened();
+}
+QString LQml::stdSizeUnderControl() const {
+    return L::of().stdSizeUnderControl();
+}
+QString LQml::stdYourRules() const {
+    return L::of().stdYourRules();
+}
+QString LQml::tipCalmSize() const {
+    return L::of().tipCalmSize();
+}
+QString LQml::tipDataNotVerdict() const {
+    return L::of().tipDataNotVerdict();
+}
+QString LQml::tipDontRaise() const {
+    return L::of().tipDontRaise();
+}
+QString LQml::tipNoRevenge() const {
+    return L::of().tipNoRevenge();
+}
+QString LQml::tipPhoneAway() const {
+    return L::of().tipPhoneAway();
+}
+QString LQml::tipSayAloud() const {
+    return L::of().tipSayAloud();
+}
+QString LQml::tipSleep() const {
+    return L::of().tipSleep();
+}
+QString LQml::tipStepAway() const {
+    return L::of().tipStepAway();
+}
+QString LQml::tipThirdTime() const {
+    return L::of().tipThirdTime();
+}
+QString LQml::tipWalk() const {
+    return L::of().tipWalk();
+}
+QString LQml::tipWaterFood() const {
+    return L::of().tipWaterFood();
+}
+QString LQml::tipWriteDown() const {
+    return L::of().tipWriteDown();
+}
 
 }  // namespace kestrand::ui
