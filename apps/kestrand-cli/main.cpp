@@ -47,7 +47,8 @@ void printUsage(std::ostream& os) {
     os << "\n"
           "Options:\n"
           "  -h, --help        show this help; \"kestrand-cli COMMAND --help\" shows a\n"
-          "                    command's own help\n";
+          "                    command's own help\n"
+          "  --version         print the version\n";
 }
 
 const Command* findCommand(std::string_view name) {
@@ -63,6 +64,10 @@ int dispatch(const std::vector<std::string>& args) {
     if (args.empty()) {
         printUsage(std::cerr);
         return kestrand::cli::kExitUsage;
+    }
+    if (args[0] == "--version") {
+        std::cout << "kestrand-cli " << KESTRAND_VERSION << "\n";
+        return kestrand::cli::kExitOk;
     }
     if (isHelp(args[0])) {
         if (args.size() > 1) {

@@ -10,12 +10,15 @@
 
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
+#include "platform/app_profile.h"
 #include "platform/platform_services/platform_services.h"
-#include "support/detached.h"
+#include "platform/update_source/update_source.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 #include "ui/root/interface_root.h"
+#include "ui/state/account_status.h"
 #include "ui/state/frame_model.h"
+#include "ui/state/protection_notices.h"
 #include "ui/state/shell_model.h"
 
 namespace kestrand::app {
@@ -35,6 +38,8 @@ DesktopApp::~DesktopApp() {
     // the accounts (the registry), then the platform.
     _window.reset();
     _qml.reset();
+    _notices.reset();
+    _updates.reset();
     _shell.reset();
     _frame.reset();
     _providers.reset();
@@ -51,6 +56,7 @@ QCoro::Task<bool> DesktopApp::start() {
     // The interface exists (hidden) before the shell starts, so the window controller has
     // the window to size, place and show.
     _frame = std::make_unique<ui::FrameModel>();
+    _frame->setTryIt(AppProfile::current().tryIt);
     _shell = std::make_unique<ui::ShellModel>();
     _qml = std::make_unique<QQmlEngine>();
     ui::prepareEngine(*_qml);
@@ -83,25 +89,61 @@ QCoro::Task<bool> DesktopApp::start() {
     };
     _providers = std::make_unique<Providers>(std::move(overrides));
 
+    co_await _connectState();
+    co_return true;
+}
+
+QCoro::Task<void> DesktopApp::_connectState() {
+    ui::WorkspaceState& workspace = *_shell->workspace();
+    ui::SettingsForm& form = *_shell->settingsForm();
+
     SettingsNotifier& settings = _providers->settings();
-    const auto applySettings = [frame = _frame.get()](const SettingsView& view) {
-        frame->applySettings(view.locale, themeModeName(view.themeMode));
+    _notices = std::make_unique<ui::ProtectionNotices>(
+        RuntimeScheduler::system(),
+        [notifier = &_services->notifier()](const QString& title, const QString& body) {
+            notifier->notify(title, body);
+        },
+        _providers->runtimeConfig().staleAfter);
+    const auto applySettings = [this, &form](const SettingsView& view) {
+        _frame->applySettings(view.locale, themeModeName(view.themeMode));
+        form.setSettings(view);
+        _notices->setEnabled(view.notifications);
     };
     applySettings(settings.settings());
     QObject::connect(&settings, &SettingsNotifier::settingsChanged, _frame.get(), applySettings);
+    form.setCommands(&_providers->settingsCommands());
+
+    workspace.setAccountCommands(&_providers->accountCommands());
+    _shell->card()->setCommands(&_providers->accountCommands());
+    workspace.setUrlOpener(_providers->urlOpener());
+    SelectedAccountIdNotifier& selected = _providers->selectedAccountId();
+    workspace.setExternalSelection(selected.selectedId());
+    QObject::connect(
+        &selected, &SelectedAccountIdNotifier::selectedIdChanged, &workspace,
+        [&workspace](const std::optional<QString>& id) { workspace.setExternalSelection(id); });
 
     AccountsNotifier& accounts = _providers->accounts();
-    _shell->setAccounts(accounts.accounts());
-    QObject::connect(
-        &accounts, &AccountsNotifier::accountsChanged, _shell.get(),
-        [shell = _shell.get()](const AccountViews& views) { shell->setAccounts(views); });
-    AccountCommands* commands = &_providers->accountCommands();
-    _shell->card()->setCommands(commands);
-    _shell->setAddAccount([commands](const QString& exchange, const QString& label) {
-        // Not awaited: the new account reaches the interface as a new list of account views.
-        startDetached(commands->addAccount(exchange, label), "Platform: счёт не добавлен");
-    });
-    co_return true;
+    _showAccounts(accounts.accounts());
+    QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
+                     [this](const AccountViews& views) { _showAccounts(views); });
+    // The tray's line follows the interface language too.
+    QObject::connect(&workspace, &ui::WorkspaceState::summaryChanged, _shell.get(),
+                     [this, &workspace] { _services->tray().setStatus(workspace.summaryText()); });
+    _services->tray().setStatus(workspace.summaryText());
+
+    const std::optional<QString> version = co_await _providers->appVersion()();
+    _updates = std::make_unique<UpdateSource>(configuredUpdateUrl(), RuntimeScheduler::system());
+    workspace.setUpdateStatus({std::nullopt, version});
+    QObject::connect(_updates.get(), &UpdateSource::updateChanged, &workspace,
+                     [&workspace, version](const std::optional<AppUpdateInfo>& update) {
+                         workspace.setUpdateStatus({update, version});
+                     });
+    _updates->start();
+}
+
+void DesktopApp::_showAccounts(const QList<AccountView>& accounts) {
+    _shell->setAccounts(accounts);
+    _notices->update(accounts);
 }
 
 void DesktopApp::_watchFirstFrameForBenchmark() {

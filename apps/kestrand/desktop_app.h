@@ -3,6 +3,9 @@
 #include <memory>
 
 #include <QCoroTask>
+#include <QList>
+
+#include "app_state/account_view.h"
 
 namespace kestrand {
 class PlatformServices;
@@ -13,9 +16,14 @@ class LimitEnginePort;
 class QQmlEngine;
 class QQuickWindow;
 
+namespace kestrand {
+class UpdateSource;
+}  // namespace kestrand
+
 namespace kestrand::ui {
 class FrameModel;
 class ShellModel;
+class ProtectionNotices;
 }  // namespace kestrand::ui
 
 namespace kestrand::app {
@@ -36,6 +44,10 @@ public:
 
 private:
     QCoro::Task<void> _onExit();
+    // The interface's inputs from the application state, the update source, the tray's
+    // status line and the desktop notifications.
+    QCoro::Task<void> _connectState();
+    void _showAccounts(const QList<AccountView>& accounts);
     void _watchFirstFrameForBenchmark();
 
     std::unique_ptr<PlatformServices> _services;
@@ -43,6 +55,8 @@ private:
     std::unique_ptr<Providers> _providers;
     std::unique_ptr<ui::FrameModel> _frame;
     std::unique_ptr<ui::ShellModel> _shell;
+    std::unique_ptr<UpdateSource> _updates;
+    std::unique_ptr<ui::ProtectionNotices> _notices;
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "desktop_app.h"
+#include "platform/host_paths.h"
 #include "quit_signals.h"
 #include "self_test.h"
 #include "support/detached.h"
@@ -26,7 +27,12 @@ constexpr const char* kUsage =
     "  --self-test   load every QML file of the interface with made-up state, render one\n"
     "                frame offscreen and exit (0: passed, 1: errors on stderr)\n"
     "  --version     print the version and exit\n"
-    "  -h, --help    print this help and exit\n";
+    "  -h, --help    print this help and exit\n"
+    "\n"
+    "Environment:\n"
+    "  KESTRAND_TRY_IT=1   use the try-it profile (its own settings, journal and keychain\n"
+    "                      items; the window says so), as scripts/run sets it up against\n"
+    "                      the local exchange simulator\n";
 
 enum class Mode { run, selfTest, version, help, unknown };
 
@@ -62,7 +68,8 @@ Arguments parse(int argc, char** argv) {
 }
 
 void describe() {
-    QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
+    // Named like kestrand-cli, so both use one profile (and the try-it profile its own).
+    QCoreApplication::setApplicationName(kestrand::profileApplicationName());
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTRAND_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrand"));
 }

@@ -20,6 +20,7 @@ public:
     // Asks the start-at-login service first; the published value shows what the system
     // actually did, with `autostartAvailable` false when it refused or failed.
     virtual QCoro::Task<void> setAutostart(bool enabled) = 0;
+    virtual QCoro::Task<void> setNotifications(bool enabled) = 0;
 };
 
 }  // namespace kestrand

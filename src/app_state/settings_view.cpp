@@ -48,6 +48,9 @@ SettingsView SettingsView::copyWith(const Changes& changes) const {
     if (changes.autostartAvailable) {
         next.autostartAvailable = *changes.autostartAvailable;
     }
+    if (changes.notifications) {
+        next.notifications = *changes.notifications;
+    }
     return next;
 }
 
@@ -57,6 +60,7 @@ QString SettingsView::toJsonText() const {
     json["themeMode"] = std::string(nameOf(themeMode));
     json["minimizeToTray"] = minimizeToTray;
     json["autostart"] = autostart;
+    json["notifications"] = notifications;
     return QString::fromStdString(json.dump());
 }
 
@@ -82,7 +86,8 @@ std::optional<SettingsView> SettingsView::fromJsonText(const QString& text) {
         value.themeMode = appThemeModeByName(mode->get<std::string>()).value_or(AppThemeMode::dark);
     }
     for (const auto& [name, field] : {std::pair{"minimizeToTray", &SettingsView::minimizeToTray},
-                                      std::pair{"autostart", &SettingsView::autostart}}) {
+                                      std::pair{"autostart", &SettingsView::autostart},
+                                      std::pair{"notifications", &SettingsView::notifications}}) {
         if (const Json* flag = member(name)) {
             if (!flag->is_boolean()) {
                 return std::nullopt;

@@ -25,6 +25,8 @@ struct SettingsView {
     bool autostart = false;
     // False after the system refused to change the start-at-login state. Never stored.
     bool autostartAvailable = true;
+    // Desktop notifications when protection acts, fails or stops working.
+    bool notifications = true;
 
     bool followsSystemLocale() const { return locale == QLatin1String("system"); }
 
@@ -34,11 +36,13 @@ struct SettingsView {
         std::optional<bool> minimizeToTray;
         std::optional<bool> autostart;
         std::optional<bool> autostartAvailable;
+        std::optional<bool> notifications;
     };
     // Absent fields keep their value.
     SettingsView copyWith(const Changes& changes) const;
 
-    // Compact JSON {"locale", "themeMode", "minimizeToTray", "autostart"}, in that order.
+    // Compact JSON {"locale", "themeMode", "minimizeToTray", "autostart", "notifications"},
+    // in that order.
     QString toJsonText() const;
     // The stored text read back. None when the text is not a JSON object or a member has the
     // wrong type ("locale": 3, "minimizeToTray": "yes"); an unknown "themeMode" reads as dark,

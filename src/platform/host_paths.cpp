@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include "support/dev_log.h"
+
 namespace kestrand {
 namespace {
 
@@ -24,17 +26,65 @@ std::optional<QString> processEnvironment(const char* name) {
 
 QCoro::Task<QString> HostPaths::appSupportDirectory() {
     if (cachedDirectory()) {
-        co_return *cachedDirectory();
+        // A copy: co_return of the cached lvalue would be moved out of the cache (QCoro's
+        // return_value takes a forwarding reference), leaving "" for the next caller.
+        QString cached = *cachedDirectory();
+        co_return cached;
     }
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (directory.isEmpty()) {
         throw HostPathsError(QStringLiteral("система не назвала каталог данных приложения"));
+    }
+    if (const auto legacy = legacyDirectory(directory)) {
+        directory = adoptLegacyDirectory(directory, *legacy);
     }
     if (!QFileInfo(directory).isDir() && !QDir().mkpath(directory)) {
         throw HostPathsError(QStringLiteral("не удалось создать каталог ") + directory);
     }
     cachedDirectory() = directory;
     co_return directory;
+}
+
+std::optional<QString> HostPaths::legacyDirectory(const QString& directory) {
+#if defined(Q_OS_DARWIN) || defined(Q_OS_WIN)
+    Q_UNUSED(directory);
+    return std::nullopt;
+#else
+    const QFileInfo info(directory);
+    if (info.fileName() != QStringLiteral("kestrand")) {
+        return std::nullopt;
+    }
+    return join(info.path(), QStringLiteral("Kestrand"));
+#endif
+}
+
+QString HostPaths::adoptLegacyDirectory(const QString& directory, const QString& legacy,
+                                        const Rename& rename) {
+    if (!QFileInfo(legacy).isDir()) {
+        return directory;
+    }
+    if (QFileInfo::exists(directory)) {
+        devLog(QStringLiteral("Platform: старый каталог ") + legacy +
+               QStringLiteral(" оставлен как есть: ") + directory +
+               QStringLiteral(" уже существует"));
+        return directory;
+    }
+    // One rename in the same parent: the files move together or not at all.
+    if (rename ? rename(legacy, directory) : QDir().rename(legacy, directory)) {
+        devLog(QStringLiteral("Platform: данные перенесены из ") + legacy + QStringLiteral(" в ") +
+               directory);
+        return directory;
+    }
+    // Another Kestrand process may have moved it a moment ago.
+    if (QFileInfo(directory).isDir()) {
+        return directory;
+    }
+    if (QFileInfo(legacy).isDir()) {
+        devLog(QStringLiteral("Platform: не смог перенести ") + legacy + QStringLiteral(" в ") +
+               directory + QStringLiteral(", работаем в старом каталоге"));
+        return legacy;
+    }
+    return directory;
 }
 
 QString HostPaths::realHomeDirectory() { return realHomeDirectory(&processEnvironment); }

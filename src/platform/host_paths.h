@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include "platform/app_profile.h"
+
 namespace kestrand {
 
 // The platform could not name or create the application-support directory.
@@ -19,7 +21,7 @@ public:
 // no organisation name), so that the desktop program and kestrand-cli share one profile:
 // one application-support directory, one settings file, one journal and one lock.
 inline QString profileApplicationName() {
-    return QStringLiteral("Kestrand");
+    return AppProfile::current().applicationName();
 }
 
 // Where the program keeps its files.
@@ -28,7 +30,20 @@ public:
     // The per-user application-support directory (Qt's AppDataLocation; on Linux
     // $XDG_DATA_HOME/<organisation>/<application>). The first successful call creates
     // it with its parents and caches it for the process. Throws HostPathsError.
+    // A directory left under the name earlier versions used moves over first (below).
     static QCoro::Task<QString> appSupportDirectory();
+
+    // The directory earlier versions used for `directory`: on Linux, "kestrand" was
+    // "Kestrand" in the same parent. None where the name never changed.
+    static std::optional<QString> legacyDirectory(const QString& directory);
+
+    // Moves `legacy` to `directory` when only the legacy one exists, and returns the
+    // directory to use: `directory`, or `legacy` when the move failed and the data is
+    // still there (never an empty new directory beside the user's real data).
+    // `rename` is the file system's (tests make it fail).
+    using Rename = std::function<bool(const QString& from, const QString& to)>;
+    static QString adoptLegacyDirectory(const QString& directory, const QString& legacy,
+                                        const Rename& rename = {});
 
     // The user's real home directory: HOME, else USERPROFILE, else HOMEDRIVE+HOMEPATH,
     // else ""; a sandbox container path (".../Library/Containers/...") is cut back to

@@ -98,4 +98,9 @@ QCoro::Task<void> SettingsNotifier::setAutostart(bool enabled) {
     co_await _persist();
 }
 
+QCoro::Task<void> SettingsNotifier::setNotifications(bool enabled) {
+    _publish(_value.copyWith({.notifications = enabled}));
+    co_await _persist();
+}
+
 }  // namespace kestrand

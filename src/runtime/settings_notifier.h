@@ -49,6 +49,7 @@ public:
     QCoro::Task<void> setLocale(QString locale) override;
     QCoro::Task<void> setMinimizeToTray(bool enabled) override;
     QCoro::Task<void> setAutostart(bool enabled) override;
+    QCoro::Task<void> setNotifications(bool enabled) override;
 
 Q_SIGNALS:
     // Every publish, with the new value.

@@ -199,6 +199,13 @@ TEST_F(KestrandCli, HelpDocumentsTheEvaluateContract) {
 }
 
 // The bundled example must keep showing every kind of action.
+TEST_F(KestrandCli, VersionIsTheProjectsAndNamesTheProgram) {
+    const CliRun run = runCli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "kestrand-cli " KESTRAND_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(KestrandCli, BundledExampleTakesEveryKindOfAction) {
     const CliRun run =
         runCli({"evaluate", QStringLiteral(KESTRAND_SOURCE_DIR "/examples/snapshot.json")});

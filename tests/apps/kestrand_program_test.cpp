@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 struct Profile {
     QTemporaryDir home;
-    QString appDir() const { return home.path() + QStringLiteral("/data/Kestrand"); }
+    QString appDir() const { return home.path() + QStringLiteral("/data/kestrand"); }
 
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,6 +32,7 @@ struct Profile {
         // No session bus: the keychain fails fast and the program runs on.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("KESTRAND_TRY_IT"));
         return env;
     }
 
@@ -103,6 +104,39 @@ TEST(KestrandProgram, ASecondStartHandsOverToTheFirstAndATerminationQuitsCleanly
     const QJsonObject stored = QJsonDocument::fromJson(settings.readAll()).object();
     EXPECT_EQ(stored.value(QStringLiteral("window.width")).toString(), QStringLiteral("1100"));
     EXPECT_EQ(stored.value(QStringLiteral("window.height")).toString(), QStringLiteral("780"));
+}
+
+TEST(KestrandProgram, TheTryItProfileRunsBesideTheRealOneWithFilesOfItsOwn) {
+    Profile real;
+    QProcess first;
+    real.start(first);
+    ASSERT_TRUE(kestrand::test::waitUntil(
+        [&] { return QFileInfo::exists(real.appDir() + QStringLiteral("/settings.json")); }, 30s))
+        << first.readAllStandardError().toStdString();
+
+    // Same home, try-it profile: not handed over to the running copy, its own lock and files.
+    QProcess second;
+    QProcessEnvironment tryItEnvironment = real.environment();
+    tryItEnvironment.insert(QStringLiteral("KESTRAND_TRY_IT"), QStringLiteral("1"));
+    second.setProcessEnvironment(tryItEnvironment);
+    second.start(QStringLiteral(KESTRAND_PATH), {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const QString tryItDir = real.home.path() + QStringLiteral("/data/kestrand-try-it");
+    ASSERT_TRUE(kestrand::test::waitUntil(
+        [&] { return QFileInfo::exists(tryItDir + QStringLiteral("/settings.json")); }, 30s))
+        << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tryItDir + QStringLiteral("/instance.lock")));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    for (QProcess* process : {&second, &first}) {
+        ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        ASSERT_TRUE(process->waitForFinished(30000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    // Neither wrote into the other's directory.
+    EXPECT_FALSE(QFileInfo::exists(real.appDir() + QStringLiteral("/kestrand-try-it")));
+    EXPECT_FALSE(QFileInfo::exists(real.home.path() + QStringLiteral("/data/Kestrand")));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
     EXPECT_TRUE(defaults.minimizeToTray);
     EXPECT_FALSE(defaults.autostart);
     EXPECT_TRUE(defaults.autostartAvailable);
+    EXPECT_TRUE(defaults.notifications);
 
     struct Case {
         const char* name;
@@ -91,6 +92,10 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
         {"minimizeToTray of the wrong type",
          QStringLiteral(R"({"locale":"de","minimizeToTray":"yes"})"), defaults},
         {"locale of the wrong type", QStringLiteral(R"({"locale":3,"themeMode":"light"})"),
+         defaults},
+        {"notifications off", QStringLiteral(R"({"locale":"de","notifications":false})"),
+         defaults.copyWith({.locale = QStringLiteral("de"), .notifications = false})},
+        {"notifications of the wrong type", QStringLiteral(R"({"locale":"de","notifications":0})"),
          defaults},
         {"not an object", QStringLiteral("[1,2]"), defaults},
         {"not JSON", QStringLiteral("{locale"), defaults},
@@ -120,7 +125,7 @@ TEST_F(SettingsState, AnUnreadableValueIsSetAsideBeforeTheFirstChangeOverwritesI
     EXPECT_EQ(
         file->getString(QStringLiteral("settings")),
         QStringLiteral(
-            R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})"));
+            R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false,"notifications":true})"));
     int asides = 0;
     for (const auto& [key, value] : file->values().entries()) {
         if (key.startsWith(QStringLiteral("settings.unreadable."))) {
@@ -140,8 +145,10 @@ TEST_F(SettingsState, CommandsPublishStoreAndReachTheWindow) {
     runAsync(n->setLocale(QStringLiteral("uk")));
     runAsync(n->setThemeMode(AppThemeMode::system));
     runAsync(n->setMinimizeToTray(false));
+    runAsync(n->setNotifications(false));
     EXPECT_EQ(trayHookGot, false);
-    ASSERT_EQ(published.size(), 3u);
+    ASSERT_EQ(published.size(), 4u);
+    EXPECT_FALSE(published[3].notifications);
     EXPECT_EQ(published[0].locale, QStringLiteral("uk"));
     EXPECT_FALSE(published[0].followsSystemLocale());
     EXPECT_EQ(published[1].themeMode, AppThemeMode::system);
@@ -151,7 +158,7 @@ TEST_F(SettingsState, CommandsPublishStoreAndReachTheWindow) {
     EXPECT_EQ(
         store->getString(QStringLiteral("settings")),
         QStringLiteral(
-            R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false})"));
+            R"({"locale":"uk","themeMode":"system","minimizeToTray":false,"autostart":false,"notifications":false})"));
     EXPECT_EQ(notifier()->build(), published.back());
 }
 

@@ -10,7 +10,7 @@
 #include "qstring_printer.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
-#include "ui/preview/preview_commands.h"
+#include "ui/preview/preview_card_commands.h"
 #include "ui/state/account_card_model.h"
 
 namespace kestrand::ui {

@@ -12,7 +12,6 @@
 #include "qstring_printer.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
-#include "ui/state/protection_status.h"
 
 namespace kestrand::ui {
 namespace {
@@ -220,42 +219,6 @@ TEST_F(CardRules, EveryEventKindHasItsOwnIconAndOutcomeColour) {
     }
     EXPECT_STREQ(eventLook(EnforcementKind::outcomeUnknown, false).tone, "warn");
     EXPECT_STREQ(eventLook(EnforcementKind::error, true).tone, "danger");
-}
-
-TEST_F(CardRules, ProtectionStatusFirstMatchingRuleWins) {
-    AccountView a;
-    a.hasCredentials = true;
-    a.connection = ConnectionState::connected;
-    a.limits = limits(d("1000"), std::nullopt);
-    EXPECT_EQ(protectionStatusOf(a).status, ProtectionStatus::protecting);
-    EXPECT_EQ(protectionStatusOf(a).tone, u"ok"_qs);
-
-    AccountView err = a;
-    err.lastError = u"boom"_qs;  // even while connected
-    EXPECT_EQ(protectionStatusOf(err).text, u"Error: boom"_qs);
-    EXPECT_EQ(protectionStatusOf(err).tone, u"danger"_qs);
-    err.lastError.reset();
-    err.connection = ConnectionState::error;
-    EXPECT_EQ(protectionStatusOf(err).text, u"Connection error"_qs);
-
-    AccountView noKeys = a;
-    noKeys.hasCredentials = false;
-    noKeys.connection = ConnectionState::disconnected;
-    noKeys.limits.enabled = false;
-    EXPECT_EQ(protectionStatusOf(noKeys).text, u"No API keys"_qs);
-
-    AccountView noLimits = a;
-    noLimits.limits = limits(std::nullopt, d("0"));
-    EXPECT_EQ(protectionStatusOf(noLimits).text, u"No limits set"_qs);
-    EXPECT_EQ(protectionStatusOf(noLimits).tone, u"muted"_qs);
-
-    AccountView connecting = a;
-    connecting.connection = ConnectionState::connecting;
-    EXPECT_EQ(protectionStatusOf(connecting).text, u"Connecting…"_qs);
-    connecting.connection = ConnectionState::disconnected;
-    EXPECT_EQ(protectionStatusOf(connecting).text, u"Not connected to the exchange"_qs);
-    connecting.limits.enabled = false;
-    EXPECT_EQ(protectionStatusOf(connecting).text, u"Protection switch is off"_qs);
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
         "<style>body{font-family:sans-serif;background:#888}td{vertical-align:top;padding:4px}"
         "img{width:440px;border:1px solid #444}th{text-align:left}</style>\n");
     for (const QString& screen : selected("KESTRAND_SCREENS", PreviewState::screens())) {
+        state.showScreen(screen);
         html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th></th>").arg(screen);
         for (const QString& themeName : themes) {
             for (const Size size : sizes) {
@@ -171,11 +172,7 @@ int main(int argc, char** argv) {
         }
         html += QStringLiteral("</tr>\n");
         for (const QString& language : languages) {
-            // Each language starts the screen afresh (dialogs open, scroll position).
-            state.showScreen(QStringLiteral("empty"));
-            waitForFrame(*window);
             state.setLanguage(language);
-            state.showScreen(screen);
             html += QStringLiteral("<tr><th>%1</th>").arg(language);
             for (const QString& themeName : themes) {
                 state.setThemeMode(themeName);
@@ -184,6 +181,9 @@ int main(int argc, char** argv) {
                 }
                 for (const Size size : sizes) {
                     window->resize(size.width, size.height);
+                    waitForFrame(*window);
+                    // Dialogs and menus open again at this size (they are placed when opened).
+                    state.showScreen(screen);
                     waitForFrame(*window);
                     scrollTo(*window, PreviewState::scrollTargetOf(screen));
                     waitForFrame(*window);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QCoroTask>
 
+#include "platform/app_profile.h"
+
 namespace kestrand {
 
 // The two ways of asking the system keychain for items. They differ in one option only:
@@ -56,7 +58,9 @@ public:
 std::unique_ptr<Keychain> createSystemKeychain(const QString& applicationId,
                                                std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
-// The shared name of the program's keychain items.
-inline QString defaultApplicationId() { return QStringLiteral("com.kestrandhq.kestrand"); }
+// The shared name of the program's keychain items (the try-it profile has its own).
+inline QString defaultApplicationId() {
+    return AppProfile::current().keychainApplicationId();
+}
 
 }  // namespace kestrand

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "platform/app_profile.h"
 #include "platform/event_log/event_log_impl.h"
 #include "platform/keychain/libsecret_keychain.h"
 #include "platform/process_runner.h"
@@ -31,9 +32,7 @@ PlatformServices::Options PlatformServices::systemOptions() {
     options.openGuard = []() -> QCoro::Task<std::unique_ptr<SingleInstanceGuard>> {
         co_return co_await SingleInstanceGuard::open();
     };
-    options.keychain = [] {
-        return std::make_unique<LibsecretKeychain>(QStringLiteral("com.kestrandhq.kestrand"));
-    };
+    options.keychain = [] { return std::make_unique<LibsecretKeychain>(defaultApplicationId()); };
     options.openEventLog = []() -> QCoro::Task<std::unique_ptr<AppendOnlyLog>> {
         co_return co_await FileAppendOnlyLog::open();
     };
@@ -117,7 +116,7 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
 
 QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()> onExit) {
     _onExit = onExit;
-    co_await _window->initialize(QStringLiteral("Kestrand"));
+    co_await _window->initialize(AppProfile::current().windowTitle());
     // Plain lambdas that hand over to member coroutines: a coroutine lambda's captures
     // would not outlive its first suspension.
     _window->setOnQuit([this, onExit] { return _quit(onExit, false); });

@@ -25,6 +25,7 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
     // A template (mask) image: macOS tints it for the menu bar itself.
     icon.setIsMask(true);
     _menu = std::make_unique<QMenu>();
+    _actions.clear();
     for (const TrayMenuItem& item : menu) {
         if (item.separator) {
             _menu->addSeparator();
@@ -33,6 +34,7 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
         QAction* action = _menu->addAction(item.label);
         action->setEnabled(item.enabled);
         const QString key = item.key;
+        _actions[key] = action;
         QObject::connect(action, &QAction::triggered, action, [this, key] {
             if (onMenuItem) {
                 onMenuItem(key);
@@ -51,6 +53,15 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
     _icon->show();
 }
 
+void QtTrayIcon::setItemText(const QString& key, const QString& label, const QString& tooltip) {
+    if (const auto it = _actions.find(key); it != _actions.end()) {
+        it->second->setText(label);
+    }
+    if (_icon) {
+        _icon->setToolTip(tooltip);
+    }
+}
+
 void QtTrayIcon::popUpMenu() {
     if (_menu) {
         _menu->popup(QCursor::pos());
@@ -62,6 +73,7 @@ void QtTrayIcon::remove() {
         _icon->hide();
         _icon.reset();
     }
+    _actions.clear();
     _menu.reset();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
+
+#include <QString>
 
 #include "platform/tray_service/tray_icon.h"
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -20,11 +24,13 @@ public:
     bool isAvailable() const override;
     void show(const QString& iconAsset, const QString& tooltip,
               const std::vector<TrayMenuItem>& menu) override;
+    void setItemText(const QString& key, const QString& label, const QString& tooltip) override;
     void popUpMenu() override;
     void remove() override;
 
 private:
     std::unique_ptr<QMenu> _menu;
+    std::map<QString, QAction*> _actions;
     std::unique_ptr<QSystemTrayIcon> _icon;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/tray_service/tray_controller.h"
 
 #include <exception>
+#include <utility>
 
 #include "support/detached.h"
 #include "support/dev_log.h"
@@ -41,6 +42,10 @@ QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
     try {
         _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
         _ready = true;
+        if (!_status.isEmpty()) {
+            const QString status = std::exchange(_status, QString());
+            setStatus(status);
+        }
     } catch (const std::exception& e) {
         devLog(QStringLiteral("Tray: не смог создать иконку в трее: ") +
                QString::fromUtf8(e.what()));
@@ -59,6 +64,22 @@ QCoro::Task<void> TrayController::dispose() {
         _ready = false;
     }
     co_return;
+}
+
+void TrayController::setStatus(const QString& status) {
+    if (status == _status) {
+        return;
+    }
+    _status = status;
+    if (!_ready || status.isEmpty()) {
+        return;
+    }
+    try {
+        _icon->setItemText(QStringLiteral("status"), status, QStringLiteral("Kestrand\n") + status);
+    } catch (const std::exception& e) {
+        devLog(QStringLiteral("Tray: не смог обновить строку состояния: ") +
+               QString::fromUtf8(e.what()));
+    }
 }
 
 void TrayController::_onMenuItem(const QString& key) {

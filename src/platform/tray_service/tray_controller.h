@@ -28,6 +28,11 @@ public:
     QCoro::Task<void> initialize(Action onExit, Action onShow);
     QCoro::Task<void> dispose();
 
+    // The status line of the menu and the tooltip ("Kestrand" and the status under it) show
+    // `status` from now on; empty keeps the fixed placeholder line.
+    void setStatus(const QString& status);
+    const QString& status() const { return _status; }
+
     bool ready() const { return _ready; }
     TrayIcon& icon() { return *_icon; }
 
@@ -39,6 +44,7 @@ private:
     Action _onShow;
     Action _onExit;
     bool _ready = false;
+    QString _status;
 };
 
 }  // namespace kestrand

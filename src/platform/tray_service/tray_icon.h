@@ -28,6 +28,8 @@ public:
     // Puts the icon up with its tooltip and menu. Throws std::runtime_error on failure.
     virtual void show(const QString& iconAsset, const QString& tooltip,
                       const std::vector<TrayMenuItem>& menu) = 0;
+    // Replaces the text of the menu item `key` and the icon's tooltip (icon up only).
+    virtual void setItemText(const QString& key, const QString& label, const QString& tooltip) = 0;
     // Opens the menu at the pointer.
     virtual void popUpMenu() = 0;
     // Takes the icon down. Throws std::runtime_error on failure.
@@ -54,6 +56,14 @@ public:
         this->iconAsset = iconAsset;
         this->tooltip = tooltip;
         this->menu = menu;
+    }
+    void setItemText(const QString& key, const QString& label, const QString& tooltip) override {
+        for (TrayMenuItem& item : menu) {
+            if (item.key == key) {
+                item.label = label;
+            }
+        }
+        this->tooltip = tooltip;
     }
     void popUpMenu() override { ++menuPopUps; }
     void remove() override {

@@ -1,25 +1,25 @@
 import QtQuick
+import QtQuick.Layouts
 import Kestrand.Theme
 
-// A rounded panel filled with `panel` and bordered with `borderColor` (`line` unless set).
-// Content goes inside, `inset` pixels from the edges.
+// A rounded card with the line border, holding a column of content.
 Rectangle {
     id: panel
-    property real inset: 15
-    property color borderColor: Theme.line
-    default property alias content: holder.data
+    default property alias content: column.data
+    property alias spacing: column.spacing
 
-    color: Theme.panel
+    color: Theme.card
     radius: 10
-    border.width: 1
-    border.color: borderColor
-    implicitHeight: holder.childrenRect.height + 2 * inset
+    border.color: Theme.line
+    implicitHeight: column.implicitHeight + 2
+    implicitWidth: column.implicitWidth + 2
 
-    Item {
-        id: holder
-        x: panel.inset
-        y: panel.inset
-        width: panel.width - 2 * panel.inset
-        height: childrenRect.height
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 1
+        spacing: 0
     }
 }

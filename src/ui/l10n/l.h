@@ -296,6 +296,10 @@ public:
     QString autoStartHint() const;
     // "Not available on this system — missing permissions. Add the app to startup manually."
     QString autoStartUnavailable() const;
+    // "Notifications"
+    QString notifications() const;
+    // "A desktop notice when protection cuts a position or an order, fails, or stops working"
+    QString notificationsHint() const;
 
     // Desktop notifications
     // "Kestrand is still running"
@@ -303,6 +307,17 @@ public:
     // "Protection keeps running with the window closed. Start Kestrand again to bring the window
     // back."
     QString hiddenNoticeBody() const;
+    // "{label}: protection acted"
+    QString noticeActedTitle(const QString& label) const;
+    // "{label}: protection could not act"
+    QString noticeFailedTitle(const QString& label) const;
+    // "{label}: protection stopped working"
+    QString noticeStoppedTitle(const QString& label) const;
+    // "{label}: {count} more protection events"; one: "{label}: {count} more protection event"
+    QString noticeMore(const QString& label, int count) const;
+    // "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts
+    // and keys are not used."
+    QString tryItBanner() const;
 
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
@@ -603,8 +618,15 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"autoStart", 0, false},
     {"autoStartHint", 0, false},
     {"autoStartUnavailable", 0, false},
+    {"notifications", 0, false},
+    {"notificationsHint", 0, false},
     {"hiddenNoticeTitle", 0, false},
     {"hiddenNoticeBody", 0, false},
+    {"noticeActedTitle", 1, false},
+    {"noticeFailedTitle", 1, false},
+    {"noticeStoppedTitle", 1, false},
+    {"noticeMore", 2, true},
+    {"tryItBanner", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

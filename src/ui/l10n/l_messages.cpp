@@ -672,6 +672,17 @@ QString L::autoStartUnavailable() const {
     return text(QT_TRID_NOOP("autoStartUnavailable"));
 }
 
+QString L::notifications() const {
+    //: Settings row: the switch for desktop notifications.
+    //% "Notifications"
+    return text(QT_TRID_NOOP("notifications"));
+}
+
+QString L::notificationsHint() const {
+    //% "A desktop notice when protection cuts a position or an order, fails, or stops working"
+    return text(QT_TRID_NOOP("notificationsHint"));
+}
+
 QString L::hiddenNoticeTitle() const {
     //: Title of the desktop notification shown the first time the window hides on a desktop without a tray.
     //% "Kestrand is still running"
@@ -681,6 +692,36 @@ QString L::hiddenNoticeTitle() const {
 QString L::hiddenNoticeBody() const {
     //% "Protection keeps running with the window closed. Start Kestrand again to bring the window back."
     return text(QT_TRID_NOOP("hiddenNoticeBody"));
+}
+
+QString L::noticeActedTitle(const QString& label) const {
+    //: Desktop notification title; the label is the account card's name. The body is the explanation of what was done. Parameters: %1 = label.
+    //% "%1: protection acted"
+    return text(QT_TRID_NOOP("noticeActedTitle")).arg(label);
+}
+
+QString L::noticeFailedTitle(const QString& label) const {
+    //: Desktop notification title when an enforcement action failed. Parameters: %1 = label.
+    //% "%1: protection could not act"
+    return text(QT_TRID_NOOP("noticeFailedTitle")).arg(label);
+}
+
+QString L::noticeStoppedTitle(const QString& label) const {
+    //: Desktop notification title when an account's protection has stopped (error or no connection). Parameters: %1 = label.
+    //% "%1: protection stopped working"
+    return text(QT_TRID_NOOP("noticeStoppedTitle")).arg(label);
+}
+
+QString L::noticeMore(const QString& label, int count) const {
+    //: Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.
+    //% "%1: %n more protection events"
+    return plural(QT_TRID_N_NOOP("noticeMore"), count).arg(label);
+}
+
+QString L::tryItBanner() const {
+    //: Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.
+    //% "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used."
+    return text(QT_TRID_NOOP("tryItBanner"));
 }
 
 QString L::msFirstDay() const {

@@ -1,63 +1,136 @@
 #include "ui/preview/preview_commands.h"
 
-#include <QCoroSignal>
+#include <algorithm>
 
 namespace kestrand::ui {
-namespace {
 
-QString limitText(const std::optional<Decimal>& value) {
-    return value ? QString::fromStdString(value->toString()) : QStringLiteral("none");
+void PreviewAccounts::setAccounts(QList<AccountView> accounts) {
+    _accounts = std::move(accounts);
+    _emit();
 }
 
-}  // namespace
-
-PreviewCommands::PreviewCommands(QObject* parent) : QObject(parent) {}
-
-QCoro::Task<void> PreviewCommands::_record(QString call) {
-    _calls << call;
-    if (_hold) {
-        co_await qCoro(this, &PreviewCommands::released);
-    }
-    if (_hook) {
-        _hook(call);
+void PreviewAccounts::_emit() {
+    if (_publish) {
+        _publish(_accounts);
     }
 }
 
-QCoro::Task<QString> PreviewCommands::addAccount(QString exchange, QString label) {
-    co_await _record(QStringLiteral("addAccount:") + exchange + u':' + label);
-    co_return QStringLiteral("new");
+QCoro::Task<QString> PreviewAccounts::addAccount(QString exchange, QString label) {
+    _calls << QStringLiteral("add %1/%2").arg(exchange, label);
+    AccountView view;
+    do {
+        view.id = QStringLiteral("new%1").arg(_nextId++);
+    } while (std::any_of(_accounts.begin(), _accounts.end(),
+                         [&](const AccountView& a) { return a.id == view.id; }));
+    view.exchange = exchange;
+    view.label = label;
+    view.isDemo = true;
+    _accounts << view;
+    _emit();
+    co_return view.id;
 }
 
-QCoro::Task<void> PreviewCommands::removeAccount(QString id) {
-    co_await _record(QStringLiteral("removeAccount:") + id);
+QCoro::Task<void> PreviewAccounts::removeAccount(QString id) {
+    _calls << QStringLiteral("remove %1").arg(id);
+    _accounts.removeIf([&](const AccountView& a) { return a.id == id; });
+    _emit();
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::renameAccount(QString id, QString label) {
-    co_await _record(QStringLiteral("renameAccount:") + id + u':' + label);
+QCoro::Task<void> PreviewAccounts::renameAccount(QString id, QString label) {
+    _calls << QStringLiteral("rename %1/%2").arg(id, label);
+    for (AccountView& account : _accounts) {
+        if (account.id == id) {
+            account = account.copyWith({.label = label});
+        }
+    }
+    _emit();
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::reorderAccounts(QStringList ids) {
-    co_await _record(QStringLiteral("reorderAccounts:") + ids.join(u','));
+QCoro::Task<void> PreviewAccounts::reorderAccounts(QStringList ids) {
+    _calls << QStringLiteral("reorder %1").arg(ids.join(u','));
+    QList<AccountView> next;
+    for (const QString& id : ids) {
+        for (const AccountView& account : _accounts) {
+            if (account.id == id &&
+                std::none_of(next.begin(), next.end(),
+                             [&](const AccountView& a) { return a.id == id; })) {
+                next << account;
+            }
+        }
+    }
+    for (const AccountView& account : _accounts) {
+        if (!ids.contains(account.id)) {
+            next << account;
+        }
+    }
+    _accounts = next;
+    _emit();
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::saveCredentials(QString id, QString apiKey, QString apiSecret,
-                                                   bool isDemo) {
-    co_await _record(QStringLiteral("saveCredentials:") + id + u':' + apiKey + u':' + apiSecret +
-                     u':' + (isDemo ? QStringLiteral("demo") : QStringLiteral("live")));
+QCoro::Task<void> PreviewAccounts::saveCredentials(QString id, QString, QString, bool isDemo) {
+    _calls << QStringLiteral("saveCredentials %1/%2").arg(id, isDemo ? u"demo" : u"live");
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::clearCredentials(QString id) {
-    co_await _record(QStringLiteral("clearCredentials:") + id);
+QCoro::Task<void> PreviewAccounts::clearCredentials(QString id) {
+    _calls << QStringLiteral("clearCredentials %1").arg(id);
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::reconnect(QString id) {
-    co_await _record(QStringLiteral("reconnect:") + id);
+QCoro::Task<void> PreviewAccounts::reconnect(QString id) {
+    _calls << QStringLiteral("reconnect %1").arg(id);
+    co_return;
 }
 
-QCoro::Task<void> PreviewCommands::updateLimits(QString id, RiskLimits limits) {
-    co_await _record(QStringLiteral("updateLimits:") + id + u':' +
-                     limitText(limits.maxPositionValue) + u':' + limitText(limits.maxEntryValue) +
-                     u':' + (limits.enabled ? QStringLiteral("on") : QStringLiteral("off")));
+QCoro::Task<void> PreviewAccounts::updateLimits(QString id, RiskLimits limits) {
+    _calls << QStringLiteral("updateLimits %1").arg(id);
+    for (AccountView& account : _accounts) {
+        if (account.id == id) {
+            account = account.copyWith({.limits = limits});
+        }
+    }
+    _emit();
+    co_return;
+}
+
+void PreviewSettings::setValue(const SettingsView& value) {
+    _value = value;
+    if (_publish) {
+        _publish(_value);
+    }
+}
+
+QCoro::Task<void> PreviewSettings::setThemeMode(AppThemeMode mode) {
+    _calls << QStringLiteral("themeMode %1").arg(QString::fromLatin1(nameOf(mode).data()));
+    setValue(_value.copyWith({.themeMode = mode}));
+    co_return;
+}
+
+QCoro::Task<void> PreviewSettings::setLocale(QString locale) {
+    _calls << QStringLiteral("locale %1").arg(locale);
+    setValue(_value.copyWith({.locale = locale}));
+    co_return;
+}
+
+QCoro::Task<void> PreviewSettings::setMinimizeToTray(bool enabled) {
+    _calls << QStringLiteral("minimizeToTray %1").arg(enabled ? u"on" : u"off");
+    setValue(_value.copyWith({.minimizeToTray = enabled}));
+    co_return;
+}
+
+QCoro::Task<void> PreviewSettings::setAutostart(bool enabled) {
+    _calls << QStringLiteral("autostart %1").arg(enabled ? u"on" : u"off");
+    setValue(_value.copyWith({.autostart = enabled}));
+    co_return;
+}
+
+QCoro::Task<void> PreviewSettings::setNotifications(bool enabled) {
+    _calls << QStringLiteral("notifications %1").arg(enabled ? u"on" : u"off");
+    setValue(_value.copyWith({.notifications = enabled}));
+    co_return;
 }
 
 }  // namespace kestrand::ui

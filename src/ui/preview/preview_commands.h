@@ -2,24 +2,28 @@
 
 #include <functional>
 
-#include <QObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "app_state/account_commands.h"
+#include "app_state/settings_commands.h"
+#include "app_state/settings_view.h"
 
 namespace kestrand::ui {
 
-// Account commands that only record what they were asked ("reconnect:a1",
-// "saveCredentials:a1:<key>:<secret>:demo", "updateLimits:a1:<position>:<entry>:on").
-// With `hold` on, every command waits until release(), so a running operation can be
-// observed; `onCommand` lets the owner answer with a new state.
-class PreviewCommands : public QObject, public AccountCommands {
-    Q_OBJECT
+// Account commands over a list in memory: each command records itself ("add Bybit/Bybit 2",
+// "rename a1/Main", "remove a1", "reorder a2,a3,a1", ...) and publishes the new list, as the
+// accounts store would. For previews and tests; nothing is stored or sent anywhere.
+class PreviewAccounts final : public AccountCommands {
 public:
-    using Hook = std::function<void(const QString& call)>;
+    using Publish = std::function<void(const QList<AccountView>&)>;
 
-    explicit PreviewCommands(QObject* parent = nullptr);
+    void setPublish(Publish publish) { _publish = std::move(publish); }
+    void setAccounts(QList<AccountView> accounts);
+    const QList<AccountView>& accounts() const { return _accounts; }
+    const QStringList& calls() const { return _calls; }
+    void clearCalls() { _calls.clear(); }
 
     QCoro::Task<QString> addAccount(QString exchange, QString label) override;
     QCoro::Task<void> removeAccount(QString id) override;
@@ -31,22 +35,36 @@ public:
     QCoro::Task<void> reconnect(QString id) override;
     QCoro::Task<void> updateLimits(QString id, RiskLimits limits) override;
 
+private:
+    void _emit();
+
+    QList<AccountView> _accounts;
+    QStringList _calls;
+    Publish _publish;
+    int _nextId = 1;
+};
+
+// Settings commands over a value in memory: record and publish.
+class PreviewSettings final : public SettingsCommands {
+public:
+    using Publish = std::function<void(const SettingsView&)>;
+
+    void setPublish(Publish publish) { _publish = std::move(publish); }
+    void setValue(const SettingsView& value);
+    const SettingsView& value() const { return _value; }
     const QStringList& calls() const { return _calls; }
     void clearCalls() { _calls.clear(); }
-    void setHold(bool hold) { _hold = hold; }
-    // Lets every held command finish.
-    void release() { Q_EMIT released(); }
-    void setHook(Hook hook) { _hook = std::move(hook); }
 
-Q_SIGNALS:
-    void released();
+    QCoro::Task<void> setThemeMode(AppThemeMode mode) override;
+    QCoro::Task<void> setLocale(QString locale) override;
+    QCoro::Task<void> setMinimizeToTray(bool enabled) override;
+    QCoro::Task<void> setAutostart(bool enabled) override;
+    QCoro::Task<void> setNotifications(bool enabled) override;
 
 private:
-    QCoro::Task<void> _record(QString call);
-
+    SettingsView _value;
     QStringList _calls;
-    bool _hold = false;
-    Hook _hook;
+    Publish _publish;
 };
 
 }  // namespace kestrand::ui

@@ -6,100 +6,155 @@ import Kestrand.L10n
 import Kestrand.State
 import Kestrand.Controls
 
-// The accounts list in display order with the add button; compact shows icons only.
+// The accounts in the user's order under the add button. Rows select on click, open the
+// account menu on a right click or from their menu button, and reorder by dragging the
+// whole row once the pointer has moved more than the slop.
 Rectangle {
     id: sidebar
-    required property ShellModel shell
+    required property WorkspaceState workspace
     property bool compact: false
+    // Pointer travel before a press on a row becomes a drag (mouse).
+    readonly property int dragSlop: 10
 
-    color: Theme.card
+    color: Theme.background
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Theme.line
+    }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 8
-        spacing: 4
+        anchors.rightMargin: 1
+        spacing: 0
 
+        OutlinedButton {
+            id: addButton
+            objectName: "addAccountButton"
+            Layout.fillWidth: !sidebar.compact
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: sidebar.compact ? 8 : 12
+            text: L.accountAdd
+            iconName: "add"
+            display: sidebar.compact ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
+            onClicked: sidebar.workspace.addAccount()
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.line
+        }
         ListView {
             id: list
             objectName: "accountsList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.topMargin: 6
+            visible: sidebar.workspace.accountCount > 0
             clip: true
             spacing: 2
-            model: sidebar.shell.accounts
+            interactive: dragFrom < 0
+            boundsBehavior: Flickable.StopAtBounds
+            model: sidebar.workspace.accounts
+            property int dragFrom: -1
+            property int dragTo: -1
+            ScrollBar.vertical: ScrollBar {
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             Accessible.role: Accessible.List
-            Accessible.name: L.noAccounts
-            delegate: ItemDelegate {
-                id: row
-                required property string accountId
-                required property string label
-                width: ListView.view.width
-                height: 40
-                highlighted: accountId === sidebar.shell.selectedAccountId
-                contentItem: RowLayout {
-                    spacing: 8
-                    Icon {
-                        name: "account_balance_wallet"
-                        size: 18
-                        color: row.highlighted ? Theme.ink : Theme.muted
-                        Layout.alignment: sidebar.compact ? Qt.AlignHCenter : Qt.AlignLeft
-                    }
-                    Label {
-                        visible: !sidebar.compact
-                        text: row.label
-                        elide: Text.ElideRight
-                        color: Theme.ink
-                        Layout.fillWidth: true
-                    }
-                }
-                background: Rectangle {
-                    radius: 6
-                    color: row.highlighted ? Theme.panel : (row.hovered ? Theme.panel : "transparent")
-                }
-                ToolTip.visible: sidebar.compact && hovered
-                ToolTip.delay: Theme.tooltipDelay
-                ToolTip.text: label
-                Accessible.name: label
-                Accessible.selectable: true
-                Accessible.selected: highlighted
-            }
-        }
+            Accessible.name: L.accountMenu
 
-        IconButton {
-            visible: sidebar.compact
-            Layout.alignment: Qt.AlignHCenter
-            iconName: "add"
-            text: L.accountAdd
-            onClicked: sidebar.shell.addAccount()
-        }
-        Button {
-            id: addButton
-            visible: !sidebar.compact
-            Layout.fillWidth: true
-            text: L.accountAdd
-            flat: true
-            contentItem: RowLayout {
-                spacing: 8
-                Icon {
-                    name: "add"
-                    size: 18
+            delegate: AccountRow {
+                width: ListView.view.width - (list.contentHeight > list.height ? 10 : 0)
+                x: 0
+                compact: sidebar.compact
+                selected: accountId === sidebar.workspace.selectedId
+                dragSlop: sidebar.dragSlop
+                onSelectRequested: sidebar.workspace.select(accountId)
+                onMenuRequested: (item, px, py) => sidebar.openMenu(accountId, item, px, py)
+                onDragStarted: list.dragFrom = index
+                onDragMoved: centre => {
+                    let target = list.indexAt(10, centre)
+                    if (target < 0)
+                        target = centre < 0 ? 0 : list.count - 1
+                    list.dragTo = target
                 }
-                Label {
-                    text: addButton.text
-                    color: Theme.ink
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
+                onDropped: {
+                    const from = list.dragFrom
+                    const to = list.dragTo < 0 ? from : list.dragTo
+                    list.dragFrom = -1
+                    list.dragTo = -1
+                    if (from >= 0 && to !== from)
+                        sidebar.workspace.moveAccount(from, to)
                 }
             }
-            background: Rectangle {
-                implicitHeight: 36
-                radius: 8
-                color: addButton.hovered ? Theme.panel : "transparent"
-                border.color: Theme.line
-            }
-            onClicked: sidebar.shell.addAccount()
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
         }
+        Item {
+            Layout.fillHeight: true
+            visible: !list.visible
+        }
+    }
+
+    AccountMenu {
+        id: menu
+        objectName: "accountMenu"
+        onRenameChosen: accountId => sidebar.workspace.requestRename(accountId)
+        onRemoveChosen: accountId => sidebar.workspace.requestRemove(accountId)
+    }
+
+    // The menu belongs to the sidebar, placed under the button or at the pointer: a row's
+    // button may be replaced (compact switch) while the menu is open.
+    function openMenu(accountId, item, px, py) {
+        menu.accountId = accountId
+        if (px === undefined) {
+            const p = item.mapToItem(sidebar, 0, item.height)
+            menu.width = Math.max(menu.implicitWidth, item.width)
+            menu.popup(sidebar, p.x, p.y)
+        } else {
+            const p = item.mapToItem(sidebar, px, py)
+            menu.width = menu.implicitWidth
+            menu.popup(sidebar, p.x, p.y)
+        }
+    }
+
+    Connections {
+        target: sidebar.workspace
+        function onPopupsDismissed() {
+            menuRequest.stop()
+            menu.close()
+        }
+        function onAccountMenuRequested(accountId) {
+            menuRequest.accountId = accountId
+            menuRequest.attempts = 0
+            menuRequest.tryOpen()
+        }
+    }
+
+    // The rows of a list that has just arrived (or just become visible) exist only after
+    // the next layout, so an asked-for menu waits for its row a few event-loop turns.
+    Timer {
+        id: menuRequest
+        property string accountId
+        property int attempts: 0
+        interval: 0
+        function tryOpen() {
+            list.forceLayout()
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (row && row.accountId === accountId) {
+                    const button = row.menuButton()
+                    if (button)
+                        sidebar.openMenu(accountId, button)
+                    else
+                        sidebar.openMenu(accountId, row, row.width / 2, row.height / 2)
+                    return
+                }
+            }
+            if (++attempts < 20)
+                start()
+        }
+        onTriggered: tryOpen()
     }
 }

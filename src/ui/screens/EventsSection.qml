@@ -26,7 +26,7 @@ ColumnLayout {
         title: L.noEvents
         hint: L.noEventsHint
     }
-    BlockPanel {
+    TilePanel {
         Layout.fillWidth: true
         visible: section.events.total > 0
         inset: 6

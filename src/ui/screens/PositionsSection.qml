@@ -43,7 +43,7 @@ ColumnLayout {
     }
     Repeater {
         model: section.positions
-        delegate: BlockPanel {
+        delegate: TilePanel {
             id: tile
             required property string symbol
             required property bool isLong

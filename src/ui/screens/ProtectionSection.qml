@@ -11,7 +11,7 @@ import Kestrand.Controls
 // Enter reaches the section's handler too (text inputs pass Return on), so it is the
 // one place that applies on a key. Without keys
 // the panel is dimmed, unreachable, and offers to enter them.
-BlockPanel {
+TilePanel {
     id: section
     required property ProtectionForm form
     signal openKeys

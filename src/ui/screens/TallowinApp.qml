@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Kestrand.Theme
+import Kestrand.L10n
 import Kestrand.State
 
 // The root view: one window titled "Kestrand" holding AppShell, in the theme and language
@@ -45,6 +46,28 @@ ApplicationWindow {
         target: Theme
         property: "languageCode"
         value: root.frame.languageCode
+    }
+
+    // The try-it profile (scripts/run) says so above every screen.
+    header: Rectangle {
+        visible: root.frame.tryIt
+        implicitHeight: visible ? tryItText.implicitHeight + 16 : 0
+        color: Theme.warn
+
+        Label {
+            id: tryItText
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L.tryItBanner
+            color: Theme.background
+            font.bold: true
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
     }
 
     AppShell {

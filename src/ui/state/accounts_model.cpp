@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "ui/format/formatters.h"
+#include "ui/l10n/l.h"
+#include "ui/state/account_status.h"
 
 namespace kestrand::ui {
 
@@ -24,24 +26,99 @@ QVariant AccountsModel::data(const QModelIndex& index, int role) const {
         case LabelRole:
         case Qt::DisplayRole:
             return row.label;
+        case InitialsRole:
+            return row.initials;
+        case IsDemoRole:
+            return row.isDemo;
+        case StatusRole:
+            return row.status;
+        case StatusColorRole:
+            return row.statusColor;
+        case StatusTextRole:
+            return row.statusText;
+        case EquityTextRole:
+            return row.equityText;
+        case HasStreakRole:
+            return row.hasStreak;
+        case StreakTextRole:
+            return row.streakText;
+        case StreakColorRole:
+            return row.streakColor;
+        case StreakTooltipRole:
+            return row.streakTooltip;
+        case CompactTooltipRole:
+            return row.compactTooltip;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> AccountsModel::roleNames() const {
-    return {{AccountIdRole, "accountId"}, {LabelRole, "label"}};
+    return {{AccountIdRole, "accountId"},
+            {LabelRole, "label"},
+            {InitialsRole, "initials"},
+            {IsDemoRole, "isDemo"},
+            {StatusRole, "status"},
+            {StatusColorRole, "statusColor"},
+            {StatusTextRole, "statusText"},
+            {EquityTextRole, "equityText"},
+            {HasStreakRole, "hasStreak"},
+            {StreakTextRole, "streakText"},
+            {StreakColorRole, "streakColor"},
+            {StreakTooltipRole, "streakTooltip"},
+            {CompactTooltipRole, "compactTooltip"}};
+}
+
+AccountsModel::Row AccountsModel::rowOf(const AccountView& account) {
+    const L& l = L::of();
+    Row row;
+    row.id = account.id;
+    row.label = displayLabel(account.label);
+    row.initials = accountInitials(account.label);
+    row.isDemo = account.isDemo;
+    const ProtectionStatusInfo status = protectionStatusOf(l, account);
+    row.status = statusName(status.status);
+    row.statusColor = colorName(status.color);
+    row.statusText = status.text;
+    row.compactTooltip = row.label;
+    if (account.equity) {
+        row.equityText = formatMoney(*account.equity) + u' ' + l.usdt();
+        row.compactTooltip += u'\n' + l.equity() + QStringLiteral(": ") + row.equityText;
+    }
+    if (account.streak) {
+        const StreakBanner& streak = *account.streak;
+        row.hasStreak = true;
+        row.streakText = l.streakDaysShort(static_cast<int>(streak.streakDays));
+        const bool quiet = streak.tone == StreakTone::broken || streak.tone == StreakTone::paused;
+        row.streakColor = colorName(quiet ? SemanticColor::muted : SemanticColor::ok);
+        row.streakTooltip = streakTooltip(l, streak);
+    }
+    return row;
+}
+
+void AccountsModel::retranslate() {
+    const QList<AccountView> accounts = _accounts;
+    setAccounts(accounts);
 }
 
 void AccountsModel::setAccounts(const QList<AccountView>& accounts) {
+    _accounts = accounts;
     std::vector<Row> next;
     next.reserve(accounts.size());
     std::unordered_set<QString> wanted;
     for (const AccountView& account : accounts) {
         // A duplicate id would make the rows ambiguous; the first one wins.
         if (wanted.insert(account.id).second) {
-            next.push_back({account.id, displayLabel(account.label)});
+            next.push_back(rowOf(account));
         }
+    }
+    _apply(std::move(next));
+}
+
+void AccountsModel::_apply(std::vector<Row> next) {
+    std::unordered_set<QString> wanted;
+    for (const Row& row : next) {
+        wanted.insert(row.id);
     }
     const int before = static_cast<int>(_rows.size());
 
@@ -76,7 +153,7 @@ void AccountsModel::setAccounts(const QList<AccountView>& accounts) {
         if (!(_rows[i] == want)) {
             _rows[i] = want;
             const QModelIndex changed = index(at);
-            Q_EMIT dataChanged(changed, changed, {LabelRole, Qt::DisplayRole});
+            Q_EMIT dataChanged(changed, changed);
         }
     }
     if (static_cast<int>(_rows.size()) != before) {

@@ -14,7 +14,20 @@ namespace kestrand::ui {
 // list inserts, removes, moves and changes rows instead of resetting the model, so views
 // keep their delegates.
 //
-// Roles: accountId (QString), label (QString, displayLabel of the account's label).
+// Roles (all display-ready; the texts follow the interface language):
+//   accountId       the account id
+//   label           displayLabel of the label
+//   initials        up to two letters for the compact sidebar
+//   isDemo          demo (true) or live account
+//   status          "protecting", "idle" or "error" (protectionStatusOf)
+//   statusColor     the Theme colour name of the status ("ok", "danger", "muted")
+//   statusText      the status text (the protection dot's tooltip and accessible name)
+//   equityText      formatMoney(equity) + " USDT", empty without an equity
+//   hasStreak       whether the account has a streak banner
+//   streakText      "{count} days" of the streak, empty without one
+//   streakColor     "muted" for a broken or paused streak, else "ok"
+//   streakTooltip   the streak's tooltip text
+//   compactTooltip  the compact row's tooltip: label, and "Equity: …" when known
 class AccountsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +35,21 @@ class AccountsModel : public QAbstractListModel {
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { AccountIdRole = Qt::UserRole + 1, LabelRole };
+    enum Role {
+        AccountIdRole = Qt::UserRole + 1,
+        LabelRole,
+        InitialsRole,
+        IsDemoRole,
+        StatusRole,
+        StatusColorRole,
+        StatusTextRole,
+        EquityTextRole,
+        HasStreakRole,
+        StreakTextRole,
+        StreakColorRole,
+        StreakTooltipRole,
+        CompactTooltipRole,
+    };
 
     explicit AccountsModel(QObject* parent = nullptr);
 
@@ -31,19 +58,37 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void setAccounts(const QList<AccountView>& accounts);
+    // Rebuilds the texts in the current interface language.
+    void retranslate();
 
     struct Row {
         QString id;
         QString label;
+        QString initials;
+        bool isDemo = false;
+        QString status;
+        QString statusColor;
+        QString statusText;
+        QString equityText;
+        bool hasStreak = false;
+        QString streakText;
+        QString streakColor;
+        QString streakTooltip;
+        QString compactTooltip;
         friend bool operator==(const Row&, const Row&) = default;
     };
+    // The row of one account in the current interface language.
+    static Row rowOf(const AccountView& account);
     const std::vector<Row>& rows() const { return _rows; }
 
 Q_SIGNALS:
     void countChanged();
 
 private:
+    void _apply(std::vector<Row> next);
+
     std::vector<Row> _rows;
+    QList<AccountView> _accounts;
 };
 
 }  // namespace kestrand::ui

@@ -26,6 +26,7 @@ class FrameModel : public QObject {
     Q_PROPERTY(QString localeSetting READ localeSetting NOTIFY languageChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool tryIt READ tryIt CONSTANT)
 
 public:
     using PreferredLocales = std::function<QStringList()>;
@@ -40,6 +41,9 @@ public:
     QString languageCode() const { return _language.code; }
     const AppLanguage& language() const { return _language; }
     QString title() const { return QStringLiteral("Kestrand"); }
+    // The try-it profile: the root view shows a banner saying so. Set before the view exists.
+    bool tryIt() const { return _tryIt; }
+    void setTryIt(bool tryIt) { _tryIt = tryIt; }
 
 Q_SIGNALS:
     void themeModeChanged();
@@ -56,6 +60,7 @@ private:
     QString _localeSetting = QStringLiteral("system");
     AppLanguage _language;
     bool _applied = false;
+    bool _tryIt = false;
 };
 
 // The theme mode as the root view reads it: "light", "dark", anything else "system".

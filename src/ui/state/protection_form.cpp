@@ -2,7 +2,7 @@
 
 #include "ui/format/formatters.h"
 #include "ui/l10n/l.h"
-#include "ui/state/protection_status.h"
+#include "ui/state/account_status.h"
 
 namespace kestrand::ui {
 
@@ -48,18 +48,21 @@ void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
 }
 
 QString ProtectionForm::statusText() const {
-    return blocked() ? L::of().protectionBlockedCredentials() : protectionStatusOf(_account).text;
+    return blocked() ? L::of().protectionBlockedCredentials()
+                     : protectionStatusOf(L::of(), _account).text;
 }
 
 QString ProtectionForm::statusTone() const {
-    return blocked() ? QStringLiteral("muted") : protectionStatusOf(_account).tone;
+    return blocked() ? QStringLiteral("muted")
+                     : colorName(protectionStatusOf(L::of(), _account).color);
 }
 
 QString ProtectionForm::borderTone() const {
     if (dirty()) {
         return QStringLiteral("warn");
     }
-    if (!blocked() && protectionStatusOf(_account).status == ProtectionStatus::protecting) {
+    if (!blocked() &&
+        protectionStatusOf(L::of(), _account).status == ProtectionStatus::protecting) {
         return QStringLiteral("ok");
     }
     return QStringLiteral("line");

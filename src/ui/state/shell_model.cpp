@@ -7,20 +7,14 @@
 
 namespace kestrand::ui {
 
-QString nextAccountLabel(const QStringList& labels) {
-    const QString base = QStringLiteral("Bybit");
-    if (!labels.contains(base)) {
-        return base;
-    }
-    for (int n = 2;; ++n) {
-        QString candidate = base + u' ' + QString::number(n);
-        if (!labels.contains(candidate)) {
-            return candidate;
-        }
-    }
-}
+ShellModel::ShellModel(QObject* parent) : ShellModel(SettingsForm::PreferredLocales(), parent) {}
 
-ShellModel::ShellModel(QObject* parent) : QObject(parent) {
+ShellModel::ShellModel(SettingsForm::PreferredLocales preferredLocales, QObject* parent)
+    : QObject(parent), _settings(std::move(preferredLocales)) {
+    connect(&_workspace, &WorkspaceState::selectionChanged, this, &ShellModel::accountsChanged);
+    _card.setDrafts(&_drafts);
+    connect(&_workspace, &WorkspaceState::selectionChanged, this,
+            [this] { _card.setSelectedId(selectedAccountId()); });
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
@@ -33,11 +27,11 @@ QString ShellModel::statusText() const {
 }
 
 QString ShellModel::selectedAccountId() const {
-    return _accounts.rows().empty() ? QString() : _accounts.rows().front().id;
+    return _workspace.selectedId();
 }
 
 QString ShellModel::selectedLabel() const {
-    return _accounts.rows().empty() ? QString() : _accounts.rows().front().label;
+    return _workspace.selectedLabel();
 }
 
 void ShellModel::setAccounts(const QList<AccountView>& accounts) {
@@ -45,8 +39,9 @@ void ShellModel::setAccounts(const QList<AccountView>& accounts) {
     for (const AccountView& account : accounts) {
         labels << account.label;
     }
-    _accounts.setAccounts(accounts);
+    _workspace.setAccounts(accounts);
     _card.setAccounts(accounts);
+    _card.setSelectedId(selectedAccountId());
     const bool countChanged = labels.size() != _labels.size();
     _labels = labels;
     Q_EMIT accountsChanged();
@@ -58,6 +53,8 @@ void ShellModel::setAccounts(const QList<AccountView>& accounts) {
 void ShellModel::addAccount() {
     if (_addAccount) {
         _addAccount(QStringLiteral("Bybit"), nextAccountLabel(_labels));
+    } else {
+        _workspace.addAccount();
     }
 }
 

@@ -11,20 +11,21 @@
 #include "app_state/account_view.h"
 #include "ui/state/account_card_model.h"
 #include "ui/state/accounts_model.h"
+#include "ui/state/limit_drafts.h"
+#include "ui/state/settings_form.h"
+#include "ui/state/workspace_state.h"
 
 namespace kestrand::ui {
 
-// The label a new account gets: "Bybit" when no account carries exactly that label,
-// otherwise "Bybit 2", "Bybit 3", ... the first one not taken (labels compared exactly).
-QString nextAccountLabel(const QStringList& labels);
-
-// The state behind AppShell: the accounts for the sidebar, the status line and the
-// add-account action of the empty workspace.
+// The state behind AppShell: the workspace (sidebar, account pane, status bar) and the
+// settings screen. The accounts it is given go to the workspace.
 class ShellModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the program and handed to the root view")
 
+    Q_PROPERTY(kestrand::ui::WorkspaceState* workspace READ workspace CONSTANT)
+    Q_PROPERTY(kestrand::ui::SettingsForm* settings READ settingsForm CONSTANT)
     Q_PROPERTY(kestrand::ui::AccountsModel* accounts READ accounts CONSTANT)
     Q_PROPERTY(kestrand::ui::AccountCardModel* card READ card CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY accountsChanged)
@@ -37,13 +38,17 @@ public:
     using AddAccount = std::function<void(const QString& exchange, const QString& label)>;
 
     explicit ShellModel(QObject* parent = nullptr);
+    // For the settings screen's "Same as system" entry (tests, previews).
+    explicit ShellModel(SettingsForm::PreferredLocales preferredLocales, QObject* parent = nullptr);
 
-    AccountsModel* accounts() { return &_accounts; }
-    // The selected account's card; the view binds its selectedId.
+    WorkspaceState* workspace() { return &_workspace; }
+    SettingsForm* settingsForm() { return &_settings; }
+    AccountsModel* accounts() { return _workspace.accounts(); }
+    // The selected account's card; it follows the workspace's selection.
     AccountCardModel* card() { return &_card; }
     int accountCount() const { return static_cast<int>(_labels.size()); }
     QString statusText() const;
-    // Until the workspace keeps its own selection: the first account, or empty.
+    // The workspace's selection.
     QString selectedAccountId() const;
     QString selectedLabel() const;
 
@@ -61,7 +66,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AccountsModel _accounts;
+    // The card keeps its unapplied limits in the workspace's drafts.
+    class WorkspaceDrafts final : public LimitDrafts {
+    public:
+        explicit WorkspaceDrafts(WorkspaceState& workspace) : _workspace(workspace) {}
+        std::optional<RiskLimits> draftOf(const QString& accountId) const override {
+            return _workspace.draft(accountId);
+        }
+        void setDraft(const QString& accountId, const RiskLimits& limits) override {
+            _workspace.setDraft(accountId, limits);
+        }
+        void clearDraft(const QString& accountId) override { _workspace.clearDraft(accountId); }
+
+    private:
+        WorkspaceState& _workspace;
+    };
+
+    WorkspaceState _workspace;
+    SettingsForm _settings;
+    WorkspaceDrafts _drafts{_workspace};
     AccountCardModel _card;
     QStringList _labels;
     AddAccount _addAccount;

@@ -6,7 +6,7 @@ namespace kestrand::ui {
 namespace {
 
 // Code points from the font package's scss/_variables.scss.
-constexpr std::array<IconGlyph, 38> kGlyphs{{
+constexpr std::array<IconGlyph, 39> kGlyphs{{
     {"account_balance_wallet", 0xe850},
     {"add", 0xe145},
     {"block", 0xe14b},
@@ -17,6 +17,7 @@ constexpr std::array<IconGlyph, 38> kGlyphs{{
     {"dark_mode", 0xe51c},
     {"delete", 0xe872},
     {"download", 0xf090},
+    {"drive_file_rename_outline", 0xe9a2},
     {"edit", 0xe3c9},
     {"error", 0xe000},
     {"expand_more", 0xe5cf},

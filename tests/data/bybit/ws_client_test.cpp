@@ -460,8 +460,12 @@ TEST_F(WsClientTest, LoginExpiryIsInExchangeTime) {
         auto client = makeClient(&wallMs);
         ASSERT_TRUE(runAsync(client->connect(kCredentials)));
         ASSERT_TRUE(waitForState(ConnectionState::error));
-        ASSERT_EQ(recorder.errors.size(), 1u);
-        EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::auth);
+        // A refused login is tried again on the reconnect schedule; a slow machine may
+        // already have seen the second refusal.
+        ASSERT_GE(recorder.errors.size(), 1u);
+        for (const BybitException& e : recorder.errors) {
+            EXPECT_EQ(e.kind(), BybitErrorKind::auth);
+        }
     }
     recorder = Recorder();
     BybitRestOptions restOptions;

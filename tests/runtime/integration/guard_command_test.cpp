@@ -126,7 +126,7 @@ protected:
     }
 
     QStringList journalLines() const {
-        QFile f(home.filePath(QStringLiteral("data/Kestrand/events.jsonl")));
+        QFile f(home.filePath(QStringLiteral("data/kestrand/events.jsonl")));
         if (!f.open(QIODevice::ReadOnly)) {
             return {};
         }

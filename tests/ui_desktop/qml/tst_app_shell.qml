@@ -39,21 +39,23 @@ Item {
             const view = createTemporaryObject(shellComponent, container)
             const empty = findChild(view, "emptyState")
             verify(empty.visible)
+            compare(findChild(view, "summaryText").text, "No accounts")
             const button = findChild(view, "emptyAddButton")
             mouseClick(button)
-            compare(TestState.recordedCalls, ["Bybit/Bybit"])
-            compare(findChild(view, "statusText").text, "No accounts")
+            tryCompare(findChild(view, "accountsList"), "count", 1)
+            tryVerify(() => findChild(view, "accountCard") !== null)
+            verify(TestState.shell.card.hasAccount)
         }
 
         function test_accountsShowInTheSidebarAndTheStatusLine() {
             const view = createTemporaryObject(shellComponent, container)
             TestState.showScreen("accounts")
             const list = findChild(view, "accountsList")
-            tryCompare(list, "count", 3)
+            tryCompare(list, "count", 6)
             verify(!findChild(view, "emptyState").visible)
             tryVerify(() => findChild(view, "accountCard") !== null)
-            compare(TestState.shell.card.accountId, "a1")
-            compare(findChild(view, "statusText").text, "3 accounts")
+            compare(TestState.shell.card.accountId, TestState.shell.workspace.selectedId)
+            compare(findChild(view, "summaryText").text, "Protection is partial · 1 of 6")
         }
 
         function test_sidebarTurnsCompactBelow900() {
@@ -67,7 +69,7 @@ Item {
 
         function test_languageChangesReachTheScreenAtOnce() {
             const view = createTemporaryObject(shellComponent, container)
-            const status = findChild(view, "statusText")
+            const status = findChild(view, "summaryText")
             TestState.setLanguage("de")
             compare(status.text, "Keine Konten")
             TestState.setLanguage("ja")

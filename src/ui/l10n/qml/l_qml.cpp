@@ -407,11 +407,32 @@ QString LQml::autoStartHint() const {
 QString LQml::autoStartUnavailable() const {
     return L::of().autoStartUnavailable();
 }
+QString LQml::notifications() const {
+    return L::of().notifications();
+}
+QString LQml::notificationsHint() const {
+    return L::of().notificationsHint();
+}
 QString LQml::hiddenNoticeTitle() const {
     return L::of().hiddenNoticeTitle();
 }
 QString LQml::hiddenNoticeBody() const {
     return L::of().hiddenNoticeBody();
+}
+QString LQml::noticeActedTitle(const QString& label) const {
+    return L::of().noticeActedTitle(label);
+}
+QString LQml::noticeFailedTitle(const QString& label) const {
+    return L::of().noticeFailedTitle(label);
+}
+QString LQml::noticeStoppedTitle(const QString& label) const {
+    return L::of().noticeStoppedTitle(label);
+}
+QString LQml::noticeMore(const QString& label, int count) const {
+    return L::of().noticeMore(label, count);
+}
+QString LQml::tryItBanner() const {
+    return L::of().tryItBanner();
 }
 QString LQml::msFirstDay() const {
     return L::of().msFirstDay();

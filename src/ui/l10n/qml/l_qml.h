@@ -126,8 +126,11 @@ class LQml : public QObject {
     Q_PROPERTY(QString autoStart READ autoStart NOTIFY languageChanged)
     Q_PROPERTY(QString autoStartHint READ autoStartHint NOTIFY languageChanged)
     Q_PROPERTY(QString autoStartUnavailable READ autoStartUnavailable NOTIFY languageChanged)
+    Q_PROPERTY(QString notifications READ notifications NOTIFY languageChanged)
+    Q_PROPERTY(QString notificationsHint READ notificationsHint NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
+    Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -311,10 +314,17 @@ public:
     QString autoStart() const;
     QString autoStartHint() const;
     QString autoStartUnavailable() const;
+    QString notifications() const;
+    QString notificationsHint() const;
 
     // Desktop notifications
     QString hiddenNoticeTitle() const;
     QString hiddenNoticeBody() const;
+    Q_INVOKABLE QString noticeActedTitle(const QString& label) const;
+    Q_INVOKABLE QString noticeFailedTitle(const QString& label) const;
+    Q_INVOKABLE QString noticeStoppedTitle(const QString& label) const;
+    Q_INVOKABLE QString noticeMore(const QString& label, int count) const;
+    QString tryItBanner() const;
 
     // Streak messages
     QString msFirstDay() const;

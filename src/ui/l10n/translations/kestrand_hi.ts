@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>इस सिस्टम पर उपलब्ध नहीं — अनुमतियाँ नहीं हैं। ऐप को स्टार्टअप में ख़ुद जोड़ें।</translation>
     </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <extracomment>Settings row: the switch for desktop notifications.</extracomment>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message id="notificationsHint">
+        <source>A desktop notice when protection cuts a position or an order, fails, or stops working</source>
+        <translation>जब सुरक्षा किसी पोज़िशन या ऑर्डर को घटाती है, विफल होती है या काम करना बंद कर देती है, तब डेस्कटॉप सूचना</translation>
+    </message>
     <message id="hiddenNoticeTitle">
         <source>Kestrand is still running</source>
         <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
@@ -573,6 +582,34 @@
     <message id="hiddenNoticeBody">
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>विंडो बंद होने पर भी सुरक्षा चालू रहती है। विंडो वापस लाने के लिए Kestrand को फिर से शुरू करें।</translation>
+    </message>
+    <message id="noticeActedTitle">
+        <source>%1: protection acted</source>
+        <extracomment>Desktop notification title; the label is the account card&apos;s name. The body is the explanation of what was done. Parameters: %1 = label.</extracomment>
+        <translation>%1: सुरक्षा ने कार्रवाई की</translation>
+    </message>
+    <message id="noticeFailedTitle">
+        <source>%1: protection could not act</source>
+        <extracomment>Desktop notification title when an enforcement action failed. Parameters: %1 = label.</extracomment>
+        <translation>%1: सुरक्षा कार्रवाई नहीं कर सकी</translation>
+    </message>
+    <message id="noticeStoppedTitle">
+        <source>%1: protection stopped working</source>
+        <extracomment>Desktop notification title when an account&apos;s protection has stopped (error or no connection). Parameters: %1 = label.</extracomment>
+        <translation>%1: सुरक्षा ने काम करना बंद कर दिया</translation>
+    </message>
+    <message id="noticeMore" numerus="yes">
+        <source>%1: %n more protection events</source>
+        <extracomment>Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.</extracomment>
+        <translation>
+            <numerusform>%1: %n और सुरक्षा घटना</numerusform>
+            <numerusform>%1: %n और सुरक्षा घटनाएँ</numerusform>
+        </translation>
+    </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>आज़माइश मोड: इस कंप्यूटर पर एक सिम्युलेटेड एक्सचेंज और एक डेमो खाता। आपके असली खाते और कुंजियाँ इस्तेमाल नहीं होतीं।</translation>
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>

@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>このシステムでは利用できません — 権限が不足しています。アプリを手動でスタートアップに追加してください。</translation>
     </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <extracomment>Settings row: the switch for desktop notifications.</extracomment>
+        <translation>通知</translation>
+    </message>
+    <message id="notificationsHint">
+        <source>A desktop notice when protection cuts a position or an order, fails, or stops working</source>
+        <translation>保護がポジションや注文を縮小したとき、実行に失敗したとき、または停止したときにデスクトップ通知を表示します</translation>
+    </message>
     <message id="hiddenNoticeTitle">
         <source>Kestrand is still running</source>
         <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
@@ -565,6 +574,33 @@
     <message id="hiddenNoticeBody">
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>ウィンドウを閉じても保護は動作し続けます。ウィンドウを戻すには Kestrand をもう一度起動してください。</translation>
+    </message>
+    <message id="noticeActedTitle">
+        <source>%1: protection acted</source>
+        <extracomment>Desktop notification title; the label is the account card&apos;s name. The body is the explanation of what was done. Parameters: %1 = label.</extracomment>
+        <translation>%1: 保護が作動しました</translation>
+    </message>
+    <message id="noticeFailedTitle">
+        <source>%1: protection could not act</source>
+        <extracomment>Desktop notification title when an enforcement action failed. Parameters: %1 = label.</extracomment>
+        <translation>%1: 保護を実行できませんでした</translation>
+    </message>
+    <message id="noticeStoppedTitle">
+        <source>%1: protection stopped working</source>
+        <extracomment>Desktop notification title when an account&apos;s protection has stopped (error or no connection). Parameters: %1 = label.</extracomment>
+        <translation>%1: 保護が停止しました</translation>
+    </message>
+    <message id="noticeMore" numerus="yes">
+        <source>%1: %n more protection events</source>
+        <extracomment>Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.</extracomment>
+        <translation>
+            <numerusform>%1: ほかに %n 件の保護イベント</numerusform>
+        </translation>
+    </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>お試しモード：このコンピューター上の模擬取引所とデモアカウントです。実際のアカウントとキーは使われません。</translation>
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>

@@ -557,6 +557,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>이 시스템에서는 사용할 수 없습니다 — 권한이 없습니다. 앱을 시작 프로그램에 직접 추가하세요.</translation>
     </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <extracomment>Settings row: the switch for desktop notifications.</extracomment>
+        <translation>알림</translation>
+    </message>
+    <message id="notificationsHint">
+        <source>A desktop notice when protection cuts a position or an order, fails, or stops working</source>
+        <translation>보호 기능이 포지션이나 주문을 줄이거나, 실패하거나, 작동을 멈추면 데스크톱 알림을 표시합니다</translation>
+    </message>
     <message id="hiddenNoticeTitle">
         <source>Kestrand is still running</source>
         <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
@@ -565,6 +574,33 @@
     <message id="hiddenNoticeBody">
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>창을 닫아도 보호 기능은 계속 작동합니다. 창을 다시 열려면 Kestrand를 한 번 더 실행하세요.</translation>
+    </message>
+    <message id="noticeActedTitle">
+        <source>%1: protection acted</source>
+        <extracomment>Desktop notification title; the label is the account card&apos;s name. The body is the explanation of what was done. Parameters: %1 = label.</extracomment>
+        <translation>%1: 보호가 작동했습니다</translation>
+    </message>
+    <message id="noticeFailedTitle">
+        <source>%1: protection could not act</source>
+        <extracomment>Desktop notification title when an enforcement action failed. Parameters: %1 = label.</extracomment>
+        <translation>%1: 보호가 작동하지 못했습니다</translation>
+    </message>
+    <message id="noticeStoppedTitle">
+        <source>%1: protection stopped working</source>
+        <extracomment>Desktop notification title when an account&apos;s protection has stopped (error or no connection). Parameters: %1 = label.</extracomment>
+        <translation>%1: 보호가 중지되었습니다</translation>
+    </message>
+    <message id="noticeMore" numerus="yes">
+        <source>%1: %n more protection events</source>
+        <extracomment>Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.</extracomment>
+        <translation>
+            <numerusform>%1: 보호 이벤트 %n건 더</numerusform>
+        </translation>
+    </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>체험 모드: 이 컴퓨터에서 실행되는 모의 거래소와 데모 계정입니다. 실제 계정과 키는 사용되지 않습니다.</translation>
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>

@@ -573,6 +573,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Niedostępne w tym systemie — brak uprawnień. Dodaj aplikację do autostartu ręcznie.</translation>
     </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <extracomment>Settings row: the switch for desktop notifications.</extracomment>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message id="notificationsHint">
+        <source>A desktop notice when protection cuts a position or an order, fails, or stops working</source>
+        <translation>Powiadomienie na pulpicie, gdy ochrona zmniejsza pozycję lub zlecenie, zawodzi albo przestaje działać</translation>
+    </message>
     <message id="hiddenNoticeTitle">
         <source>Kestrand is still running</source>
         <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
@@ -581,6 +590,35 @@
     <message id="hiddenNoticeBody">
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>Ochrona działa także przy zamkniętym oknie. Uruchom Kestrand ponownie, aby przywrócić okno.</translation>
+    </message>
+    <message id="noticeActedTitle">
+        <source>%1: protection acted</source>
+        <extracomment>Desktop notification title; the label is the account card&apos;s name. The body is the explanation of what was done. Parameters: %1 = label.</extracomment>
+        <translation>%1: ochrona zadziałała</translation>
+    </message>
+    <message id="noticeFailedTitle">
+        <source>%1: protection could not act</source>
+        <extracomment>Desktop notification title when an enforcement action failed. Parameters: %1 = label.</extracomment>
+        <translation>%1: ochrona nie mogła zadziałać</translation>
+    </message>
+    <message id="noticeStoppedTitle">
+        <source>%1: protection stopped working</source>
+        <extracomment>Desktop notification title when an account&apos;s protection has stopped (error or no connection). Parameters: %1 = label.</extracomment>
+        <translation>%1: ochrona przestała działać</translation>
+    </message>
+    <message id="noticeMore" numerus="yes">
+        <source>%1: %n more protection events</source>
+        <extracomment>Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.</extracomment>
+        <translation>
+            <numerusform>%1: jeszcze %n zdarzenie ochrony</numerusform>
+            <numerusform>%1: jeszcze %n zdarzenia ochrony</numerusform>
+            <numerusform>%1: jeszcze %n zdarzeń ochrony</numerusform>
+        </translation>
+    </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Tryb próbny: symulowana giełda na tym komputerze z kontem demo. Twoje prawdziwe konta i klucze nie są używane.</translation>
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>

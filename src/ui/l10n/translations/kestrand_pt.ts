@@ -565,6 +565,15 @@
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
         <translation>Indisponível neste sistema — faltam permissões. Adicione o app à inicialização manualmente.</translation>
     </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <extracomment>Settings row: the switch for desktop notifications.</extracomment>
+        <translation>Notificações</translation>
+    </message>
+    <message id="notificationsHint">
+        <source>A desktop notice when protection cuts a position or an order, fails, or stops working</source>
+        <translation>Um aviso na área de trabalho quando a proteção reduz uma posição ou ordem, falha ou deixa de funcionar</translation>
+    </message>
     <message id="hiddenNoticeTitle">
         <source>Kestrand is still running</source>
         <extracomment>Title of the desktop notification shown the first time the window hides on a desktop without a tray.</extracomment>
@@ -573,6 +582,34 @@
     <message id="hiddenNoticeBody">
         <source>Protection keeps running with the window closed. Start Kestrand again to bring the window back.</source>
         <translation>A proteção continua ativa com a janela fechada. Inicie o Kestrand novamente para trazer a janela de volta.</translation>
+    </message>
+    <message id="noticeActedTitle">
+        <source>%1: protection acted</source>
+        <extracomment>Desktop notification title; the label is the account card&apos;s name. The body is the explanation of what was done. Parameters: %1 = label.</extracomment>
+        <translation>%1: a proteção atuou</translation>
+    </message>
+    <message id="noticeFailedTitle">
+        <source>%1: protection could not act</source>
+        <extracomment>Desktop notification title when an enforcement action failed. Parameters: %1 = label.</extracomment>
+        <translation>%1: a proteção não conseguiu atuar</translation>
+    </message>
+    <message id="noticeStoppedTitle">
+        <source>%1: protection stopped working</source>
+        <extracomment>Desktop notification title when an account&apos;s protection has stopped (error or no connection). Parameters: %1 = label.</extracomment>
+        <translation>%1: a proteção deixou de funcionar</translation>
+    </message>
+    <message id="noticeMore" numerus="yes">
+        <source>%1: %n more protection events</source>
+        <extracomment>Desktop notification title summarising events held back while notifications for the account were paused. Parameters: %1 = label, %n = count.</extracomment>
+        <translation>
+            <numerusform>%1: mais %n evento de proteção</numerusform>
+            <numerusform>%1: mais %n eventos de proteção</numerusform>
+        </translation>
+    </message>
+    <message id="tryItBanner">
+        <source>Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts and keys are not used.</source>
+        <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
+        <translation>Modo de teste: uma corretora simulada neste computador com uma conta demo. Suas contas e chaves reais não são usadas.</translation>
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>

@@ -6,17 +6,18 @@ import Kestrand.L10n
 import Kestrand.State
 import Kestrand.Controls
 
-// Where the workspace goes: with no account, the empty state that offers to add one;
-// otherwise the selected account's card.
+// The selected account's place: with no account, the empty state that offers to add one;
+// otherwise the selected account's card (keyed by the account id).
 Item {
-    id: workspace
-    required property ShellModel shell
+    id: pane
+    required property WorkspaceState workspace
+    required property AccountCardModel cardModel
 
     EmptyState {
         objectName: "emptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: workspace.shell.accountCount === 0
+        visible: pane.workspace.accountCount === 0
         iconName: "account_balance_wallet"
         title: L.noAccounts
         hint: L.noAccountsHint
@@ -25,18 +26,14 @@ Item {
             objectName: "emptyAddButton"
             text: L.accountAdd
             iconName: "add"
-            onClicked: workspace.shell.addAccount()
+            onClicked: pane.workspace.addAccount()
         }
     }
 
-    Binding {
-        target: workspace.shell.card
-        property: "selectedId"
-        value: workspace.shell.selectedAccountId
-    }
     AccountCardPane {
+        objectName: "accountCardPane"
         anchors.fill: parent
-        visible: workspace.shell.accountCount > 0
-        cardModel: workspace.shell.card
+        visible: pane.workspace.accountCount > 0
+        cardModel: pane.cardModel
     }
 }

@@ -1,0 +1,167 @@
+#include "platform/update_source/update_source.h"
+
+#include <stdexcept>
+
+#include <QCoroNetworkReply>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include "support/dev_log.h"
+
+#ifndef KESTRAND_UPDATE_URL_DEFAULT
+#define KESTRAND_UPDATE_URL_DEFAULT ""
+#endif
+
+namespace kestrand {
+namespace {
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const {
+        if (reply != nullptr) {
+            reply->deleteLater();
+        }
+    }
+};
+
+}  // namespace
+
+QString builtInUpdateUrl() {
+    return QString::fromUtf8(KESTRAND_UPDATE_URL_DEFAULT);
+}
+
+UpdateUrlCheck checkUpdateUrl(const QString& value) {
+    const QUrl url(value.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        return {std::nullopt, QStringLiteral("not an absolute URL with a host")};
+    }
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"https" && !(scheme == u"http" && isLoopbackHost(url.host()))) {
+        return {std::nullopt,
+                QStringLiteral("only https, or http to a loopback address, is accepted")};
+    }
+    if (!url.userInfo().isEmpty()) {
+        return {std::nullopt, QStringLiteral("user info in the URL is not accepted")};
+    }
+    QUrl clean = url;
+    clean.setScheme(scheme);
+    return {clean, QString()};
+}
+
+std::optional<QUrl> configuredUpdateUrl() {
+    const bool fromEnvironment = qEnvironmentVariableIsSet("KESTRAND_UPDATE_URL");
+    const QString value =
+        fromEnvironment ? qEnvironmentVariable("KESTRAND_UPDATE_URL") : builtInUpdateUrl();
+    if (value.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const UpdateUrlCheck check = checkUpdateUrl(value);
+    if (!check.url) {
+        devLog(QStringLiteral(
+                   "Update: адрес обновлений %1 отклонён (%2), проверка обновлений выключена")
+                   .arg(fromEnvironment ? QStringLiteral("из KESTRAND_UPDATE_URL")
+                                        : QStringLiteral("сборки"),
+                        check.reason));
+    }
+    return check.url;
+}
+
+UpdateSource::UpdateSource(std::optional<QUrl> url, RuntimeScheduler& scheduler,
+                           std::chrono::milliseconds interval, QObject* parent)
+    : QObject(parent), _url(std::move(url)), _scheduler(scheduler), _interval(interval) {}
+
+UpdateSource::~UpdateSource() = default;
+
+void UpdateSource::start() {
+    if (!_url) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { checkNow(); });
+    _timer = _scheduler.periodic(_interval, [this] { checkNow(); });
+}
+
+QCoro::Task<void> UpdateSource::checkNow() {
+    if (!_url || _checking) {
+        co_return;
+    }
+    _checking = true;
+    std::optional<AppUpdateInfo> next;
+    bool ok = true;
+    try {
+        next = co_await _fetch();
+    } catch (const std::exception& e) {
+        ok = false;
+        _fail(QString::fromUtf8(e.what()));
+    }
+    _checking = false;
+    if (ok && next != _update) {
+        _update = std::move(next);
+        Q_EMIT updateChanged(_update);
+    }
+}
+
+QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
+    if (!_network) {
+        _network = std::make_unique<QNetworkAccessManager>();
+    }
+    QNetworkRequest request(*_url);
+    // A redirect may not leave the address's own origin (nor turn https into http).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(std::chrono::milliseconds(kTimeout).count()));
+    request.setRawHeader("Accept", "application/json");
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_network->get(request));
+    // Stop reading a manifest that grows past the limit instead of buffering it all.
+    QNetworkReply* raw = reply.get();
+    bool tooLarge = false;
+    connect(raw, &QNetworkReply::downloadProgress, raw, [raw, &tooLarge](qint64 received, qint64) {
+        if (received > kMaxManifestBytes && !tooLarge) {
+            tooLarge = true;
+            raw->abort();
+        }
+    });
+    co_await qCoro(raw).waitForFinished();
+    if (tooLarge) {
+        throw std::runtime_error("the manifest is larger than 64 KiB");
+    }
+    if (raw->error() != QNetworkReply::NoError) {
+        throw std::runtime_error(raw->errorString().toStdString());
+    }
+    const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) {
+        throw std::runtime_error("HTTP status " + std::to_string(status));
+    }
+    const QByteArray body = raw->readAll();
+    if (body.size() > kMaxManifestBytes) {
+        throw std::runtime_error("the manifest is larger than 64 KiB");
+    }
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(
+        body.constData(), body.constData() + body.size(), nullptr, false);
+    if (json.is_discarded()) {
+        throw std::runtime_error("the manifest is not JSON");
+    }
+    std::optional<AppUpdateInfo> info = AppUpdateInfo::fromJson(json);
+    // The download page is opened in the browser: only an https page is worth that.
+    if (info && QUrl(info->downloadUrl, QUrl::StrictMode).scheme().toLower() != u"https") {
+        throw std::runtime_error("the download page is not an https address");
+    }
+    co_return info;
+}
+
+void UpdateSource::_fail(const QString& why) {
+    ++_failures;
+    devLog(QStringLiteral("Update: проверка обновлений не удалась, остаётся прежний ответ: ") +
+           why);
+}
+
+}  // namespace kestrand

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "app_state/settings_commands.h"
+#include "app_state/settings_view.h"
+
+namespace kestrand::ui {
+
+// Whether the language in use for a language setting is machine-translated: for "system"
+// the language the preferred locales resolve to, else the language of that code (false for
+// a code that is not one of the sixteen).
+bool isMachineTranslated(const QString& setting, const QStringList& preferredLocales);
+
+// The settings screen: shows the stored preferences and writes every change through the
+// settings commands; it keeps no state of its own beyond the last published value.
+class SettingsForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the program")
+
+    Q_PROPERTY(QString locale READ locale NOTIFY settingsChanged)
+    Q_PROPERTY(QString themeMode READ themeMode NOTIFY settingsChanged)
+    Q_PROPERTY(bool minimizeToTray READ minimizeToTray NOTIFY settingsChanged)
+    Q_PROPERTY(bool autostart READ autostart NOTIFY settingsChanged)
+    Q_PROPERTY(bool autostartAvailable READ autostartAvailable NOTIFY settingsChanged)
+    Q_PROPERTY(bool notifications READ notifications NOTIFY settingsChanged)
+    // The language picker's entries: {value, name, machine} maps, "system" first.
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY settingsChanged)
+    Q_PROPERTY(bool machineNote READ machineNote NOTIFY settingsChanged)
+
+public:
+    using PreferredLocales = std::function<QStringList()>;
+
+    // `preferredLocales` defaults to the system's.
+    explicit SettingsForm(PreferredLocales preferredLocales = {}, QObject* parent = nullptr);
+
+    void setSettings(const SettingsView& settings);
+    void setCommands(SettingsCommands* commands) { _commands = commands; }
+    const SettingsView& settings() const { return _settings; }
+    // The system's preferred languages changed (also noticed by itself from Qt's event).
+    void systemLanguagesChanged();
+
+    QString locale() const { return _settings.locale; }
+    QString themeMode() const;
+    bool minimizeToTray() const { return _settings.minimizeToTray; }
+    bool autostart() const { return _settings.autostart; }
+    bool autostartAvailable() const { return _settings.autostartAvailable; }
+    bool notifications() const { return _settings.notifications; }
+    QVariantList languages() const;
+    int languageIndex() const;
+    bool machineNote() const;
+
+    Q_INVOKABLE void setLocale(const QString& value);
+    Q_INVOKABLE void setThemeMode(const QString& mode);
+    Q_INVOKABLE void setMinimizeToTray(bool enabled);
+    Q_INVOKABLE void setAutostart(bool enabled);
+    Q_INVOKABLE void setNotifications(bool enabled);
+
+Q_SIGNALS:
+    void settingsChanged();
+    void languagesChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PreferredLocales _preferredLocales;
+    SettingsCommands* _commands = nullptr;
+    SettingsView _settings;
+};
+
+}  // namespace kestrand::ui
