@@ -114,6 +114,7 @@ QCoro::Task<void> DesktopApp::_connectState() {
     form.setCommands(&_providers->settingsCommands());
 
     workspace.setAccountCommands(&_providers->accountCommands());
+    _shell->card()->setCommands(&_providers->accountCommands());
     workspace.setUrlOpener(_providers->urlOpener());
     SelectedAccountIdNotifier& selected = _providers->selectedAccountId();
     workspace.setExternalSelection(selected.selectedId());

@@ -3,6 +3,7 @@
 // OUTDIR/<screen>_<language>_<theme>_<width>x<height>.png, with OUTDIR/index.html to look at
 // them side by side.
 
+#include <algorithm>
 #include <iostream>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -39,6 +41,60 @@ bool waitForFrame(QQuickWindow& window) {
     window.update();
     loop.exec();
     return swapped;
+}
+
+// The first item named `name` in the visual tree under `root` (delegates of repeaters are
+// not QObject children, so findChild misses them).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root == nullptr || root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Scrolls the account card's pane to where a screen wants it: the orders or events table,
+// the keys section or the end.
+void scrollTo(QQuickWindow& window, const QString& target) {
+    auto* flickable = findItem(window.contentItem(), QStringLiteral("cardFlickable"));
+    if (flickable == nullptr || target.isEmpty()) {
+        return;
+    }
+    const double contentHeight = flickable->property("contentHeight").toDouble();
+    const double maxY = std::max(0.0, contentHeight - flickable->height());
+    double y = maxY;
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    if (target == u"orders" || target == u"events") {
+        if (auto* section = findItem(flickable, target + QStringLiteral("Section"))) {
+            y = std::min(maxY, section->mapToItem(content, QPointF(0, 0)).y() - 16);
+        }
+    } else if (target == u"keys") {
+        if (auto* keys = findItem(flickable, QStringLiteral("apiKeysSection"))) {
+            const double centre = keys->mapToItem(content, QPointF(0, keys->height() / 2)).y();
+            y = std::clamp(centre - flickable->height() / 2, 0.0, maxY);
+        }
+    }
+    flickable->setProperty("contentY", y);
+}
+
+// Screens and languages to render, from KESTRAND_SCREENS and KESTRAND_LANGUAGES
+// (comma-separated; all when unset).
+QStringList selected(const char* variable, const QStringList& all) {
+    const QString wanted = qEnvironmentVariable(variable);
+    if (wanted.isEmpty()) {
+        return all;
+    }
+    QStringList out;
+    for (const QString& item : wanted.split(u',', Qt::SkipEmptyParts)) {
+        if (all.contains(item)) {
+            out << item;
+        }
+    }
+    return out;
 }
 
 QString fileName(const QString& screen, const QString& language, const QString& theme, Size size) {
@@ -97,12 +153,13 @@ int main(int argc, char** argv) {
     for (const auto& language : kestrand::ui::appLanguages()) {
         languages << language.code;
     }
+    languages = selected("KESTRAND_LANGUAGES", languages);
     int written = 0;
     QString html = QStringLiteral(
         "<!doctype html><meta charset=\"utf-8\"><title>Kestrand screens</title>\n"
         "<style>body{font-family:sans-serif;background:#888}td{vertical-align:top;padding:4px}"
         "img{width:440px;border:1px solid #444}th{text-align:left}</style>\n");
-    for (const QString& screen : PreviewState::screens()) {
+    for (const QString& screen : selected("KESTRAND_SCREENS", PreviewState::screens())) {
         state.showScreen(screen);
         html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th></th>").arg(screen);
         for (const QString& themeName : themes) {
@@ -127,6 +184,8 @@ int main(int argc, char** argv) {
                     waitForFrame(*window);
                     // Dialogs and menus open again at this size (they are placed when opened).
                     state.showScreen(screen);
+                    waitForFrame(*window);
+                    scrollTo(*window, PreviewState::scrollTargetOf(screen));
                     waitForFrame(*window);
                     waitForFrame(*window);
                     const QImage image = window->grabWindow();

@@ -6,6 +6,7 @@
 
 #include "app_state/account_view.h"
 #include "app_state/update_info.h"
+#include "ui/preview/preview_card_commands.h"
 #include "ui/preview/preview_commands.h"
 #include "ui/state/frame_model.h"
 #include "ui/state/shell_model.h"
@@ -19,6 +20,13 @@ class PreviewState {
 public:
     // The screens, as the screenshot files name them.
     static QStringList screens();
+    // Where a screen's scroll area should stand: "" (top), "orders", "events", "keys" or
+    // "bottom".
+    static QString scrollTargetOf(const QString& screen);
+    // The fixed "now" of the card's clock, so ages and times read the same every run.
+    static Timestamp previewNow();
+    // The account a card screen shows ("protecting", "stale_error", "no_keys", ...).
+    static AccountView cardAccount(const QString& scenario);
 
     PreviewState();
 
@@ -27,6 +35,11 @@ public:
     WorkspaceState& workspace() { return *_shell.workspace(); }
     PreviewAccounts& accounts() { return _accounts; }
     PreviewSettings& settings() { return _settings; }
+    // The commands the account card runs (recorded; they can be held pending).
+    PreviewCommands& commands() { return _cardCommands; }
+    // Publishes a new list of accounts, as the accounts store would.
+    void publish(const QList<AccountView>& accounts) { _accounts.setAccounts(accounts); }
+    const QList<AccountView>& published() const { return _accounts.accounts(); }
 
     // Sets up the state of a screen (see screens()). Dialogs and menus are requested through
     // the workspace, so the root view must exist for them to open.
@@ -50,6 +63,7 @@ private:
     ShellModel _shell;
     PreviewAccounts _accounts;
     PreviewSettings _settings;
+    PreviewCommands _cardCommands;
     QStringList _calls;
 };
 

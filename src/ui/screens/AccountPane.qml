@@ -7,10 +7,11 @@ import Kestrand.State
 import Kestrand.Controls
 
 // The selected account's place: with no account, the empty state that offers to add one;
-// otherwise the account (its card goes here, keyed by the account id).
+// otherwise the selected account's card (keyed by the account id).
 Item {
     id: pane
     required property WorkspaceState workspace
+    required property AccountCardModel cardModel
 
     EmptyState {
         objectName: "emptyState"
@@ -29,19 +30,10 @@ Item {
         }
     }
 
-    Label {
-        objectName: "selectedLabel"
+    AccountCardPane {
+        objectName: "accountCardPane"
+        anchors.fill: parent
         visible: pane.workspace.accountCount > 0
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 24
-        text: pane.workspace.selectedLabel
-        elide: Text.ElideRight
-        font.pixelSize: 20
-        font.weight: Font.DemiBold
-        color: Theme.ink
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+        cardModel: pane.cardModel
     }
 }

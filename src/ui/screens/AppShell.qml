@@ -10,5 +10,6 @@ Item {
         anchors.fill: parent
         workspace: shellView.shell.workspace
         settings: shellView.shell.settings
+        card: shellView.shell.card
     }
 }

@@ -13,6 +13,7 @@ Item {
     id: view
     required property WorkspaceState workspace
     required property SettingsForm settings
+    required property AccountCardModel card
     readonly property bool compact: width < 900
 
     ColumnLayout {
@@ -54,6 +55,7 @@ Item {
                     anchors.fill: parent
                     visible: view.workspace.section === "accounts"
                     workspace: view.workspace
+                    cardModel: view.card
                 }
                 SectionPane {
                     objectName: "settingsPane"

@@ -12,6 +12,9 @@ ShellModel::ShellModel(QObject* parent) : ShellModel(SettingsForm::PreferredLoca
 ShellModel::ShellModel(SettingsForm::PreferredLocales preferredLocales, QObject* parent)
     : QObject(parent), _settings(std::move(preferredLocales)) {
     connect(&_workspace, &WorkspaceState::selectionChanged, this, &ShellModel::accountsChanged);
+    _card.setDrafts(&_drafts);
+    connect(&_workspace, &WorkspaceState::selectionChanged, this,
+            [this] { _card.setSelectedId(selectedAccountId()); });
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
@@ -37,6 +40,8 @@ void ShellModel::setAccounts(const QList<AccountView>& accounts) {
         labels << account.label;
     }
     _workspace.setAccounts(accounts);
+    _card.setAccounts(accounts);
+    _card.setSelectedId(selectedAccountId());
     const bool countChanged = labels.size() != _labels.size();
     _labels = labels;
     Q_EMIT accountsChanged();

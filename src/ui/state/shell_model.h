@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include "app_state/account_view.h"
+#include "ui/state/account_card_model.h"
 #include "ui/state/accounts_model.h"
+#include "ui/state/limit_drafts.h"
 #include "ui/state/settings_form.h"
 #include "ui/state/workspace_state.h"
 
@@ -25,6 +27,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(kestrand::ui::WorkspaceState* workspace READ workspace CONSTANT)
     Q_PROPERTY(kestrand::ui::SettingsForm* settings READ settingsForm CONSTANT)
     Q_PROPERTY(kestrand::ui::AccountsModel* accounts READ accounts CONSTANT)
+    Q_PROPERTY(kestrand::ui::AccountCardModel* card READ card CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY accountsChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(QString selectedAccountId READ selectedAccountId NOTIFY accountsChanged)
@@ -41,6 +44,8 @@ public:
     WorkspaceState* workspace() { return &_workspace; }
     SettingsForm* settingsForm() { return &_settings; }
     AccountsModel* accounts() { return _workspace.accounts(); }
+    // The selected account's card; it follows the workspace's selection.
+    AccountCardModel* card() { return &_card; }
     int accountCount() const { return static_cast<int>(_labels.size()); }
     QString statusText() const;
     // The workspace's selection.
@@ -61,8 +66,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The card keeps its unapplied limits in the workspace's drafts.
+    class WorkspaceDrafts final : public LimitDrafts {
+    public:
+        explicit WorkspaceDrafts(WorkspaceState& workspace) : _workspace(workspace) {}
+        std::optional<RiskLimits> draftOf(const QString& accountId) const override {
+            return _workspace.draft(accountId);
+        }
+        void setDraft(const QString& accountId, const RiskLimits& limits) override {
+            _workspace.setDraft(accountId, limits);
+        }
+        void clearDraft(const QString& accountId) override { _workspace.clearDraft(accountId); }
+
+    private:
+        WorkspaceState& _workspace;
+    };
+
     WorkspaceState _workspace;
     SettingsForm _settings;
+    WorkspaceDrafts _drafts{_workspace};
+    AccountCardModel _card;
     QStringList _labels;
     AddAccount _addAccount;
 };

@@ -6,7 +6,7 @@ namespace kestrand::ui {
 namespace {
 
 // Code points from the font package's scss/_variables.scss.
-constexpr std::array<IconGlyph, 37> kGlyphs{{
+constexpr std::array<IconGlyph, 39> kGlyphs{{
     {"account_balance_wallet", 0xe850},
     {"add", 0xe145},
     {"block", 0xe14b},
@@ -43,6 +43,8 @@ constexpr std::array<IconGlyph, 37> kGlyphs{{
     {"sync_problem", 0xe629},
     {"unfold_less", 0xe5d6},
     {"verified_user", 0xe8e8},
+    {"visibility", 0xe8f4},
+    {"visibility_off", 0xe8f5},
     {"warning", 0xe002},
 }};
 

@@ -43,7 +43,8 @@ Item {
             const button = findChild(view, "emptyAddButton")
             mouseClick(button)
             tryCompare(findChild(view, "accountsList"), "count", 1)
-            compare(findChild(view, "selectedLabel").text, "Bybit")
+            tryVerify(() => findChild(view, "accountCard") !== null)
+            verify(TestState.shell.card.hasAccount)
         }
 
         function test_accountsShowInTheSidebarAndTheStatusLine() {
@@ -52,7 +53,8 @@ Item {
             const list = findChild(view, "accountsList")
             tryCompare(list, "count", 6)
             verify(!findChild(view, "emptyState").visible)
-            compare(findChild(view, "selectedLabel").text, "Bybit")
+            tryVerify(() => findChild(view, "accountCard") !== null)
+            compare(TestState.shell.card.accountId, TestState.shell.workspace.selectedId)
             compare(findChild(view, "summaryText").text, "Protection is partial · 1 of 6")
         }
 

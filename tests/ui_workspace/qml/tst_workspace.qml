@@ -48,7 +48,9 @@ TestCase {
         named(shell, "settingsEntry").clicked()
         mouseClick(named(shell, "addAccountButton"))
         tryCompare(harness, "accountCalls", ["add Bybit/Bybit 3"])
-        tryCompare(named(shell, "selectedLabel"), "text", "Bybit 3")
+        const pane = named(shell, "accountPane")
+        tryCompare(pane.workspace, "selectedLabel", "Bybit 3")
+        tryCompare(pane.cardModel, "accountId", pane.workspace.selectedId)
         verify(named(shell, "accountPane").visible)
     }
 
@@ -150,7 +152,8 @@ TestCase {
         mouseClick(findChild(dialog, "deleteButton"))
         tryCompare(harness, "accountCalls", ["remove a3", "remove a2"])
         compare(harness.selectedId(), "a1")
-        tryCompare(named(shell, "selectedLabel"), "text", "One")
+        tryCompare(named(shell, "accountPane").workspace, "selectedLabel", "One")
+        tryCompare(named(shell, "accountPane").cardModel, "accountId", "a1")
     }
 
     function test_settingsEntryTogglesAndARowBringsTheCardBack() {

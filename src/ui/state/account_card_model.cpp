@@ -1,0 +1,199 @@
+#include "ui/state/account_card_model.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "support/detached.h"
+#include "ui/format/formatters.h"
+#include "ui/l10n/l.h"
+#include "ui/state/card_rules.h"
+
+namespace kestrand::ui {
+namespace {
+
+QCoro::Task<void> nothingToDo() {
+    co_return;
+}
+
+}  // namespace
+
+AccountCardModel::AccountCardModel(QObject* parent) : QObject(parent), _clock(&nowTimestamp) {
+    _protection.setDrafts(&_ownDrafts);
+    _protection.setSaveLimits([this](const RiskLimits& limits) {
+        _run([limits](AccountCommands& c, QString id) {
+            return c.updateLimits(std::move(id), limits);
+        });
+    });
+    // The key and secret go by value into the command; nothing here keeps them.
+    _apiKeys.setOperations(
+        [this](QString key, QString secret, bool demo) -> QCoro::Task<void> {
+            if (!_commands || !_account) {
+                return nothingToDo();
+            }
+            return _commands->saveCredentials(_account->id, std::move(key), std::move(secret),
+                                              demo);
+        },
+        [this]() -> QCoro::Task<void> {
+            if (!_commands || !_account) {
+                return nothingToDo();
+            }
+            return _commands->reconnect(_account->id);
+        },
+        [this]() -> QCoro::Task<void> {
+            if (!_commands || !_account) {
+                return nothingToDo();
+            }
+            return _commands->clearCredentials(_account->id);
+        });
+    _timer.setInterval(1000);
+    connect(&_timer, &QTimer::timeout, this, &AccountCardModel::tick);
+    if (auto* app = QCoreApplication::instance()) {
+        app->installEventFilter(this);
+    }
+}
+
+void AccountCardModel::setDrafts(LimitDrafts* drafts) {
+    _protection.setDrafts(drafts ? drafts : &_ownDrafts);
+}
+
+void AccountCardModel::setClock(Clock clock) {
+    _clock = clock ? std::move(clock) : Clock(&nowTimestamp);
+    _updateAge();
+}
+
+void AccountCardModel::setAccounts(const QList<AccountView>& accounts) {
+    _accounts = accounts;
+    std::optional<AccountView> shown;
+    for (const AccountView& account : _accounts) {
+        if (account.id == _selectedId) {
+            shown = account;
+            break;
+        }
+    }
+    _show(shown);
+}
+
+void AccountCardModel::setSelectedId(const QString& id) {
+    if (id == _selectedId) {
+        return;
+    }
+    _selectedId = id;
+    setAccounts(_accounts);
+    Q_EMIT accountChanged();
+}
+
+void AccountCardModel::_show(const std::optional<AccountView>& account) {
+    const bool fresh = !account || !_account || account->id != _account->id;
+    if (!account) {
+        const bool had = _account.has_value();
+        _account.reset();
+        _timer.stop();
+        _updateAge();
+        if (had) {
+            Q_EMIT accountChanged();
+            Q_EMIT viewChanged();
+        }
+        return;
+    }
+    if (!fresh && *account == *_account) {
+        return;
+    }
+    _account = account;
+    if (fresh && _keysOpenRequests != 0) {
+        _keysOpenRequests = 0;
+        Q_EMIT keysOpenRequestsChanged();
+    }
+    _protection.setAccount(*account, fresh);
+    _apiKeys.setAccount(*account, fresh);
+    _positions.setAccount(*account);
+    _orders.setAccount(*account);
+    _events.setAccount(*account);
+    if (!_timer.isActive()) {
+        _timer.start();
+    }
+    _updateAge();
+    if (fresh) {
+        Q_EMIT accountChanged();
+    }
+    Q_EMIT viewChanged();
+}
+
+QString AccountCardModel::staleText() const {
+    return _age ? L::of().staleFor(ageText(*_age)) : QString();
+}
+
+QString AccountCardModel::staleTooltip() const {
+    if (!_age || !_account || !_account->lastSyncAt) {
+        return {};
+    }
+    return L::of().staleTooltip(formatDateTime(*_account->lastSyncAt));
+}
+
+bool AccountCardModel::showErrorNote() const {
+    return _account && _account->hasCredentials && _account->connection == ConnectionState::error &&
+           _account->lastError && !_account->lastError->isEmpty();
+}
+
+QString AccountCardModel::errorText() const {
+    if (!_account || !showErrorNote()) {
+        return {};
+    }
+    return _account->lastError.value_or(QString());
+}
+
+void AccountCardModel::retry() {
+    _run([](AccountCommands& c, QString id) { return c.reconnect(std::move(id)); });
+}
+
+void AccountCardModel::openKeys() {
+    if (!_account) {
+        return;
+    }
+    ++_keysOpenRequests;
+    Q_EMIT keysOpenRequestsChanged();
+    _apiKeys.requestOpen();
+}
+
+void AccountCardModel::tick() {
+    _updateAge();
+}
+
+void AccountCardModel::_updateAge() {
+    const std::optional<std::chrono::seconds> age =
+        _account ? staleAge(_account->lastSyncAt, _clock()) : std::nullopt;
+    // Compared in whole seconds: a redraw only when the shown age changes.
+    if (age != _age) {
+        _age = age;
+        Q_EMIT staleChanged();
+    }
+}
+
+void AccountCardModel::_run(std::function<QCoro::Task<void>(AccountCommands&, QString)> command) {
+    if (!_commands || !_account) {
+        return;
+    }
+    // Not awaited: what the command does reaches the card as a new view.
+    startDetached(command(*_commands, _account->id), "AccountCard: команда не выполнена");
+}
+
+bool AccountCardModel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange &&
+        _account) {
+        // Every text of the card comes from the catalogue: rebuild them in the new language.
+        const AccountView account = *_account;
+        _positions.setAccount(account);
+        _orders.setAccount(account);
+        _events.setAccount(account);
+        _positions.retranslate();
+        _orders.retranslate();
+        Q_EMIT _protection.changed();
+        Q_EMIT _apiKeys.changed();
+        Q_EMIT _protection.positionField()->stateChanged();
+        Q_EMIT _protection.entryField()->stateChanged();
+        Q_EMIT staleChanged();
+        Q_EMIT viewChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kestrand::ui

@@ -1,0 +1,183 @@
+#include "ui/state/protection_form.h"
+
+#include "ui/format/formatters.h"
+#include "ui/l10n/l.h"
+#include "ui/state/account_status.h"
+
+namespace kestrand::ui {
+
+ProtectionForm::ProtectionForm(QObject* parent) : QObject(parent) {
+    connect(&_positionField, &LimitFieldState::changed, this,
+            [this](const std::optional<Decimal>& value) {
+                _edit(value ? _draft.copyWith({.maxPositionValue = value})
+                            : _draft.copyWith({.clearPositionLimit = true}));
+            });
+    connect(&_entryField, &LimitFieldState::changed, this,
+            [this](const std::optional<Decimal>& value) {
+                _edit(value ? _draft.copyWith({.maxEntryValue = value})
+                            : _draft.copyWith({.clearEntryLimit = true}));
+            });
+}
+
+void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
+    if (fresh) {
+        _account = account;
+        const std::optional<RiskLimits> stored =
+            _drafts ? _drafts->draftOf(account.id) : std::nullopt;
+        _draft = stored.value_or(account.limits);
+        if (_pendingCut) {
+            _pendingCut.reset();
+            Q_EMIT cutChanged();
+        }
+        _syncFields(true);
+        Q_EMIT changed();
+        return;
+    }
+    const RiskLimits previous = _account.limits;
+    _account = account;
+    // Without a pending change the draft follows the new applied limits.
+    if (limitsDiffer(previous, account.limits) && !limitsDiffer(_draft, previous)) {
+        _draft = account.limits;
+    }
+    if (blocked() && _pendingCut) {
+        _pendingCut.reset();
+        Q_EMIT cutChanged();
+    }
+    _syncFields(false);
+    Q_EMIT changed();
+}
+
+QString ProtectionForm::statusText() const {
+    return blocked() ? L::of().protectionBlockedCredentials()
+                     : protectionStatusOf(L::of(), _account).text;
+}
+
+QString ProtectionForm::statusTone() const {
+    return blocked() ? QStringLiteral("muted")
+                     : colorName(protectionStatusOf(L::of(), _account).color);
+}
+
+QString ProtectionForm::borderTone() const {
+    if (dirty()) {
+        return QStringLiteral("warn");
+    }
+    if (!blocked() &&
+        protectionStatusOf(L::of(), _account).status == ProtectionStatus::protecting) {
+        return QStringLiteral("ok");
+    }
+    return QStringLiteral("line");
+}
+
+QString ProtectionForm::meaningText() const {
+    const std::optional<Decimal>& chosen =
+        _draft.maxPositionValue ? _draft.maxPositionValue : _draft.maxEntryValue;
+    const Decimal example = chosen && chosen->isPositive() ? *chosen : Decimal(100);
+    const Decimal own = example / Decimal(20);
+    const L& l = L::of();
+    return l.basisHintNotional(unbreakable(formatMoney(example)) + u' ' + l.usdt(),
+                               unbreakable(formatMoney(own)) + u' ' + l.usdt());
+}
+
+bool ProtectionForm::showWorstUsage() const {
+    return _account.worstPositionUsage().has_value() && !dirty();
+}
+
+QString ProtectionForm::worstUsageText() const {
+    const auto usage = _account.worstPositionUsage();
+    return usage ? formatPercent(*usage) : QString();
+}
+
+double ProtectionForm::worstUsageFill() const {
+    return usageFill(_account.worstPositionUsage().value_or(0.0));
+}
+
+QString ProtectionForm::worstUsageTone() const {
+    return usageTone(_account.worstPositionUsage().value_or(0.0), QString());
+}
+
+QString ProtectionForm::cutBody() const {
+    if (!_pendingCut) {
+        return {};
+    }
+    return L::of().cutBody(_pendingCut->positionsCut,
+                           unbreakable(formatMoney(_pendingCut->cutValue)));
+}
+
+void ProtectionForm::setSwitchOn(bool on) {
+    if (blocked() || on == _draft.enabled) {
+        return;
+    }
+    _edit(_draft.copyWith({.enabled = on}));
+}
+
+void ProtectionForm::apply() {
+    if (!dirty() || blocked() || _pendingCut) {
+        return;
+    }
+    const LimitImpact impact = impactOf(_account, _draft);
+    if (impact.positionsCut > 0) {
+        _pendingCut = impact;
+        Q_EMIT cutChanged();
+        return;
+    }
+    _commit();
+}
+
+void ProtectionForm::answerCut(bool confirmed) {
+    if (!_pendingCut) {
+        return;
+    }
+    _pendingCut.reset();
+    Q_EMIT cutChanged();
+    if (confirmed && dirty() && !blocked()) {
+        _commit();
+    }
+}
+
+void ProtectionForm::discard() {
+    if (!dirty()) {
+        return;
+    }
+    _draft = _account.limits;
+    if (_drafts) {
+        _drafts->clearDraft(_account.id);
+    }
+    _syncFields(false);
+    Q_EMIT changed();
+}
+
+void ProtectionForm::_edit(const RiskLimits& limits) {
+    _draft = limits;
+    if (_drafts) {
+        if (dirty()) {
+            _drafts->setDraft(_account.id, _draft);
+        } else {
+            _drafts->clearDraft(_account.id);
+        }
+    }
+    _syncFields(false);
+    Q_EMIT changed();
+}
+
+void ProtectionForm::_commit() {
+    // Not awaited: the section turns clean when the store publishes the new limits.
+    if (_save) {
+        _save(_draft);
+    }
+    if (_drafts) {
+        _drafts->clearDraft(_account.id);
+    }
+}
+
+void ProtectionForm::_syncFields(bool reset) {
+    const bool enabled = !blocked();
+    if (reset) {
+        _positionField.reset(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
+        _entryField.reset(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+    } else {
+        _positionField.take(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
+        _entryField.take(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+    }
+}
+
+}  // namespace kestrand::ui

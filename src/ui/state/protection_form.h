@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include "app_state/account_view.h"
+#include "domain/models/limits.h"
+#include "ui/state/card_rules.h"
+#include "ui/state/limit_drafts.h"
+#include "ui/state/limit_field_state.h"
+
+namespace kestrand::ui {
+
+// The protection section's state: the switch and the two ceilings as a draft that differs
+// visibly from the applied limits until the user applies or discards it. The draft is
+// mirrored in a LimitDrafts store so it survives switching accounts.
+//
+// Apply asks first (cutPending, cutBody...) when the draft would cut positions; orders
+// alone never ask. Without stored keys the section is blocked: nothing applies.
+class ProtectionForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the account card model")
+    Q_PROPERTY(kestrand::ui::LimitFieldState* positionField READ positionField CONSTANT)
+    Q_PROPERTY(kestrand::ui::LimitFieldState* entryField READ entryField CONSTANT)
+    Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
+    Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    Q_PROPERTY(bool switchOn READ switchOn NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QString statusTone READ statusTone NOTIFY changed)
+    Q_PROPERTY(bool shieldFilled READ shieldFilled NOTIFY changed)
+    Q_PROPERTY(QString borderTone READ borderTone NOTIFY changed)
+    Q_PROPERTY(QString meaningText READ meaningText NOTIFY changed)
+    Q_PROPERTY(bool showWorstUsage READ showWorstUsage NOTIFY changed)
+    Q_PROPERTY(QString worstUsageText READ worstUsageText NOTIFY changed)
+    Q_PROPERTY(double worstUsageFill READ worstUsageFill NOTIFY changed)
+    Q_PROPERTY(QString worstUsageTone READ worstUsageTone NOTIFY changed)
+    Q_PROPERTY(bool cutPending READ cutPending NOTIFY cutChanged)
+    Q_PROPERTY(QString cutBody READ cutBody NOTIFY cutChanged)
+    Q_PROPERTY(bool cutShowsOrders READ cutShowsOrders NOTIFY cutChanged)
+
+public:
+    using SaveLimits = std::function<void(const RiskLimits&)>;
+
+    explicit ProtectionForm(QObject* parent = nullptr);
+
+    void setDrafts(LimitDrafts* drafts) { _drafts = drafts; }
+    void setSaveLimits(SaveLimits save) { _save = std::move(save); }
+    // A view of the account; `fresh` for another account (or the first view): the draft
+    // comes from the drafts store, else from the applied limits.
+    void setAccount(const AccountView& account, bool fresh);
+
+    LimitFieldState* positionField() { return &_positionField; }
+    LimitFieldState* entryField() { return &_entryField; }
+    const RiskLimits& draft() const { return _draft; }
+    bool dirty() const { return limitsDiffer(_draft, _account.limits); }
+    bool blocked() const { return !_account.hasCredentials; }
+    bool switchOn() const { return !blocked() && _draft.enabled; }
+    QString statusText() const;
+    QString statusTone() const;
+    bool shieldFilled() const { return _draft.enabled && !blocked(); }
+    QString borderTone() const;
+    QString meaningText() const;
+    bool showWorstUsage() const;
+    QString worstUsageText() const;
+    double worstUsageFill() const;
+    QString worstUsageTone() const;
+    bool cutPending() const { return _pendingCut.has_value(); }
+    QString cutBody() const;
+    bool cutShowsOrders() const { return _pendingCut && _pendingCut->ordersAffected > 0; }
+
+    // The switch edits the draft only.
+    Q_INVOKABLE void setSwitchOn(bool on);
+    // Button, Enter, keypad Enter or a field's submit.
+    Q_INVOKABLE void apply();
+    // The cut warning closed: with true the draft is saved, with false it stays.
+    Q_INVOKABLE void answerCut(bool confirmed);
+    // Button or Escape.
+    Q_INVOKABLE void discard();
+
+Q_SIGNALS:
+    void changed();
+    void cutChanged();
+
+private:
+    void _edit(const RiskLimits& limits);
+    void _commit();
+    void _syncFields(bool reset);
+
+    AccountView _account;
+    RiskLimits _draft;
+    LimitDrafts* _drafts = nullptr;
+    SaveLimits _save;
+    std::optional<LimitImpact> _pendingCut;
+    LimitFieldState _positionField;
+    LimitFieldState _entryField;
+};
+
+}  // namespace kestrand::ui

@@ -1,0 +1,539 @@
+#include <chrono>
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "qstring_printer.h"
+#include "ui/l10n/app_language.h"
+#include "ui/l10n/interface_language.h"
+#include "ui/preview/preview_card_commands.h"
+#include "ui/state/account_card_model.h"
+
+namespace kestrand::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+Decimal d(const char* text) {
+    return Decimal::fromString(text);
+}
+
+// Lets held commands resume: awaited signals continue in the event loop.
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+QString thin(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+Position position(const char* symbol, const char* notional, PositionSide side = PositionSide::long_,
+                  const char* pnl = "0") {
+    Position p;
+    p.symbol = symbol;
+    p.side = side;
+    p.size = d("2");
+    p.notional = d(notional);
+    p.markPrice = d(notional) / d("2");
+    p.leverage = d("10");
+    p.unrealisedPnl = d(pnl);
+    return p;
+}
+
+OpenOrder order(const char* id, const char* side, const char* qty, std::optional<Decimal> price,
+                bool reduceOnly = false) {
+    OpenOrder o;
+    o.orderId = id;
+    o.symbol = "BTCUSDT";
+    o.side = side;
+    o.qty = d(qty);
+    o.price = std::move(price);
+    o.reduceOnly = reduceOnly;
+    return o;
+}
+
+AccountView account(const char* id = "a1") {
+    AccountView a;
+    a.id = QString::fromLatin1(id);
+    a.exchange = u"Bybit"_qs;
+    a.label = u"Bybit"_qs;
+    a.hasCredentials = true;
+    a.connection = ConnectionState::connected;
+    a.limits.maxPositionValue = d("1000");
+    return a;
+}
+
+class CardModels : public ::testing::Test {
+protected:
+    void SetUp() override { setInterfaceLanguage(*languageByCode(QStringLiteral("en"))); }
+};
+
+TEST_F(CardModels, PositionRowsFollowTheViewByLegWithUsageAgainstTheCeiling) {
+    PositionsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    AccountView a = account();
+    a.positions = {position("BTCUSDT", "950", PositionSide::long_, "12.4"),
+                   position("ETHUSDT", "750", PositionSide::short_, "-3"),
+                   position("SOLUSDT", "457")};
+    model.setAccount(a);
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto role = [&](int row, const char* name) {
+        return model.data(model.index(row), model.roleNames().key(name));
+    };
+    EXPECT_EQ(role(0, "badgeText").toString(), u"Long x10"_qs);
+    EXPECT_EQ(role(1, "badgeText").toString(), u"Short x10"_qs);
+    EXPECT_EQ(role(0, "valueText").toString(), u"950.00"_qs);
+    EXPECT_EQ(role(0, "pnlText").toString(), u"+12.40"_qs);
+    EXPECT_EQ(role(0, "pnlTone").toString(), u"ok"_qs);
+    EXPECT_EQ(role(1, "pnlTone").toString(), u"danger"_qs);
+    EXPECT_EQ(role(2, "pnlTone").toString(), u""_qs);
+    // 0.95: danger border and line; 0.75: only the line turns warn.
+    EXPECT_TRUE(role(0, "nearLimit").toBool());
+    EXPECT_EQ(role(0, "usageTone").toString(), u"danger"_qs);
+    EXPECT_FALSE(role(1, "nearLimit").toBool());
+    EXPECT_EQ(role(1, "usageTone").toString(), u"warn"_qs);
+    EXPECT_EQ(role(2, "usageText").toString(), thin(u"45.7% of limit 1\u2009000.00 USDT"));
+    EXPECT_EQ(role(2, "usageTone").toString(), u"muted"_qs);
+
+    // A new list keeps the rows that stay: ETH goes, XRP arrives, SOL moves up.
+    const QPersistentModelIndex sol(model.index(2));
+    a.positions = {position("BTCUSDT", "950"), position("SOLUSDT", "457"),
+                   position("XRPUSDT", "1250")};
+    model.setAccount(a);
+    ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_TRUE(sol.isValid());
+    EXPECT_EQ(sol.row(), 1);
+    EXPECT_EQ(role(2, "usageText").toString(), thin(u"125% of limit 1\u2009000.00 USDT"));
+    EXPECT_DOUBLE_EQ(role(2, "usageFill").toDouble(), 1.0);
+
+    // Without a position ceiling: no bars, no lines.
+    a.limits.maxPositionValue.reset();
+    model.setAccount(a);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        EXPECT_FALSE(role(row, "hasUsage").toBool());
+        EXPECT_EQ(role(row, "usageText").toString(), u""_qs);
+    }
+}
+
+TEST_F(CardModels, TableWidthDecidesTheColumnsOfHeaderAndRows) {
+    PositionsModel positions;
+    OrdersModel orders;
+    QSignalSpy spy(&orders, &OrdersModel::columnsChanged);
+    positions.setTableWidth(400);
+    orders.setTableWidth(400);
+    EXPECT_FALSE(positions.showSize());
+    EXPECT_EQ(positions.columns().size(), 2);
+    EXPECT_EQ(positions.columns().front().toMap().value(u"label"_qs).toString(), u"Value, USDT"_qs);
+    EXPECT_FALSE(orders.showSize());
+    EXPECT_FALSE(orders.showPrice());
+    ASSERT_EQ(orders.columns().size(), 1);
+    EXPECT_EQ(spy.count(), 1);
+    orders.setTableWidth(401);  // same columns: no change signalled
+    EXPECT_EQ(spy.count(), 1);
+    positions.setTableWidth(900);
+    EXPECT_TRUE(positions.showSize());
+}
+
+TEST_F(CardModels, OrderRowsMarkOverLimitReduceOnlyMarketAndFilled) {
+    OrdersModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    AccountView a = account();
+    a.limits.maxEntryValue = d("100");
+    OpenOrder filled = order("o1", "Buy", "1", d("150"));
+    filled.filled = d("0.25");
+    a.openOrders = {filled, order("o2", "Sell", "1", d("200"), true),
+                    order("o3", "buy", "3", std::nullopt)};
+    model.setAccount(a);
+    ASSERT_EQ(model.rowCount(), 3);
+    const auto role = [&](int row, const char* name) {
+        return model.data(model.index(row), model.roleNames().key(name));
+    };
+    EXPECT_TRUE(role(0, "overLimit").toBool());
+    EXPECT_EQ(role(0, "overLimitTip").toString(), u"Over the entry limit · of 100.00 USDT"_qs);
+    EXPECT_EQ(role(0, "filledTip").toString(), u"filled 0.25"_qs);
+    EXPECT_EQ(role(0, "badgeText").toString(), u"Long"_qs);
+    // A reduce-only sell worth twice the ceiling is not over the limit.
+    EXPECT_FALSE(role(1, "overLimit").toBool());
+    EXPECT_TRUE(role(1, "reduceOnly").toBool());
+    EXPECT_EQ(role(1, "reduceOnlyTip").toString(),
+              u"reduce-only — protection never touches these orders, they only reduce risk"_qs);
+    EXPECT_EQ(role(1, "badgeText").toString(), u"Short"_qs);
+    // Only exactly "Buy" is long; no price, no position: market and a dash.
+    EXPECT_EQ(role(2, "badgeText").toString(), u"Short"_qs);
+    EXPECT_EQ(role(2, "priceText").toString(), u"market"_qs);
+    EXPECT_EQ(role(2, "valueText").toString(), u"—"_qs);
+    EXPECT_EQ(role(2, "filledTip").toString(), u""_qs);
+
+    a.limits.enabled = false;  // switch off: nothing is over the limit
+    model.setAccount(a);
+    EXPECT_FALSE(role(0, "overLimit").toBool());
+}
+
+TEST_F(CardModels, EventsShowTwentyRowsCountAllAndReadTheCatalogueForAccountChanges) {
+    EventsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    AccountView a = account();
+    const Timestamp t0(std::chrono::seconds(1'800'000'000));
+    for (int i = 0; i < 35; ++i) {
+        a.events.push_back(EnforcementEvent{t0 - std::chrono::minutes(i), a.id, u"BTCUSDT"_qs,
+                                            EnforcementKind::orderCancelled, QString::number(i),
+                                            true});
+    }
+    a.events[0] = EnforcementEvent{
+        t0, a.id, QString(), EnforcementKind::accountChanged, u"stored English"_qs, true};
+    a.events[1].kind = EnforcementKind::orderShrunk;
+    a.events[1].success = false;
+    QSignalSpy total(&model, &EventsModel::totalChanged);
+    model.setAccount(a);
+    EXPECT_EQ(model.rowCount(), 20);
+    EXPECT_EQ(model.total(), 35);
+    EXPECT_EQ(total.count(), 1);
+    const auto role = [&](int row, const char* name) {
+        return model.data(model.index(row), model.roleNames().key(name));
+    };
+    EXPECT_EQ(role(0, "message").toString(),
+              u"API keys now point to a different account — earlier history was cleared"_qs);
+    EXPECT_EQ(role(0, "symbol").toString(), u""_qs);
+    EXPECT_EQ(role(0, "icon").toString(), u"swap_horiz"_qs);
+    EXPECT_EQ(role(1, "tone").toString(), u"danger"_qs);
+    EXPECT_EQ(role(1, "icon").toString(), u"unfold_less"_qs);
+    EXPECT_EQ(role(2, "message").toString(), u"2"_qs);
+
+    // A new event on top inserts one row and drops the oldest shown.
+    const QPersistentModelIndex second(model.index(1));
+    a.events.prepend(
+        EnforcementEvent{t0 + 1s, a.id, u"ETHUSDT"_qs, EnforcementKind::error, u"new"_qs, false});
+    model.setAccount(a);
+    EXPECT_EQ(model.rowCount(), 20);
+    EXPECT_EQ(model.total(), 36);
+    EXPECT_EQ(second.row(), 2);
+}
+
+// The protection section's draft flows, over a card with recording commands.
+class ProtectionFlows : public CardModels {
+protected:
+    void SetUp() override {
+        CardModels::SetUp();
+        _card.setCommands(&_commands);
+        _card.setDrafts(&_drafts);
+        AccountView a = account();
+        a.positions = {position("BTCUSDT", "1500"), position("ETHUSDT", "800")};
+        _card.setSelectedId(a.id);
+        publish(a);
+    }
+    void publish(const AccountView& a) {
+        _view = a;
+        _card.setAccounts({a});
+    }
+    ProtectionForm& form() { return *_card.protection(); }
+    LimitFieldState& positionField() { return *form().positionField(); }
+
+    PreviewCommands _commands;
+    InMemoryLimitDrafts _drafts;
+    AccountCardModel _card;
+    AccountView _view;
+};
+
+TEST_F(ProtectionFlows, TypingMarksTheFieldAndStoresTheDraftAnEditBackClearsIt) {
+    EXPECT_FALSE(form().dirty());
+    EXPECT_EQ(positionField().text(), u"1000"_qs);
+    EXPECT_EQ(positionField().statusText(), u"Limit active"_qs);
+    positionField().setFocused(true);
+    positionField().edit(u"2500"_qs);
+    EXPECT_TRUE(form().dirty());
+    EXPECT_TRUE(positionField().unapplied());
+    EXPECT_EQ(positionField().statusText(), u"Not applied"_qs);
+    EXPECT_EQ(positionField().statusTone(), u"warn"_qs);
+    EXPECT_EQ(form().borderTone(), u"warn"_qs);
+    EXPECT_FALSE(form().showWorstUsage());
+    ASSERT_TRUE(_drafts.draftOf(u"a1"_qs));
+    EXPECT_EQ(_drafts.draftOf(u"a1"_qs)->maxPositionValue, d("2500"));
+
+    positionField().edit(u"1000.0"_qs);  // the applied value again
+    EXPECT_FALSE(form().dirty());
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
+    EXPECT_EQ(positionField().text(), u"1000.0"_qs);  // the user's text stays
+}
+
+TEST_F(ProtectionFlows, DeletingTheTextClearsThatCeilingAndApplyStoresWithoutIt) {
+    positionField().edit(QString());
+    EXPECT_TRUE(form().dirty());
+    EXPECT_EQ(positionField().statusText(), u"Not applied"_qs);
+    form().apply();
+    EXPECT_FALSE(form().cutPending());
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:none:none:on"_qs});
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
+    // Dirty until the store publishes the new limits, then clean.
+    EXPECT_TRUE(form().dirty());
+    AccountView stored = _view;
+    stored.limits.maxPositionValue.reset();
+    publish(stored);
+    EXPECT_FALSE(form().dirty());
+    EXPECT_EQ(positionField().statusText(), u"Empty — limit is off"_qs);
+}
+
+TEST_F(ProtectionFlows, ApplyThatCutsPositionsAsksFirstNamingCountAndAmount) {
+    AccountView a = _view;
+    a.limits.maxPositionValue = d("5000");
+    publish(a);
+    positionField().edit(u"1000"_qs);
+    QSignalSpy cut(&form(), &ProtectionForm::cutChanged);
+    form().apply();
+    ASSERT_TRUE(form().cutPending());
+    EXPECT_EQ(cut.count(), 1);
+    EXPECT_EQ(form().cutBody(), u"It will cut 1 position at market by about 500.00 USDT."_qs);
+    EXPECT_FALSE(form().cutShowsOrders());
+    EXPECT_TRUE(_commands.calls().isEmpty());
+    form().apply();  // a second Enter while asking changes nothing
+    EXPECT_TRUE(_commands.calls().isEmpty());
+
+    form().answerCut(false);  // declined: the draft stays, also in the store
+    EXPECT_FALSE(form().cutPending());
+    EXPECT_TRUE(form().dirty());
+    EXPECT_TRUE(_drafts.draftOf(u"a1"_qs));
+    EXPECT_TRUE(_commands.calls().isEmpty());
+
+    form().apply();
+    form().answerCut(true);
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:1000:none:on"_qs});
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
+}
+
+TEST_F(ProtectionFlows, NoQuestionWithTheSwitchOffOrWhenOnlyOrdersAreHit) {
+    AccountView a = _view;
+    a.limits.maxPositionValue = d("5000");
+    a.openOrders = {order("o1", "Buy", "1", d("900"))};
+    publish(a);
+    form().setSwitchOn(false);
+    positionField().edit(u"1000"_qs);
+    form().apply();
+    EXPECT_FALSE(form().cutPending());
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:1000:none:off"_qs});
+
+    _commands.clearCalls();
+    form().discard();
+    form().entryField()->edit(u"100"_qs);
+    form().apply();
+    EXPECT_FALSE(form().cutPending());
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:5000:100:on"_qs});
+}
+
+TEST_F(ProtectionFlows, DiscardRestoresTheAppliedTextEvenWithFocus) {
+    positionField().setFocused(true);
+    QSignalSpy replaced(&positionField(), &LimitFieldState::textReplaced);
+    positionField().edit(u"2500"_qs);
+    form().discard();
+    EXPECT_FALSE(form().dirty());
+    EXPECT_EQ(positionField().text(), u"1000"_qs);
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_FALSE(_drafts.draftOf(u"a1"_qs));
+}
+
+TEST_F(ProtectionFlows, LimitsArrivingWhileTypingLeaveTheTextAlone) {
+    positionField().setFocused(true);
+    positionField().edit(u"25"_qs);
+    QSignalSpy replaced(&positionField(), &LimitFieldState::textReplaced);
+    AccountView a = _view;
+    a.limits.maxPositionValue = d("3000");
+    a.limits.maxEntryValue = d("40");
+    publish(a);
+    EXPECT_EQ(replaced.count(), 0);
+    EXPECT_EQ(positionField().text(), u"25"_qs);
+    EXPECT_EQ(form().draft().maxPositionValue, d("25"));
+    // The draft as a whole was pending, so it stays: the entry ceiling from the store
+    // shows as not applied rather than slipping in unnoticed.
+    EXPECT_EQ(form().entryField()->text(), u""_qs);
+    EXPECT_TRUE(form().entryField()->unapplied());
+}
+
+TEST_F(ProtectionFlows, WithoutKeysNothingAppliesAndTheSwitchReadsOff) {
+    AccountView a = _view;
+    a.hasCredentials = false;
+    publish(a);
+    positionField().edit(u"2500"_qs);
+    EXPECT_TRUE(form().blocked());
+    EXPECT_FALSE(form().switchOn());
+    EXPECT_FALSE(positionField().enabled());
+    EXPECT_EQ(positionField().statusTone(), u"muted"_qs);
+    EXPECT_EQ(form().statusText(), u"Protection needs API keys to work"_qs);
+    form().apply();
+    EXPECT_FALSE(form().cutPending());
+    EXPECT_TRUE(_commands.calls().isEmpty());
+}
+
+TEST_F(ProtectionFlows, DraftsSurviveSwitchingAccountsWhileTheCardStartsOver) {
+    positionField().edit(u"2500"_qs);
+    _card.openKeys();
+    EXPECT_EQ(_card.keysOpenRequests(), 1);
+    AccountView other = account("b2");
+    _card.setAccounts({_view, other});
+    _card.setSelectedId(u"b2"_qs);
+    EXPECT_EQ(_card.keysOpenRequests(), 0);
+    EXPECT_FALSE(form().dirty());
+    EXPECT_EQ(positionField().text(), u"1000"_qs);
+    _card.setSelectedId(u"a1"_qs);
+    EXPECT_TRUE(form().dirty());
+    EXPECT_EQ(positionField().text(), u"2500"_qs);
+    EXPECT_EQ(form().meaningText(), thin(u"The limit caps the whole position value, leverage "
+                                         u"included — the same number as the \"Value\" "
+                                         u"column on the exchange. A 2\u202F500.00 USDT limit at "
+                                         u"20x is 125.00 USDT of your own money."));
+}
+
+TEST_F(ProtectionFlows, MeaningUsesOneHundredWhenBothCeilingsAreEmpty) {
+    positionField().edit(QString());
+    EXPECT_TRUE(form().meaningText().endsWith(
+        u"A 100.00 USDT limit at 20x is 5.00 USDT of your own money."_qs));
+}
+
+TEST_F(ProtectionFlows, WorstUsageToneSteps) {
+    struct Case {
+        const char* notional;
+        const char16_t* tone;
+        const char16_t* text;
+    };
+    for (const Case& c : {Case{"690", u"", u"69.0%"}, Case{"700", u"warn", u"70.0%"},
+                          Case{"900", u"danger", u"90.0%"}, Case{"1250", u"danger", u"125%"}}) {
+        AccountView a = _view;
+        a.positions = {position("BTCUSDT", c.notional)};
+        publish(a);
+        ASSERT_TRUE(form().showWorstUsage());
+        EXPECT_EQ(form().worstUsageTone(), QString::fromUtf16(c.tone)) << c.notional;
+        EXPECT_EQ(form().worstUsageText(), QString::fromUtf16(c.text));
+    }
+    EXPECT_DOUBLE_EQ(form().worstUsageFill(), 1.0);
+}
+
+class KeysFlows : public ProtectionFlows {
+protected:
+    ApiKeysForm& keys() { return *_card.apiKeys(); }
+};
+
+TEST_F(KeysFlows, OneOperationAtATimeAndBusyClearsWhenItEnds) {
+    _commands.setHold(true);
+    keys().test(u" key "_qs, u" secret "_qs);
+    EXPECT_TRUE(keys().busy());
+    keys().test(u"key"_qs, u"secret"_qs);  // the second press of a double click
+    keys().removeKeys();
+    EXPECT_EQ(_commands.calls(), QStringList{u"saveCredentials:a1:key:secret:live"_qs});
+    _commands.release();
+    settle();
+    EXPECT_FALSE(keys().busy());
+    keys().removeKeys();
+    EXPECT_EQ(_commands.calls().last(), u"clearCredentials:a1"_qs);
+    _commands.release();
+    settle();
+}
+
+TEST_F(KeysFlows, AnIncompletePairReconnectsWithTheStoredKeysAndIgnoresTheDemoBox) {
+    keys().setIsDemo(true);
+    keys().test(u"key"_qs, u"   "_qs);
+    EXPECT_EQ(_commands.calls(), QStringList{u"reconnect:a1"_qs});
+    // The stored mode overrides the box only when the stored mode changes.
+    AccountView renamed = _view;
+    renamed.label = u"Main"_qs;
+    publish(renamed);
+    EXPECT_TRUE(keys().isDemo());
+    keys().setIsDemo(false);
+    AccountView demo = renamed;
+    demo.isDemo = true;
+    publish(demo);
+    EXPECT_TRUE(keys().isDemo());
+}
+
+TEST_F(KeysFlows, ConnectingClosesTheOpenBodyAndClearsTheFields) {
+    AccountView a = _view;
+    a.connection = ConnectionState::connecting;
+    publish(a);
+    keys().setExpanded(true);
+    QSignalSpy cleared(&keys(), &ApiKeysForm::clearFieldsRequested);
+    a.connection = ConnectionState::connected;
+    publish(a);
+    EXPECT_FALSE(keys().expanded());
+    EXPECT_EQ(cleared.count(), 1);
+    publish(a);  // still connected: nothing more
+    EXPECT_EQ(cleared.count(), 1);
+}
+
+TEST_F(KeysFlows, ANewAccountWithoutKeysOpensTheBodyAndReadsNotConfigured) {
+    EXPECT_FALSE(keys().expanded());
+    EXPECT_EQ(keys().statusText(), u"Configured ✓"_qs);
+    EXPECT_EQ(keys().placeholder().size(), 12);
+    AccountView fresh = account("new");
+    fresh.hasCredentials = false;
+    _card.setAccounts({_view, fresh});
+    _card.setSelectedId(u"new"_qs);
+    EXPECT_TRUE(keys().expanded());
+    EXPECT_EQ(keys().statusText(), u"Not configured"_qs);
+    EXPECT_EQ(keys().statusTone(), u"muted"_qs);
+    EXPECT_EQ(keys().placeholder(), u""_qs);
+    keys().setExpanded(false);
+    _card.openKeys();
+    EXPECT_TRUE(keys().expanded());
+}
+
+TEST_F(KeysFlows, AnOperationOfTheCardBeforeDoesNotFreeTheNextOne) {
+    _commands.setHold(true);
+    keys().test(u"k"_qs, u"s"_qs);
+    _card.setAccounts({_view, account("b2")});
+    _card.setSelectedId(u"b2"_qs);
+    EXPECT_FALSE(keys().busy());
+    keys().test(QString(), QString());
+    EXPECT_TRUE(keys().busy());
+    _commands.release();  // both finish; only the current card's own operation frees it
+    settle();
+    EXPECT_FALSE(keys().busy());
+}
+
+TEST_F(ProtectionFlows, StaleNoticeFollowsTheClockInWholeSeconds) {
+    Timestamp now(std::chrono::seconds(1'800'000'000));
+    _card.setClock([&now] { return now; });
+    AccountView a = _view;
+    a.lastSyncAt = now - 14s;
+    publish(a);
+    EXPECT_FALSE(_card.stale());
+    QSignalSpy spy(&_card, &AccountCardModel::staleChanged);
+    now += 1s;
+    _card.tick();
+    ASSERT_TRUE(_card.stale());
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 15 s"_qs);
+    EXPECT_TRUE(_card.staleTooltip().startsWith(u"Last update: "_qs));
+    now += 300ms;
+    _card.tick();  // still 15 s: no redraw
+    EXPECT_EQ(spy.count(), 1);
+    now += 46s;
+    _card.tick();
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 1 min"_qs);
+    now += 2h;
+    _card.tick();
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for over an hour"_qs);
+    a.lastSyncAt = now;  // a fresh sync hides it at once
+    publish(a);
+    EXPECT_FALSE(_card.stale());
+}
+
+TEST_F(ProtectionFlows, ErrorNoteOnlyForAccountsWithKeysWhoseConnectionFailed) {
+    AccountView a = _view;
+    a.connection = ConnectionState::error;
+    a.lastError = u"Ошибка соединения"_qs;
+    publish(a);
+    EXPECT_TRUE(_card.showErrorNote());
+    _card.retry();
+    EXPECT_EQ(_commands.calls(), QStringList{u"reconnect:a1"_qs});
+    a.hasCredentials = false;
+    publish(a);
+    EXPECT_FALSE(_card.showErrorNote());
+    a.hasCredentials = true;
+    a.lastError = QString();
+    publish(a);
+    EXPECT_FALSE(_card.showErrorNote());
+}
+
+}  // namespace
+}  // namespace kestrand::ui
