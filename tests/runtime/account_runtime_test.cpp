@@ -839,27 +839,89 @@ TEST_F(AccountRuntimeTest, FailuresOfTheEngineAndOfAnActionAreTheAccountsErrorAn
     EXPECT_EQ(view().lastError, QStringLiteral("ETHUSDT: сбой клиента"));
 }
 
-TEST_F(AccountRuntimeTest, ADoneReductionTakesTheBurstOffTheTracker) {
-    script->positions = {position("BTCUSDT", "1")};
-    connect();
-    clock.advance(500ms);
-    engine.decide = [](const AccountSnapshot& s) {
-        std::vector<EnforcementAction> out;
-        if (const auto it = s.increases.find("BTCUSDT#0"); it != s.increases.end()) {
-            out.push_back(reduce(it->second.qty.toString().c_str()));
+// Cuts every live burst on its own leg and names the leg's side, as the engine does.
+std::vector<EnforcementAction> cutEveryLegsBurst(const AccountSnapshot& s) {
+    std::vector<EnforcementAction> out;
+    for (const Position& p : s.positions) {
+        if (const auto it = s.increases.find(p.key()); it != s.increases.end()) {
+            out.push_back(ReducePositionAction{p.symbol, "Вход по " + p.key(), it->second.qty,
+                                               p.side == PositionSide::long_ ? "Buy" : "Sell",
+                                               p.positionIdx});
         }
-        return out;
+    }
+    return out;
+}
+
+TEST_F(AccountRuntimeTest, ADoneReductionGoesToItsLegWithItsSideAndTakesTheBurstOffThatLeg) {
+    struct Case {
+        PositionSide side;
+        int positionIdx;
+        const char* call;
     };
-    script->positions = {position("BTCUSDT", "1.5")};
-    current->pushPositions(script->positions);
-    clock.advance(350ms);
-    ASSERT_EQ(script->calls.filter(QStringLiteral("reduce")),
-              QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
-    ASSERT_FALSE(engine.seen.empty());
+    for (const Case& c : {Case{PositionSide::long_, 0, "reduce BTCUSDT#0 0.5 Buy"},
+                          Case{PositionSide::short_, 0, "reduce BTCUSDT#0 0.5 Sell"},
+                          Case{PositionSide::long_, 1, "reduce BTCUSDT#1 0.5 Buy"},
+                          Case{PositionSide::short_, 2, "reduce BTCUSDT#2 0.5 Sell"}}) {
+        SCOPED_TRACE(c.call);
+        script = std::make_shared<ClientScript>();
+        Position leg = position("BTCUSDT", "1", "100", c.positionIdx);
+        leg.side = c.side;
+        script->positions = {leg};
+        connect();
+        engine.decide = cutEveryLegsBurst;
+        clock.advance(500ms);
+        leg.size = dec("1.5");
+        script->positions = {leg};
+        current->pushPositions(script->positions);
+        clock.advance(350ms);
+        EXPECT_EQ(script->calls.filter(QStringLiteral("reduce")), QStringList{c.call});
+        ASSERT_EQ(eventsOf(EnforcementKind::positionReduced).size(), 1u);
+        runtime->applyLimits(limits());
+        ManualScheduler::drain();
+        EXPECT_EQ(engine.seen.back().increases.count(leg.key()), 0u)
+            << "the reduced burst is no longer reported";
+        EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
+        engine.decide = nullptr;
+        runtime->dispose();
+        ManualScheduler::drain();
+        clock.advance(10s);
+    }
+}
+
+TEST_F(AccountRuntimeTest, TwoLegsOfOneSymbolAreCutTogetherAndEachCoolsDownOnItsOwn) {
+    Position longLeg = position("BTCUSDT", "1", "100", 1);
+    Position shortLeg = position("BTCUSDT", "2", "100", 2);
+    shortLeg.side = PositionSide::short_;
+    script->positions = {longLeg, shortLeg};
+    connect();
+    const ReducePositionAction cutLong{"BTCUSDT", "длинная", dec("0.2"), "Buy", 1};
+    const ReducePositionAction cutShort{"BTCUSDT", "короткая", dec("0.3"), "Sell", 2};
+    std::vector<EnforcementAction> proposed{cutLong};
+    engine.decide = [&proposed](const AccountSnapshot&) { return proposed; };
+    const QString longCall = QStringLiteral("reduce BTCUSDT#1 0.2 Buy");
+    const QString shortCall = QStringLiteral("reduce BTCUSDT#2 0.3 Sell");
+    const auto reductions = [&] { return script->calls.filter(QStringLiteral("reduce")); };
+
+    clock.advance(500ms);
+    runtime->applyLimits(limits());  // t = 0.5 s: the long leg
+    ManualScheduler::drain();
+    ASSERT_EQ(reductions(), QStringList{longCall});
+
+    clock.advance(2s);
+    proposed = {cutLong, cutShort};
+    runtime->applyLimits(limits());  // t = 2.5 s: the short leg goes, the long one cools down
+    ManualScheduler::drain();
+    EXPECT_EQ(reductions(), (QStringList{longCall, shortCall}));
+
+    clock.advance(3s);  // t = 5.5 s: the long leg's cooldown is over, the short one's is not
     runtime->applyLimits(limits());
     ManualScheduler::drain();
-    EXPECT_TRUE(engine.seen.back().increases.empty()) << "the reduced burst is no longer reported";
-    EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
+    EXPECT_EQ(reductions(), (QStringList{longCall, shortCall, longCall}));
+    clock.advance(2s);  // t = 7.5 s
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    EXPECT_EQ(reductions(), (QStringList{longCall, shortCall, longCall, shortCall}));
+    engine.decide = nullptr;
 }
 
 // The engine of the entry tests: cut every live burst by its size.
