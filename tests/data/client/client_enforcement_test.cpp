@@ -136,10 +136,10 @@ TEST_F(ClientEnforcement, CancelOfAFinishedOrderIsJudgedByItsFinalStatus) {
 TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows) {
     struct Case {
         const char* name;
-        bool executed;          // the exchange carried out the cancel before the answer was lost
-        bool filledMeanwhile;   // the order traded before the cancel reached it
-        bool lookupFails;       // the confirmation cannot be read either
-        bool restart;           // the exchange restarted before the look-up
+        bool executed;         // the exchange carried out the cancel before the answer was lost
+        bool filledMeanwhile;  // the order traded before the cancel reached it
+        bool lookupFails;      // the confirmation cannot be read either
+        bool restart;          // the exchange restarted before the look-up
         ActionOutcome expected;
         bool stillHeld;
         int lookups;
@@ -155,7 +155,8 @@ TEST_F(ClientEnforcement, CancelWithItsAnswerLostReportsWhatTheOrderRecordShows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshStart();
-        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"), QStringLiteral("25000"));
+        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"),
+                                      QStringLiteral("25000"));
         connectQuietly();
         if (c.filledMeanwhile) {
             ASSERT_TRUE(sim.fillOrder(key, id));
@@ -242,7 +243,8 @@ TEST_F(ClientEnforcement, AnUnansweredEarlierAttemptMakesARefusalALostAnswer) {
 }
 
 TEST_F(ClientEnforcement, CancelRefusedByTheRateLimitFailsWithoutConfirmation) {
-    const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"), QStringLiteral("25000"));
+    const QString id =
+        placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.01"), QStringLiteral("25000"));
     connectQuietly();
     addRetCodeFault(kCancel, 10006, 3);
     const auto outcome = runAsync(client->cancelOrder(id, kBtc));
@@ -259,13 +261,15 @@ TEST_F(ClientEnforcement, CancelRefusedByTheRateLimitFailsWithoutConfirmation) {
 // --- amend ---------------------------------------------------------------------------------
 
 TEST_F(ClientEnforcement, AmendThatDoesNotShrinkIsRefusedLocallyWithoutARequest) {
-    const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"), QStringLiteral("25000"));
+    const QString id =
+        placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"), QStringLiteral("25000"));
     connectQuietly();
     for (const char* qty : {"0.05", "0.050", "0.06"}) {
         SCOPED_TRACE(qty);
         const auto outcome = runAsync(client->amendOrderQty(dec(qty), id, kBtc));
         EXPECT_EQ(outcome, ActionOutcome::failed);
-        EXPECT_EQ(client->lastError(), QStringLiteral("amend отклонён: новый размер не меньше текущего"));
+        EXPECT_EQ(client->lastError(),
+                  QStringLiteral("amend отклонён: новый размер не меньше текущего"));
         EXPECT_EQ(client->connectionState(), ConnectionState::connected);
     }
     EXPECT_EQ(runAsync(client->amendOrderQty(dec("0"), id, kBtc)), ActionOutcome::failed);
@@ -291,7 +295,8 @@ TEST_F(ClientEnforcement, AmendWithItsAnswerLostIsConfirmedByTheOrdersQuantity) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshStart();
-        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"), QStringLiteral("25000"));
+        const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"),
+                                      QStringLiteral("25000"));
         connectQuietly();
         if (c.filledMeanwhile) {
             ASSERT_TRUE(sim.fillOrder(key, id));
@@ -302,12 +307,14 @@ TEST_F(ClientEnforcement, AmendWithItsAnswerLostIsConfirmedByTheOrdersQuantity) 
         EXPECT_EQ(recordLookups(id), c.lookups);
         EXPECT_EQ(holdsOrder(id), c.stillHeld);
         EXPECT_EQ(client->lastError().has_value(), c.expected != ActionOutcome::done);
-        EXPECT_EQ(sim.order(key, id)->qty, c.executed ? QStringLiteral("0.02") : QStringLiteral("0.05"));
+        EXPECT_EQ(sim.order(key, id)->qty,
+                  c.executed ? QStringLiteral("0.02") : QStringLiteral("0.05"));
     }
 }
 
 TEST_F(ClientEnforcement, AmendOfAnOrderThatIsGoneFailsAndForgetsIt) {
-    const QString id = placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"), QStringLiteral("25000"));
+    const QString id =
+        placeLimit(kBtc, QStringLiteral("Buy"), QStringLiteral("0.05"), QStringLiteral("25000"));
     connectQuietly();
     ASSERT_TRUE(sim.fillOrder(key, id));  // the exchange answers 110008
     const auto outcome = runAsync(client->amendOrderQty(dec("0.02"), id, kBtc));
@@ -332,54 +339,74 @@ TEST_F(ClientEnforcement, ReductionIsCappedAtTheHeldSize) {
     EXPECT_EQ(body.value("qty", std::string()), "3");
     EXPECT_EQ(simSize(), QStringLiteral("0"));
 
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("0"), QStringLiteral("Buy"), kBtc)), ActionOutcome::failed);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("0"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::failed);
     EXPECT_EQ(sim.requests(kCreate).size(), 1);
 }
 
-TEST_F(ClientEnforcement, ReduceOrderGoesAgainstThePositionsSide) {
+TEST_F(ClientEnforcement, ReduceOrderGoesAgainstThePositionsSideOnItsOwnLeg) {
     struct Case {
-        const char* side;        // as the engine passes it
-        const char* heldSide;    // the exchange's side of the position
+        const char* side;  // as the engine passes it
         int positionIdx;
-        const char* orderSide;   // expected on the wire
+        bool hedge;  // hedge mode: a long leg of 1 on index 1 beside a short leg of 2 on index 2
+        const char* qty;        // asked for
+        const char* orderSide;  // expected on the wire
+        const char* sentQty;
+        const char* sizeAfter;
     };
     const Case cases[] = {
-        {"Buy", "Buy", 0, "Sell"},   {"long", "Buy", 0, "Sell"}, {"LONG", "Buy", 0, "Sell"},
-        {"bUy", "Buy", 0, "Sell"},   {"Sell", "Sell", 0, "Buy"}, {"short", "Sell", 0, "Buy"},
+        {"Buy", 0, false, "0.4", "Sell", "0.4", "0.6"},
+        {"long", 0, false, "0.4", "Sell", "0.4", "0.6"},
+        {"LONG", 0, false, "0.4", "Sell", "0.4", "0.6"},
+        {"bUy", 0, false, "0.4", "Sell", "0.4", "0.6"},
+        {"Sell", 0, false, "0.4", "Buy", "0.4", "0.6"},
+        {"short", 0, false, "0.4", "Buy", "0.4", "0.6"},
+        {"Buy", 1, true, "0.4", "Sell", "0.4", "0.6"},
+        {"Sell", 2, true, "0.4", "Buy", "0.4", "1.6"},
+        // Capped at the short leg's 2, not at the long leg's 1.
+        {"Sell", 2, true, "5", "Buy", "2", "0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.side);
+        SCOPED_TRACE(std::string(c.side) + " #" + std::to_string(c.positionIdx) + " " + c.qty);
         freshStart();
-        setPosition(kBtc, QString::fromUtf8(c.heldSide), QStringLiteral("1"), c.positionIdx);
+        const QString held = QString::fromUtf8(c.orderSide) == QStringLiteral("Sell")
+                                 ? QStringLiteral("Buy")
+                                 : QStringLiteral("Sell");
+        int otherIdx = -1;
+        QString otherSize;
+        if (c.hedge) {
+            sim::SimAccount account;
+            account.apiKey = key;
+            account.apiSecret = secret;
+            account.hedgeMode = true;
+            sim.addAccount(account);
+            setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("1"), 1);
+            setPosition(kBtc, QStringLiteral("Sell"), QStringLiteral("2"), 2);
+            otherIdx = c.positionIdx == 1 ? 2 : 1;
+            otherSize = simSize(otherIdx);
+        } else {
+            setPosition(kBtc, held, QStringLiteral("1"), c.positionIdx);
+        }
         connectQuietly();
-        const auto outcome =
-            runAsync(client->reducePosition(c.positionIdx, dec("0.4"), QString::fromUtf8(c.side), kBtc));
+        const auto outcome = runAsync(
+            client->reducePosition(c.positionIdx, dec(c.qty), QString::fromUtf8(c.side), kBtc));
         EXPECT_EQ(outcome, ActionOutcome::done);
         ASSERT_EQ(sim.requests(kCreate).size(), 1);
         const Json body = bodyOf(sim.requests(kCreate)[0]);
-        const Json expected = {{"category", "linear"},    {"symbol", "BTCUSDT"}, {"side", c.orderSide},
-                               {"orderType", "Market"},   {"qty", "0.4"},        {"reduceOnly", true},
-                               {"positionIdx", c.positionIdx}, {"orderLinkId", body.value("orderLinkId", "")}};
+        const Json expected = {{"category", "linear"},
+                               {"symbol", "BTCUSDT"},
+                               {"side", c.orderSide},
+                               {"orderType", "Market"},
+                               {"qty", c.sentQty},
+                               {"reduceOnly", true},
+                               {"positionIdx", c.positionIdx},
+                               {"orderLinkId", body.value("orderLinkId", "")}};
         EXPECT_EQ(body.dump(), expected.dump());
-        EXPECT_EQ(simSize(c.positionIdx), QStringLiteral("0.6"));
+        EXPECT_EQ(simSize(c.positionIdx), QString::fromUtf8(c.sizeAfter));
+        if (otherIdx > 0) {
+            EXPECT_EQ(simSize(otherIdx), otherSize) << "the other leg is untouched";
+        }
     }
-}
-
-TEST_F(ClientEnforcement, HedgeModeLegsAreReducedByTheirIndex) {
-    sim::SimAccount account;
-    account.apiKey = key;
-    account.apiSecret = secret;
-    account.hedgeMode = true;
-    sim.addAccount(account);
-    setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("1"), 1);
-    setPosition(kBtc, QStringLiteral("Sell"), QStringLiteral("2"), 2);
-    connectQuietly();
-    EXPECT_EQ(runAsync(client->reducePosition(2, dec("5"), QStringLiteral("Sell"), kBtc)), ActionOutcome::done);
-    const Json body = bodyOf(sim.requests(kCreate)[0]);
-    EXPECT_EQ(body.value("side", std::string()), "Buy");
-    EXPECT_EQ(body.value("qty", std::string()), "2");  // capped at the short leg, not the long one
-    EXPECT_EQ(simSize(2), QStringLiteral("0"));
-    EXPECT_EQ(simSize(1), QStringLiteral("1"));
 }
 
 TEST_F(ClientEnforcement, LostReduceAnswerIsJudgedByThePositionAfterwards) {
@@ -412,7 +439,8 @@ TEST_F(ClientEnforcement, LostReduceAnswerIsJudgedByThePositionAfterwards) {
                                         }
                                     });
         }
-        const auto outcome = runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc));
+        const auto outcome =
+            runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc));
         QObject::disconnect(hook);
         EXPECT_EQ(outcome, c.expected);
         EXPECT_EQ(simSize(), QString::fromUtf8(c.finalSize));
@@ -431,7 +459,8 @@ TEST_F(ClientEnforcement, LostReduceAnswerIsJudgedByThePositionAfterwards) {
 
 TEST_F(ClientEnforcement, LostReduceAnswerForAPositionNotHeldIsUnknown) {
     connectQuietly();
-    setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));  // the silent stream does not tell
+    setPosition(kBtc, QStringLiteral("Buy"),
+                QStringLiteral("5"));  // the silent stream does not tell
     addFault(Kind::closeConnection, kCreate, kEveryCopy, true);
     const auto outcome = runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc));
     EXPECT_EQ(outcome, ActionOutcome::unknown);
@@ -441,11 +470,12 @@ TEST_F(ClientEnforcement, LostReduceAnswerForAPositionNotHeldIsUnknown) {
     EXPECT_EQ(simSize(), QStringLiteral("3"));
 }
 
-QCoro::Task<std::vector<ActionOutcome>> reduceConcurrently(BybitExchangeClient* client, int n, QString qty) {
+QCoro::Task<std::vector<ActionOutcome>> reduceConcurrently(BybitExchangeClient* client, int n,
+                                                           QString qty) {
     std::vector<QCoro::Task<ActionOutcome>> running;
     for (int i = 0; i < n; ++i) {
-        running.push_back(client->reducePosition(0, Decimal::fromString(qty.toStdString()), QStringLiteral("Buy"),
-                                                 QStringLiteral("BTCUSDT")));
+        running.push_back(client->reducePosition(0, Decimal::fromString(qty.toStdString()),
+                                                 QStringLiteral("Buy"), QStringLiteral("BTCUSDT")));
     }
     std::vector<ActionOutcome> outcomes;
     for (auto& task : running) {
@@ -500,12 +530,14 @@ TEST_F(ReduceLinkIds, PendingRepeatReusesTheIdAndASettledOneGetsTheNext) {
 
     // Lost before the exchange saw it: not reduced, the attempt stays pending.
     addFault(Kind::closeConnection, kCreate, kEveryCopy, false);
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::failed);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::failed);
     const int lostCopies = static_cast<int>(linkIdsSent().size());
     EXPECT_GE(lostCopies, 3);
     sim.clearFaults();
     // The repeat in the same minute carries the same id and goes through.
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1.0"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1.0"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
     QStringList ids = linkIdsSent();
     ASSERT_EQ(ids.size(), lostCopies + 1);
     for (const QString& id : ids) {
@@ -515,7 +547,8 @@ TEST_F(ReduceLinkIds, PendingRepeatReusesTheIdAndASettledOneGetsTheNext) {
     EXPECT_EQ(simSize(), QStringLiteral("4"));
 
     // After the settled one, the next reduction of the same size is a new order (counter 1).
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
     ids = linkIdsSent();
     ASSERT_EQ(ids.size(), lostCopies + 2);
     EXPECT_EQ(ids.back(), expectedId(1));
@@ -524,9 +557,11 @@ TEST_F(ReduceLinkIds, PendingRepeatReusesTheIdAndASettledOneGetsTheNext) {
 
     // A definite refusal settles the attempt too: the next one is counter 2.
     addRetCodeFault(kCreate, 110017, 1);
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::failed);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::failed);
     EXPECT_EQ(linkIdsSent().back(), expectedId(2));
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
     EXPECT_EQ(linkIdsSent().back(), expectedId(3));
 }
 
@@ -534,7 +569,8 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
     connectQuietly();
     addFault(Kind::closeConnection, kCreate, kEveryCopy, false);
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::failed);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::failed);
     sim.clearFaults();
     const QString first = linkIdsSent().front();
     EXPECT_EQ(client->reduceAttemptLinkId(0, dec("1"), kBtc), first);
@@ -543,7 +579,8 @@ TEST_F(ReduceLinkIds, PendingAttemptOlderThanAMinuteIsReplacedByAFreshOne) {
     wallMs += 61'000;
     clockMs += 61'000;
     sim.setClockOffsetMs(61'000);
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)), ActionOutcome::done);
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
     const QString second = linkIdsSent().back();
     EXPECT_NE(second, first);
     EXPECT_EQ(second, expectedId(0));

@@ -2,6 +2,7 @@
 // client receives them, the real engine decides, the orders reach the simulator and the
 // outcomes land in a real journal file.
 
+#include <algorithm>
 #include <chrono>
 #include <variant>
 
@@ -79,6 +80,70 @@ TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheS
         }
     }
     EXPECT_EQ(viewPosition("BTCUSDT")->size, dec("0.133"));
+}
+
+TEST_F(RuntimeOnSim, APositionOverTheCeilingIsCutOnItsOwnLegAgainstItsOwnSide) {
+    struct Leg {
+        const char* side;  // the exchange's side of the position
+        int positionIdx;
+        const char* size;
+        const char* cut;  // ceil(size x (value - 10 000) / value, 0.001)
+    };
+    struct Case {
+        const char* name;
+        bool hedge;
+        std::vector<Leg> legs;
+    };
+    const std::vector<Case> cases{
+        {"long/0", false, {{"Buy", 0, "0.5", "0.167"}}},
+        {"short/0", false, {{"Sell", 0, "0.5", "0.167"}}},
+        {"long/1", true, {{"Buy", 1, "0.5", "0.167"}}},
+        {"short/2", true, {{"Sell", 2, "0.5", "0.167"}}},
+        {"long/1 and short/2 together",
+         true,
+         {{"Buy", 1, "0.5", "0.167"}, {"Sell", 2, "0.4", "0.067"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (runtime) {
+            runAsync(runtime->dispose());
+            runtime.reset();
+        }
+        sim.reset();
+        seedExchange(c.hedge);
+        for (const Leg& leg : c.legs) {
+            setPosition("BTCUSDT", leg.size, "30000", leg.side, leg.positionIdx);
+        }
+        const size_t journalled = journalEvents(EnforcementKind::positionReduced).size();
+        connect(limits("10000", nullptr));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return journalEvents(EnforcementKind::positionReduced).size() ==
+                       journalled + c.legs.size();
+            },
+            10s));
+
+        const auto reduces = reduceOrders();
+        ASSERT_EQ(reduces.size(), static_cast<qsizetype>(c.legs.size()));
+        for (const Leg& leg : c.legs) {
+            SCOPED_TRACE(leg.positionIdx);
+            const auto sent = std::find_if(
+                reduces.begin(), reduces.end(),
+                [&](const sim::SimOrder& o) { return o.positionIdx == leg.positionIdx; });
+            ASSERT_NE(sent, reduces.end());
+            EXPECT_EQ(sent->side, QString::fromLatin1(leg.side) == QStringLiteral("Buy")
+                                      ? QStringLiteral("Sell")
+                                      : QStringLiteral("Buy"));
+            EXPECT_EQ(dec(sent->qty.toLatin1().constData()), dec(leg.cut));
+            EXPECT_EQ(sent->orderStatus, QStringLiteral("Filled"));
+            EXPECT_EQ(simSize("BTCUSDT", leg.positionIdx), dec(leg.size) - dec(leg.cut));
+        }
+        for (const auto& e : journalEvents(EnforcementKind::positionReduced)) {
+            EXPECT_TRUE(e.message.startsWith(QStringLiteral("Позиция BTCUSDT ")))
+                << e.message.toStdString();
+        }
+        EXPECT_TRUE(journalEvents(EnforcementKind::error).empty());
+    }
 }
 
 TEST_F(RuntimeOnSim, AnOrderOverTheEntryCeilingIsShrunkOrCancelledBeforeItFills) {

@@ -90,14 +90,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
-        sim::SimAccount account;
-        account.apiKey = key;
-        account.apiSecret = secret;
-        account.userId = QStringLiteral("100001");
-        sim.addAccount(account);
-        addInstrument("BTCUSDT", "30000", "0.001");
-        addInstrument("ETHUSDT", "2000", "0.01");
-        addInstrument("SOLUSDT", "100", "0.1");
+        seedExchange();
         log = std::make_unique<FileAppendOnlyLog>(journalPath());
         journal = std::make_unique<EventJournal>(*log);
         secure.put(apiKeyKey(id), key);
@@ -113,6 +106,19 @@ protected:
         runAsync(log->readRecent(1));
     }
 
+    // The account and the contracts; `hedge` puts the account in hedge mode (legs 1 and 2).
+    void seedExchange(bool hedge = false) {
+        sim::SimAccount account;
+        account.apiKey = key;
+        account.apiSecret = secret;
+        account.userId = QStringLiteral("100001");
+        account.hedgeMode = hedge;
+        sim.addAccount(account);
+        addInstrument("BTCUSDT", "30000", "0.001");
+        addInstrument("ETHUSDT", "2000", "0.01");
+        addInstrument("SOLUSDT", "100", "0.1");
+    }
+
     QString journalPath() const { return dir.filePath(QStringLiteral("events.jsonl")); }
 
     void addInstrument(const char* symbol, const char* mark, const char* step) {
@@ -124,10 +130,12 @@ protected:
         sim.addInstrument(i);
     }
 
-    void setPosition(const char* symbol, const char* size, const char* avgPrice) {
+    void setPosition(const char* symbol, const char* size, const char* avgPrice,
+                     const char* side = "Buy", int positionIdx = 0) {
         sim::SimPosition p;
         p.symbol = QString::fromLatin1(symbol);
-        p.side = QStringLiteral("Buy");
+        p.positionIdx = positionIdx;
+        p.side = QString::fromLatin1(side);
         p.size = QString::fromLatin1(size);
         p.avgPrice = QString::fromLatin1(avgPrice);
         sim.setPosition(key, p);
@@ -272,8 +280,8 @@ protected:
         return std::nullopt;
     }
 
-    Decimal simSize(const char* symbol) const {
-        const auto p = sim.position(key, QString::fromLatin1(symbol), 0);
+    Decimal simSize(const char* symbol, int positionIdx = 0) const {
+        const auto p = sim.position(key, QString::fromLatin1(symbol), positionIdx);
         return p ? dec(p->size.toLatin1().constData()) : Decimal();
     }
 };
