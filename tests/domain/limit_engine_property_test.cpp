@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -156,32 +157,188 @@ private:
     std::mt19937 _rng;
 };
 
-// The amount that follows `marker` in an engine text, e.g. "1 000.00 $" after " до ".
-Decimal moneyAfter(const std::string& text, const std::string& marker) {
-    const size_t at = text.find(marker);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no '" << marker << "' in: " << text;
-        return Decimal();
-    }
-    const size_t start = at + marker.size();
-    std::string digits = text.substr(start, text.find(" $", start) - start);
-    std::erase(digits, ' ');
-    return d(digits.c_str());
+// ---- An oracle of its own ---------------------------------------------------------------
+// Worked out from the snapshot's limits and the tolerance alone, never from the engine's
+// answer or texts: which legs and orders stand over a ceiling, and what still fits.
+
+const Decimal kTolerance = d("0.005");
+
+Decimal boundOf(const Decimal& ceiling) {
+    return ceiling * (Decimal(1) + kTolerance);
 }
 
-// What an amended order may still add, read from its own explanation: the entry ceiling,
-// or the room left under the position ceiling.
-Decimal allowanceIn(const std::string& message) {
-    if (message.find(" поднимет позицию до ") != std::string::npos) {
-        const Decimal entry = moneyAfter(message, " на ");
-        const Decimal resulting = moneyAfter(message, " поднимет позицию до ");
-        return moneyAfter(message, " при лимите объёма ") - (resulting - entry);
-    }
-    if (message.find(" откроет позицию сверх лимита объёма ") != std::string::npos) {
-        return moneyAfter(message, " откроет позицию сверх лимита объёма ");
-    }
-    return moneyAfter(message, " больше лимита входа ");
+std::optional<Decimal> ceilingOf(const std::optional<Decimal>& limit) {
+    return limit && limit->isPositive() ? limit : std::nullopt;
 }
+
+Decimal notionalOf(const Position& p) {
+    if (p.notional.isPositive()) {
+        return p.notional;
+    }
+    if (p.markPrice.isPositive()) {
+        return p.size * p.markPrice;
+    }
+    return p.avgPrice.isPositive() ? p.size * p.avgPrice : Decimal();
+}
+
+class Oracle {
+public:
+    explicit Oracle(const EngineSnapshot& s)
+        : _s(s)
+        , _entry(ceilingOf(s.limits.maxEntryValue))
+        , _position(ceilingOf(s.limits.maxPositionValue)) {}
+
+    // A leg stands over a ceiling by more than the tolerance: its value, or its latest entry.
+    bool legInBreach(const Position& p) const { return valueInBreach(p) || entryInBreach(p); }
+
+    // With only `remaining` of the leg left, it would still be over a ceiling it breached
+    // (exactly, without the tolerance: a cut brings the leg back to the ceiling itself).
+    bool legOverWith(const Position& p, const Decimal& remaining) const {
+        if (!remaining.isPositive()) {
+            return false;  // closed
+        }
+        if (valueInBreach(p) && remaining * notionalOf(p) > *_position * p.size) {
+            return true;
+        }
+        const LegIncrease* inc = increaseOf(p);
+        return entryInBreach(p) && (inc->qty - (p.size - remaining)) * inc->price > *_entry;
+    }
+
+    struct OrderView {
+        Decimal current;   // value of the position the order would enlarge
+        Decimal absorbed;  // quantity of an opposite one-way position it closes first
+        Decimal price;
+    };
+    // Nothing when the order cannot add to a position or cannot be valued.
+    std::optional<OrderView> viewOf(const OpenOrder& o) const {
+        if (o.reduceOnly || !o.qty.isPositive() || !(o.qty - o.filled).isPositive()) {
+            return std::nullopt;
+        }
+        const bool buy = o.side == "Buy" || o.side == "buy";
+        OrderView v;
+        if (o.positionIdx != 0) {
+            if ((o.positionIdx == 1) != buy) {
+                return std::nullopt;  // a sell on the long leg or a buy on the short leg
+            }
+            if (const Position* leg = legAt(o.symbol, o.positionIdx)) {
+                v.current = notionalOf(*leg);
+            }
+        } else {
+            const Position* same = sided(o.symbol, buy);
+            const Position* opposite = sided(o.symbol, !buy);
+            if (same != nullptr) {
+                v.current = notionalOf(*same);
+            } else if (opposite != nullptr) {
+                if (o.qty <= opposite->size) {
+                    return std::nullopt;  // it only closes the opposite position
+                }
+                v.absorbed = opposite->size;
+            }
+        }
+        const std::optional<Decimal> price = priceOf(o, buy);
+        if (!price) {
+            return std::nullopt;
+        }
+        v.price = *price;
+        return v;
+    }
+
+    // The largest total quantity, in whole steps, whose increase stays within the ceilings
+    // exactly: found by search, not by the engine's formula.
+    Decimal largestFitting(const OrderView& v, const Decimal& qty, const Decimal& step) const {
+        Decimal lo;  // in steps; zero always fits
+        Decimal hi = Decimal::floorQuotient(qty, step);
+        while (lo < hi) {
+            const Decimal mid = Decimal::floorQuotient(lo + hi + Decimal(1), Decimal(2));
+            if (fits(v, mid * step, false)) {
+                lo = mid;
+            } else {
+                hi = mid - Decimal(1);
+            }
+        }
+        return lo * step;
+    }
+
+    // The order for `qty` in all (filled part included) stays within the ceilings, with the
+    // tolerance or exactly.
+    bool fits(const OrderView& v, const Decimal& qty, bool tolerant) const {
+        const Decimal added = (qty - v.absorbed) * v.price;
+        if (!added.isPositive()) {
+            return true;
+        }
+        const auto over = [&](const Decimal& value, const Decimal& ceiling) {
+            return value > (tolerant ? boundOf(ceiling) : ceiling);
+        };
+        return !(_entry && over(added, *_entry)) &&
+               !(_position && over(v.current + added, *_position));
+    }
+
+private:
+    bool valueInBreach(const Position& p) const {
+        const Decimal n = notionalOf(p);
+        return p.size.isPositive() && _position && n > boundOf(*_position);
+    }
+    bool entryInBreach(const Position& p) const {
+        const LegIncrease* inc = increaseOf(p);
+        return p.size.isPositive() && notionalOf(p).isPositive() && _entry && inc &&
+               inc->qty * inc->price > boundOf(*_entry);
+    }
+    const LegIncrease* increaseOf(const Position& p) const {
+        const auto it = _s.increases.find(kestrand::legKey(p.symbol, p.positionIdx));
+        if (it == _s.increases.end() || !it->second.qty.isPositive() ||
+            !it->second.price.isPositive()) {
+            return nullptr;
+        }
+        return &it->second;
+    }
+    const Position* legAt(const std::string& symbol, int idx) const {
+        for (const Position& p : _s.positions) {
+            if (p.symbol == symbol && p.positionIdx == idx) {
+                return &p;
+            }
+        }
+        return nullptr;
+    }
+    const Position* sided(const std::string& symbol, bool isLong) const {
+        for (const Position& p : _s.positions) {
+            if (p.symbol == symbol && (p.side == PositionSide::long_) == isLong) {
+                return &p;
+            }
+        }
+        return nullptr;
+    }
+    std::optional<Decimal> priceOf(const OpenOrder& o, bool buy) const {
+        if (o.type != OrderType::market && o.price && o.price->isPositive()) {
+            return o.price;
+        }
+        if (o.triggerPrice && o.triggerPrice->isPositive()) {
+            return o.triggerPrice;
+        }
+        const Position* p = o.positionIdx != 0 ? legAt(o.symbol, o.positionIdx) : nullptr;
+        if (p == nullptr) {
+            p = sided(o.symbol, buy);
+        }
+        for (const Position& any : _s.positions) {
+            if (p == nullptr && any.symbol == o.symbol) {
+                p = &any;
+            }
+        }
+        if (p != nullptr && p->markPrice.isPositive()) {
+            return p->markPrice;
+        }
+        if (p != nullptr && p->avgPrice.isPositive()) {
+            return p->avgPrice;
+        }
+        if (o.price && o.price->isPositive()) {
+            return o.price;
+        }
+        return std::nullopt;
+    }
+
+    const EngineSnapshot& _s;
+    std::optional<Decimal> _entry;
+    std::optional<Decimal> _position;
+};
 
 bool isMultipleOf(const Decimal& q, const Decimal& step) {
     return !step.isPositive() || Decimal::floorQuotient(q, step) * step == q;
@@ -264,6 +421,8 @@ TEST_P(LimitEngineProperties, CarryingOutTheDecisionLeavesNothingOverACeiling) {
         const auto actions = engine.decide(s).actions;
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + " round " + std::to_string(round));
 
+        const Oracle oracle(s);
+        const bool shrink = s.limits.entryPolicy == EntryViolationPolicy::shrink;
         std::set<std::string> legs;
         std::set<std::string> orders;
         bool orderSeen = false;
@@ -289,6 +448,27 @@ TEST_P(LimitEngineProperties, CarryingOutTheDecisionLeavesNothingOverACeiling) {
                     EXPECT_GE(p->size - r->qty, rules.minOrderQty)
                         << "a remainder below the lot is closed";
                 }
+                // Only a leg over a ceiling is cut, by no more than it takes.
+                EXPECT_TRUE(oracle.legInBreach(*p)) << "a leg within its ceilings is cut";
+                const Decimal& step = rules.qtyStep;
+                if (step.isPositive()) {
+                    EXPECT_FALSE(oracle.legOverWith(*p, p->size - r->qty))
+                        << "the cut leaves the leg over a ceiling";
+                }
+                if (r->qty == p->size) {
+                    // Closed whole: no partial cut that leaves a lot would have done.
+                    Decimal partial = p->size - rules.minOrderQty;
+                    if (step.isPositive()) {
+                        partial = Decimal::floorQuotient(partial, step) * step;
+                    }
+                    if (partial.isPositive() && partial >= rules.minOrderQty && partial < p->size) {
+                        EXPECT_TRUE(oracle.legOverWith(*p, p->size - partial))
+                            << "closed whole where a cut of " << partial << " would do";
+                    }
+                } else if (step.isPositive() && r->qty > rules.minOrderQty) {
+                    EXPECT_TRUE(oracle.legOverWith(*p, p->size - (r->qty - step)))
+                        << "a cut one step smaller would do: " << r->qty;
+                }
             } else {
                 orderSeen = true;
                 const std::string& id = std::holds_alternative<CancelOrderAction>(a)
@@ -301,18 +481,49 @@ TEST_P(LimitEngineProperties, CarryingOutTheDecisionLeavesNothingOverACeiling) {
                 const auto pos = static_cast<size_t>(o - s.orders.data());
                 EXPECT_GT(pos + 1, lastOrderPos) << "order actions follow the orders' order";
                 lastOrderPos = pos + 1;
+                // Only an order that would go over a ceiling is touched, and by no more than
+                // it takes under the account's policy.
+                const auto view = oracle.viewOf(*o);
+                ASSERT_TRUE(view) << "an order that cannot add to a position is touched";
+                EXPECT_FALSE(oracle.fits(*view, o->qty, true)) << "an order that fits is touched";
+                const Decimal& step = rules.qtyStep;
                 if (const auto* m = std::get_if<AmendOrderAction>(&a)) {
                     EXPECT_LT(m->newQty, o->qty);
                     EXPECT_GT(m->newQty, o->filled);
                     EXPECT_GE(m->newQty, rules.minOrderQty);
                     EXPECT_TRUE(isMultipleOf(m->newQty, rules.qtyStep)) << m->newQty;
-                    // The amounts in the text are rounded to cents, hence the cent of slack.
-                    EXPECT_LE(moneyAfter(m->message, "уменьшаю ордер до "),
-                              allowanceIn(m->message) + d("0.01"))
-                        << m->message;
+                    EXPECT_TRUE(oracle.fits(*view, m->newQty, true))
+                        << "the shrunk order still goes over: " << m->newQty;
+                    if (!shrink) {
+                        EXPECT_EQ(m->newQty, view->absorbed) << "the increasing part stays";
+                    } else if (step.isPositive()) {
+                        EXPECT_FALSE(oracle.fits(*view, m->newQty + step, false))
+                            << "one step more would still fit: " << m->newQty;
+                    }
+                } else if (!shrink) {
+                    EXPECT_TRUE(view->absorbed < rules.minOrderQty || view->absorbed <= o->filled)
+                        << "cancelled where an amend to the closing part would do";
+                } else if (step.isPositive()) {
+                    const Decimal fitting = oracle.largestFitting(*view, o->qty, step);
+                    EXPECT_TRUE(fitting < rules.minOrderQty || fitting <= o->filled)
+                        << "cancelled where a shrink to " << fitting << " would do";
                 }
             }
         }
+        // Everything left alone is within its ceilings (or cannot be acted on).
+        for (const Position& p : s.positions) {
+            if (s.instruments.count(p.symbol) != 0 && legs.count(p.key()) == 0) {
+                EXPECT_FALSE(oracle.legInBreach(p)) << "a leg over a ceiling is left: " << p.key();
+            }
+        }
+        for (const OpenOrder& o : s.orders) {
+            const auto view = oracle.viewOf(o);
+            if (s.instruments.count(o.symbol) != 0 && orders.count(o.orderId) == 0 && view) {
+                EXPECT_TRUE(oracle.fits(*view, o.qty, true))
+                    << "an order over a ceiling is left: " << o.orderId;
+            }
+        }
+
         reductions += countOf(actions, true);
         orderActions += countOf(actions, false);
 
