@@ -1,11 +1,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <numeric>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,7 +120,8 @@ TEST_F(FileLogTest, TailReadingNeverGoesPast16MiB) {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(file.write(QByteArray::number(i).rightJustified(1024 * 1024 - 1, 'x') + '\n') > 0);
+        ASSERT_TRUE(file.write(QByteArray::number(i).rightJustified(1024 * 1024 - 1, 'x') + '\n') >
+                    0);
     }
     file.close();
     const auto tail = log.readTail(20);
@@ -175,6 +179,52 @@ TEST_F(FileLogTest, OperationsRunInCallOrder) {
     EXPECT_EQ(readAll(path()), numberedLines(40, 11));
 }
 
+// Two processes append to one journal and trim it at once. Each trim only ever drops lines
+// from before both started, so every line either of them wrote must still be there, in order.
+TEST_F(FileLogTest, TwoProcessesAppendingAndTrimmingOneFileLoseNothing) {
+    constexpr int kOld = 4000;
+    constexpr int kEach = 200;
+    QByteArray old;
+    for (int i = 0; i < kOld; ++i) {
+        old += "old " + QByteArray::number(i) + '\n';
+    }
+    writeAll(path(), old);
+    QProcess writers[2];
+    const char* tags[2] = {"a", "b"};
+    for (int w = 0; w < 2; ++w) {
+        writers[w].start(QStringLiteral(KESTRAND_JOURNAL_WRITER),
+                         {path(), QString::fromLatin1(tags[w]), QString::number(kEach),
+                          QStringLiteral("10"), QString::number(kOld - 2 * kEach)});
+        ASSERT_TRUE(writers[w].waitForStarted(10000));
+    }
+    for (QProcess& writer : writers) {
+        writer.write("go\n");
+        ASSERT_TRUE(writer.waitForBytesWritten(10000));
+    }
+    for (QProcess& writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(120000));
+        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+
+    QMap<QString, QList<int>> seen;
+    for (const QString& line : splitLines(QString::fromUtf8(readAll(path())))) {
+        if (!line.isEmpty()) {
+            seen[line.section(u' ', 0, 0)].append(line.section(u' ', 1).toInt());
+        }
+    }
+    QList<int> all(kEach);
+    std::iota(all.begin(), all.end(), 0);
+    for (const QString& tag : {QStringLiteral("a"), QStringLiteral("b")}) {
+        EXPECT_EQ(seen.value(tag), all) << tag.toStdString() << " kept " << seen.value(tag).size()
+                                        << " of its " << kEach << " lines";
+    }
+    const QList<int> olds = seen.value(QStringLiteral("old"));
+    ASSERT_FALSE(olds.isEmpty());
+    EXPECT_LT(olds.size(), kOld) << "the trims ran";
+    EXPECT_EQ(olds.last(), kOld - 1);
+    EXPECT_EQ(olds.size(), olds.last() - olds.first() + 1) << "the old lines left are the newest";
+}
+
 // Makes every file write past `bytes` fail (EFBIG) for as long as it lives.
 class FileSizeLimit {
 public:
@@ -200,12 +250,14 @@ TEST_F(FileLogTest, RewriteFailingHalfWayLeavesTheJournalIntact) {
     writeAll(path(), content);
     {
         FileSizeLimit limit(64 * 1024);
-        runAsync(log.trim(20000));                                          // rewrite of 140 000 bytes
-        runAsync(log.removeWhere([](const QString& l) { return l.endsWith(u'7'); }));  // 189 000 bytes
+        runAsync(log.trim(20000));  // rewrite of 140 000 bytes
+        runAsync(
+            log.removeWhere([](const QString& l) { return l.endsWith(u'7'); }));  // 189 000 bytes
     }
     EXPECT_EQ(readAll(path()), content);
     EXPECT_FALSE(QFileInfo::exists(log.temporaryFile()));
-    const QStringList failures = diagnostics.linesStartingWith(QStringLiteral("EventLog: операция не удалась: "));
+    const QStringList failures =
+        diagnostics.linesStartingWith(QStringLiteral("EventLog: операция не удалась: "));
     EXPECT_EQ(failures.size(), 2) << diagnostics.lines().join('\n').toStdString();
 
     // The queue carries on.
@@ -217,7 +269,8 @@ TEST_F(FileLogTest, UnreadableJournalGivesNothingAndIsReported) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("events.jsonl")));
     EXPECT_TRUE(runAsync(log.readRecent(10))->isEmpty());
     runAsync(log.append(QStringLiteral("x")));
-    EXPECT_EQ(diagnostics.linesStartingWith(QStringLiteral("EventLog: операция не удалась: ")).size(), 2)
+    EXPECT_EQ(
+        diagnostics.linesStartingWith(QStringLiteral("EventLog: операция не удалась: ")).size(), 2)
         << diagnostics.lines().join('\n').toStdString();
 }
 
@@ -226,7 +279,8 @@ TEST(FileLogOpen, LivesInTheApplicationSupportDirectory) {
     QCoreApplication::setApplicationName(QStringLiteral("eventlog"));
     test::RelocatedAppDir relocated;
     auto log = *runAsync(FileAppendOnlyLog::open());
-    EXPECT_EQ(log->file(), relocated.root() + QStringLiteral("/KestrandTest/eventlog/events.jsonl"));
+    EXPECT_EQ(log->file(),
+              relocated.root() + QStringLiteral("/KestrandTest/eventlog/events.jsonl"));
     EXPECT_EQ(log->temporaryFile(), log->file() + QStringLiteral(".tmp"));
 }
 
@@ -242,12 +296,13 @@ TEST(NoopLog, KeepsNothing) {
 
 EnforcementEvent event(QString account, int n) {
     using namespace std::chrono;
-    return EnforcementEvent{.at = Timestamp{sys_days{year{2025} / 3 / 14}} + seconds{n},
-                            .accountId = std::move(account),
-                            .symbol = QStringLiteral("ETHUSDT"),
-                            .kind = EnforcementKind::positionReduced,
-                            .message = QStringLiteral("Позиция сокращена на %1\nвторая строка").arg(n),
-                            .success = n % 2 == 0};
+    return EnforcementEvent{
+        .at = Timestamp{sys_days{year{2025} / 3 / 14}} + seconds{n},
+        .accountId = std::move(account),
+        .symbol = QStringLiteral("ETHUSDT"),
+        .kind = EnforcementKind::positionReduced,
+        .message = QStringLiteral("Позиция сокращена на %1\nвторая строка").arg(n),
+        .success = n % 2 == 0};
 }
 
 TEST_F(FileLogTest, JournalSurvivesARestartAndPurgesOneAccount) {
@@ -255,7 +310,8 @@ TEST_F(FileLogTest, JournalSurvivesARestartAndPurgesOneAccount) {
         EventJournal journal(log, EventJournalConfig{.journalMaxLines = 300});
         std::vector<QCoro::Task<void>> pending;  // not awaited, as the runtime does
         for (int i = 0; i < 400; ++i) {
-            pending.push_back(journal.append(event(i % 4 == 0 ? QStringLiteral("b") : QStringLiteral("a"), i)));
+            pending.push_back(
+                journal.append(event(i % 4 == 0 ? QStringLiteral("b") : QStringLiteral("a"), i)));
         }
         for (auto& task : pending) {
             runAsync(std::move(task));

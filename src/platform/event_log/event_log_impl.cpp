@@ -1,24 +1,55 @@
 #include "platform/event_log/event_log_impl.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
-#include "support/dev_log.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
-bool isBlank(const QString& line) { return line.trimmed().isEmpty(); }
+bool isBlank(const QString& line) {
+    return line.trimmed().isEmpty();
+}
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
-void reportFailure(const QString& error) { devLog(QStringLiteral("EventLog: операция не удалась: ") + error); }
+void reportFailure(const QString& error) {
+    devLog(QStringLiteral("EventLog: операция не удалась: ") + error);
+}
 
-[[noreturn]] void fail(const QFile& file) { throw FileError(file.fileName() + QStringLiteral(": ") + file.errorString()); }
+[[noreturn]] void fail(const QFile& file) {
+    throw FileError(file.fileName() + QStringLiteral(": ") + file.errorString());
+}
+
+// Longest wait for another process's file operation on the same journal.
+constexpr std::chrono::milliseconds kLockWait{5000};
+
+// Held for the whole of one file operation. The queue orders this process's operations;
+// another process on the same file (a copy that could not take the instance lock, a tool)
+// is kept out here, so that a rewrite's read-then-replace never drops its appends and two
+// rewrites never share the temporary file. None when the directory does not exist yet:
+// then there is no file to share either.
+std::unique_ptr<QLockFile> lockJournal(const QString& file) {
+    if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+    if (!lock->tryLock(kLockWait)) {
+        throw FileError(file + QStringLiteral(".lock: журнал занят другим процессом (") +
+                        QString::number(static_cast<int>(lock->error())) + u')');
+    }
+    return lock;
+}
 
 }  // namespace
 
@@ -44,17 +75,24 @@ FileAppendOnlyLog::FileAppendOnlyLog(QString file) : _file(std::move(file)) {}
 
 QCoro::Task<std::unique_ptr<FileAppendOnlyLog>> FileAppendOnlyLog::open() {
     const QString directory = co_await HostPaths::appSupportDirectory();
-    co_return std::make_unique<FileAppendOnlyLog>(HostPaths::join(directory, QStringLiteral("events.jsonl")));
+    co_return std::make_unique<FileAppendOnlyLog>(
+        HostPaths::join(directory, QStringLiteral("events.jsonl")));
 }
 
-QString FileAppendOnlyLog::temporaryFile() const { return temporaryPathFor(_file); }
+QString FileAppendOnlyLog::temporaryFile() const {
+    return temporaryPathFor(_file);
+}
 
 // ---- queued operations ------------------------------------------------------------------
 
 QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
     auto turn = co_await _queue.next();
     try {
-        _append(line);
+        if (!isBlank(line)) {
+            ensureParentDirectory(_file);
+            const auto lock = lockJournal(_file);
+            _append(line);
+        }
     } catch (const std::exception& e) {
         reportFailure(errorText(e));
     }
@@ -63,6 +101,7 @@ QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
 QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
     auto turn = co_await _queue.next();
     try {
+        const auto lock = lockJournal(_file);
         Tail tail = readTail(maxLines);
         if (tail.lines.size() > maxLines) {
             tail.lines = tail.lines.mid(tail.lines.size() - std::max(maxLines, 0));
@@ -77,6 +116,7 @@ QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
     auto turn = co_await _queue.next();
     try {
+        const auto lock = lockJournal(_file);
         _trim(maxLines);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));
@@ -86,6 +126,7 @@ QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::removeWhere(LinePredicate predicate) {
     auto turn = co_await _queue.next();
     try {
+        const auto lock = lockJournal(_file);
         _removeWhere(predicate);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));

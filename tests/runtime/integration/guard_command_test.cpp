@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -180,6 +181,63 @@ TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
         EXPECT_FALSE(err.contains(secret.toUtf8()) || out.contains(secret.toUtf8()));
     }
     EXPECT_EQ(journalLines().size(), 2);
+}
+
+// Stopped while the exchange holds an order request without answering: the outcome of that
+// request still reaches the journal file before the process ends.
+TEST_F(GuardCommand, AStopWhileAnOrderRequestHangsStillJournalsItsOutcome) {
+    struct Case {
+        const char* name;
+        const char* path;
+        QStringList args;
+    };
+    const std::vector<Case> cases{
+        {"reduce-only create",
+         "/v5/order/create",
+         {QStringLiteral("--demo"), QStringLiteral("--max-position"), QStringLiteral("10000")}},
+        {"cancel",
+         "/v5/order/cancel",
+         {QStringLiteral("--demo"), QStringLiteral("--max-entry"), QStringLiteral("1000"),
+          QStringLiteral("--policy"), QStringLiteral("cancel")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.clear();
+        err.clear();
+        sim.clearFaults();
+        sim.clearRequests();
+        const int before = static_cast<int>(journalLines().size());
+        kestrand::sim::RestFault hang;
+        hang.kind = kestrand::sim::RestFault::Kind::hang;
+        hang.path = QString::fromLatin1(c.path);
+        hang.count = 1000;
+        sim.addRestFault(hang);
+        if (QByteArray(c.path).endsWith("create")) {
+            setPosition(key, "0.5");
+        } else {
+            setPosition(key, "0");
+            kestrand::sim::SimOrder order;
+            order.symbol = QStringLiteral("BTCUSDT");
+            order.qty = QStringLiteral("0.1");
+            order.price = QStringLiteral("29000");
+            sim.placeOrder(key, order);
+        }
+        launch(c.args, {QStringLiteral("KESTRAND_API_KEY=") + key,
+                        QStringLiteral("KESTRAND_API_SECRET=") + secret});
+        ASSERT_TRUE(waitUntil([&] { return !sim.requests(hang.path).isEmpty(); }, 30s))
+            << err.toStdString();
+        EXPECT_EQ(stopWith(SIGTERM), 0) << err.toStdString();
+
+        const QStringList lines = journalLines().mid(before);
+        ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+        const Json event = Json::parse(lines[0].toStdString());
+        EXPECT_EQ(event["kind"], "outcomeUnknown");
+        EXPECT_EQ(event["success"], false);
+        EXPECT_TRUE(QString::fromStdString(event["message"].get<std::string>())
+                        .endsWith(QStringLiteral(" — работа остановлена, результат не проверен")))
+            << event.dump();
+        EXPECT_EQ(outLines(), lines) << "printed as journalled";
+    }
 }
 
 TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
