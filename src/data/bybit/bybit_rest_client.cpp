@@ -1,6 +1,7 @@
 #include "data/bybit/bybit_rest_client.h"
 
 #include <limits>
+#include <memory>
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -10,10 +11,21 @@
 #include <QUrl>
 
 #include "data/bybit/mapping/bybit_json.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
+
+// The injected timer of one request: when it runs out first, the request is abandoned.
+QCoro::Task<void> expireAfter(SleepFunction timer, std::chrono::milliseconds timeout,
+                              QPointer<QNetworkReply> reply, std::shared_ptr<bool> expired) {
+    co_await timer(timeout);
+    if (reply && !reply->isFinished()) {
+        *expired = true;
+        reply->abort();
+    }
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -36,7 +48,8 @@ QString redactWith(QString text, const std::optional<ExchangeCredentials>& crede
 // An HTTP answer arrived (as opposed to a failure below HTTP): Qt reports non-2xx statuses
 // with content, protocol and server error codes, all at 200 and above.
 bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
-    return status > 0 && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
+    return status > 0 &&
+           (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
 }
 
 }  // namespace
@@ -133,7 +146,8 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
         failure->setEarlierAttemptUnanswered(unansweredBefore);
         unansweredBefore = unansweredBefore || failure->isUnanswered();
         const BybitErrorKind kind = failure->kind();
-        const bool retryable = kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
+        const bool retryable =
+            kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
         if (!*alive || _disposed || !retryable || attempt >= maxAttempts) {
             throw *failure;
         }
@@ -181,7 +195,8 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         const std::int64_t timestamp = nowMs();
         const QString payload = body ? QString::fromUtf8(bodyText) : query;
         request.setRawHeader("X-BAPI-API-KEY", credentials->apiKey.toUtf8());
-        request.setRawHeader("X-BAPI-TIMESTAMP", QByteArray::number(static_cast<qint64>(timestamp)));
+        request.setRawHeader("X-BAPI-TIMESTAMP",
+                             QByteArray::number(static_cast<qint64>(timestamp)));
         request.setRawHeader("X-BAPI-RECV-WINDOW", BybitSignature::recvWindow);
         request.setRawHeader("X-BAPI-SIGN",
                              BybitSignature::signRest(credentials->apiKey, credentials->apiSecret,
@@ -193,15 +208,22 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     holder.reply = method == "POST" ? _http->post(request, bodyText) : _http->get(request);
     QNetworkReply* reply = holder.reply;
     _inFlight.insert(reply);
+    const auto expired = std::make_shared<bool>(false);
+    if (_options.requestTimer && !reply->isFinished()) {
+        startDetached(expireAfter(_options.requestTimer, _options.requestTimeout, reply, expired),
+                      "request time-out");
+    }
     const WaitOutcome outcome =
-        reply->isFinished() ? WaitOutcome::signalled
-                            : co_await waitForSignal(reply, &QNetworkReply::finished,
-                                                     _options.requestTimeout);
+        reply->isFinished()
+            ? WaitOutcome::signalled
+            : co_await waitForSignal(
+                  reply, &QNetworkReply::finished,
+                  _options.requestTimer ? std::chrono::milliseconds(-1) : _options.requestTimeout);
     if (!*alive) {
         throw BybitException::network(kClosedText, path);
     }
     _inFlight.remove(reply);
-    if (outcome == WaitOutcome::timedOut) {
+    if (outcome == WaitOutcome::timedOut || *expired) {
         reply->abort();
         throw BybitException(QStringLiteral("таймаут 10s"), BybitErrorKind::transient, path);
     }
@@ -227,7 +249,8 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         throw BybitException::http(status, text, path);
     }
 
-    Json envelope = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json envelope =
+        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
         throw BybitException(QStringLiteral("битый ответ биржи"), BybitErrorKind::transient, path);
     }

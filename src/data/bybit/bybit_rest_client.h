@@ -7,10 +7,10 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QCoroTask>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +35,8 @@ struct BybitRestOptions {
     SleepFunction sleep;
     // Longest wait for one complete response.
     std::chrono::milliseconds requestTimeout{10000};
+    // Runs out after `requestTimeout` for one request. Empty: a real timer.
+    SleepFunction requestTimer;
 };
 
 // The account's HTTP transport to the Bybit v5 REST API: signing, clock offset against the

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_rest_client.h"
-#include "support/dev_log.h"
 #include "exchange_sim/exchange_simulator.h"
 #include "log_capture.h"
+#include "support/dev_log.h"
 #include "transport_fixture.h"
 
 namespace kestrand {
@@ -29,14 +29,33 @@ protected:
         client = makeClient();
     }
 
-    std::unique_ptr<BybitRestClient> makeClient(std::chrono::milliseconds timeout = 10s) {
+    // Time-outs run out only through `timers`.
+    void TearDown() override {
+        client.reset();
+        timers.expireAll();
+        waitUntil([&] { return timers.pending() == 0; });
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<BybitRestClient> makeClient() {
         BybitRestOptions options;
         options.endpoints = {sim.restUrl(), sim.restUrl(), sim.wsUrl(), sim.wsUrl()};
         options.sleep = sleeps.function();
-        options.requestTimeout = timeout;
+        options.requestTimer = timers.function();
         auto made = std::make_unique<BybitRestClient>(std::move(options));
         made->setCredentials(ExchangeCredentials{kKey, kSecret, true});
         return made;
+    }
+
+    // Runs `act` once a request to `path` has reached the exchange and been left unanswered.
+    void whenHanging(const QString& path, std::function<void()> act) {
+        QObject::connect(&sim, &sim::ExchangeSimulator::requestRecorded, &sim,
+                         [path, act](const RecordedRequest& r) {
+                             if (r.path == path && r.httpStatus == 0) {
+                                 QMetaObject::invokeMethod(qApp, act, Qt::QueuedConnection);
+                             }
+                         });
     }
 
     void addFault(RestFault::Kind kind, const QString& path, int count,
@@ -55,6 +74,7 @@ protected:
 
     sim::ExchangeSimulator sim;
     SleepRecorder sleeps;
+    RequestTimers timers;
     std::unique_ptr<BybitRestClient> client;
 };
 
@@ -82,8 +102,8 @@ TEST_F(RestClientTest, SignedGetIsWhatTheExchangeVerifies) {
     EXPECT_EQ(r.headers.value(QStringLiteral("content-type")), QStringLiteral("application/json"));
     const qint64 timestamp = r.headers.value(QStringLiteral("x-bapi-timestamp")).toLongLong();
     EXPECT_EQ(r.headers.value(QStringLiteral("x-bapi-sign")),
-              BybitSignature::signRest(kKey, kSecret, QStringLiteral("category=linear&settleCoin=USDT"),
-                                       timestamp));
+              BybitSignature::signRest(
+                  kKey, kSecret, QStringLiteral("category=linear&settleCoin=USDT"), timestamp));
 }
 
 TEST_F(RestClientTest, EncodedValuesAreSignedExactlyAsSent) {
@@ -165,7 +185,8 @@ TEST_F(RestClientTest, RejectedTimestampResyncsAndRetriesWithAFreshOne) {
     EXPECT_EQ(attempts[1].signature, RecordedRequest::Signature::valid);
     EXPECT_EQ(attempts[1].retCode, 0);
     const qint64 first = attempts[0].headers.value(QStringLiteral("x-bapi-timestamp")).toLongLong();
-    const qint64 second = attempts[1].headers.value(QStringLiteral("x-bapi-timestamp")).toLongLong();
+    const qint64 second =
+        attempts[1].headers.value(QStringLiteral("x-bapi-timestamp")).toLongLong();
     EXPECT_GT(second - first, 25'000);
     EXPECT_EQ(sim.requests(kTime).size(), 1);  // a new measurement between the attempts
     EXPECT_LT(sim.requests(kTime)[0].seq, attempts[1].seq);
@@ -202,7 +223,8 @@ TEST_F(RestClientTest, TransientStatusesAreRetriedOthersAreNot) {
         if (c.retried) {
             EXPECT_FALSE(once.error) << c.status;
             EXPECT_EQ(sim.requests(kPositions).size(), 2) << c.status;
-            EXPECT_EQ(sleeps.recorded(), (std::vector<std::chrono::milliseconds>{200ms})) << c.status;
+            EXPECT_EQ(sleeps.recorded(), (std::vector<std::chrono::milliseconds>{200ms}))
+                << c.status;
         } else {
             ASSERT_TRUE(once.error) << c.status;
             EXPECT_EQ(once.error->httpStatus(), c.status);
@@ -232,11 +254,10 @@ TEST_F(RestClientTest, RetCodesAreRetriedOnlyWhenTransient) {
         BybitErrorKind kind;
         int attempts;
     };
-    for (const Case c : {Case{10006, BybitErrorKind::transient, 2},
-                         Case{10016, BybitErrorKind::transient, 2},
-                         Case{110001, BybitErrorKind::business, 1},
-                         Case{170213, BybitErrorKind::business, 1},
-                         Case{10005, BybitErrorKind::auth, 1}}) {
+    for (const Case c :
+         {Case{10006, BybitErrorKind::transient, 2}, Case{10016, BybitErrorKind::transient, 2},
+          Case{110001, BybitErrorKind::business, 1}, Case{170213, BybitErrorKind::business, 1},
+          Case{10005, BybitErrorKind::auth, 1}}) {
         sim.clearRequests();
         RestFault fault;
         fault.kind = RestFault::Kind::retCode;
@@ -255,8 +276,9 @@ TEST_F(RestClientTest, RetCodesAreRetriedOnlyWhenTransient) {
         }
     }
     sim.clearRequests();
-    addFault(RestFault::Kind::retCode, QStringLiteral("/v5/order/cancel"), 1,
-             [](RestFault& f) { f.retCode = 110001, f.retMsg = QStringLiteral("order not exists or too late to cancel"); });
+    addFault(RestFault::Kind::retCode, QStringLiteral("/v5/order/cancel"), 1, [](RestFault& f) {
+        f.retCode = 110001, f.retMsg = QStringLiteral("order not exists or too late to cancel");
+    });
     Json body = Json::object();
     body["category"] = "linear";
     body["symbol"] = "BTCUSDT";
@@ -333,8 +355,9 @@ TEST_F(RestClientTest, UnknownKeyIsAnAuthFailureWithTheHint) {
     const Outcome<Json> outcome = getPositions();
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->kind(), BybitErrorKind::auth);
-    EXPECT_EQ(outcome.error->displayMessage(),
-              QStringLiteral("API key is invalid. (retCode 10003) — проверьте API-ключ и его права"));
+    EXPECT_EQ(
+        outcome.error->displayMessage(),
+        QStringLiteral("API key is invalid. (retCode 10003) — проверьте API-ключ и его права"));
     EXPECT_EQ(outcome.error->path(), kPositions);
     EXPECT_EQ(sim.requests(kPositions).size(), 1);
 }
@@ -357,9 +380,10 @@ TEST_F(RestClientTest, SignedRequestWithoutUsableCredentialsSendsNothing) {
 }
 
 TEST_F(RestClientTest, TimeOutsAreTransientAndRetried) {
-    client = makeClient(1s);
     ASSERT_FALSE(getPositions().error);
     sim.clearRequests();
+    // Each request left hanging runs out of time; the others never do.
+    whenHanging(kPositions, [this] { timers.expireAll(); });
     addFault(RestFault::Kind::hang, kPositions, 1);
     EXPECT_FALSE(getPositions().error);
     EXPECT_EQ(sim.requests(kPositions).size(), 2);
@@ -379,7 +403,8 @@ TEST_F(RestClientTest, DroppedConnectionIsANetworkFailure) {
     // Qt's HTTP layer itself re-sends a request once or twice when a kept-alive connection
     // drops before any answer, so one attempt may reach the exchange more than once: the
     // fault is set for more uses than any run can consume.
-    addFault(RestFault::Kind::closeConnection, kPositions, 100, [](RestFault& f) { f.execute = false; });
+    addFault(RestFault::Kind::closeConnection, kPositions, 100,
+             [](RestFault& f) { f.execute = false; });
     const Outcome<Json> outcome = getPositions();
     sim.clearFaults();
     ASSERT_TRUE(outcome.error);
@@ -394,9 +419,8 @@ TEST_F(RestClientTest, DroppedConnectionIsANetworkFailure) {
 
 TEST_F(RestClientTest, UnreadableSuccessBodies) {
     ASSERT_FALSE(getPositions().error);
-    for (const QByteArray& body :
-         {QByteArray("<html>maintenance</html>"), QByteArray("[1,2,3]"), QByteArray("\"OK\""),
-          QByteArray()}) {
+    for (const QByteArray& body : {QByteArray("<html>maintenance</html>"), QByteArray("[1,2,3]"),
+                                   QByteArray("\"OK\""), QByteArray()}) {
         sim.clearRequests();
         RestFault fault;
         fault.kind = RestFault::Kind::httpStatus;
@@ -424,7 +448,8 @@ TEST_F(RestClientTest, EnvelopeWithoutOrWithUnreadableRetCodeIsABusinessFailure)
     for (const Case& c :
          {Case{R"({"retMsg":"OK","result":{}})", -1, QStringLiteral("OK")},
           Case{R"({"retCode":"","result":{}})", -1, QStringLiteral("Bybit error")},
-          Case{R"({"retCode":" 10001 ","retMsg":"params error"})", 10001, QStringLiteral("params error")},
+          Case{R"({"retCode":" 10001 ","retMsg":"params error"})", 10001,
+               QStringLiteral("params error")},
           Case{R"({"retCode":"0","retMsg":"OK","result":{"list":[]}})", 0, QString()},
           Case{R"({"retCode":0.7,"retMsg":"OK","result":{}})", 0, QString()}}) {
         RestFault fault;
@@ -455,7 +480,8 @@ TEST_F(RestClientTest, LongErrorBodiesAreClipped) {
     sim.addRestFault(fault);
     const Outcome<Json> outcome = getPositions();
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->message(), QStringLiteral("HTTP 400: ") + QString(200, u'x') + QChar(0x2026));
+    EXPECT_EQ(outcome.error->message(),
+              QStringLiteral("HTTP 400: ") + QString(200, u'x') + QChar(0x2026));
 }
 
 TEST_F(RestClientTest, EnvironmentSwitchForgetsTheOffset) {
@@ -528,14 +554,16 @@ TEST_F(RestClientTest, EchoedKeyAndSecretNeverLeaveTheTransportInTheClear) {
     sim.addRestFault(timeFault);
 
     const Outcome<Json> signFailure = getPositions();
-    const Outcome<Json> httpFailure = run(client->get(QStringLiteral("/v5/order/realtime"), kLinearUsdt));
+    const Outcome<Json> httpFailure =
+        run(client->get(QStringLiteral("/v5/order/realtime"), kLinearUsdt));
     ASSERT_TRUE(signFailure.error && httpFailure.error);
     EXPECT_EQ(signFailure.error->message(),
-              QStringLiteral("error sign! origin_string[1700000000000****123420000category=linear] ****"));
+              QStringLiteral(
+                  "error sign! origin_string[1700000000000****123420000category=linear] ****"));
     EXPECT_EQ(httpFailure.error->message(), QStringLiteral("HTTP 401: denied for ****1234"));
     for (const BybitException& e : {*signFailure.error, *httpFailure.error}) {
-        for (const QString& text : {e.message(), e.displayMessage(), e.toString(),
-                                    QString::fromUtf8(e.what())}) {
+        for (const QString& text :
+             {e.message(), e.displayMessage(), e.toString(), QString::fromUtf8(e.what())}) {
             EXPECT_FALSE(text.contains(kKey)) << text.toStdString();
             EXPECT_FALSE(text.contains(kSecret)) << text.toStdString();
         }
@@ -550,7 +578,7 @@ TEST_F(RestClientTest, DisposeEndsRequestsInFlight) {
     sim.clearRequests();
     addFault(RestFault::Kind::hang, kPositions, 1);
     BybitRestClient* raw = client.get();
-    QTimer::singleShot(50, [raw] { raw->dispose(); });
+    whenHanging(kPositions, [raw] { raw->dispose(); });
     const Outcome<Json> outcome = getPositions();
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->message(), QStringLiteral("транспорт закрыт"));
@@ -560,9 +588,11 @@ TEST_F(RestClientTest, DisposeEndsRequestsInFlight) {
     EXPECT_EQ(after.error->message(), QStringLiteral("транспорт закрыт"));
 }
 
-QCoro::Task<void> destroyDuringRequest(std::unique_ptr<BybitRestClient>* client, bool* failed) {
+QCoro::Task<void> destroyDuringRequest(std::unique_ptr<BybitRestClient>* client,
+                                       sim::ExchangeSimulator* sim, bool* failed) {
     auto pending = capture((*client)->get(kPositions, kLinearUsdt));
-    co_await QCoro::sleepFor(50ms);
+    // Once the request has reached the exchange, which keeps it unanswered.
+    co_await waitForSignal(sim, &sim::ExchangeSimulator::requestRecorded);
     client->reset();
     const Outcome<Json> outcome = co_await std::move(pending);
     *failed = outcome.error.has_value();
@@ -572,7 +602,7 @@ TEST_F(RestClientTest, DestroyingTheClientEndsRequestsInFlightSafely) {
     ASSERT_FALSE(getPositions().error);
     addFault(RestFault::Kind::hang, kPositions, 1);
     bool failed = false;
-    ASSERT_TRUE(runAsync(destroyDuringRequest(&client, &failed)));
+    ASSERT_TRUE(runAsync(destroyDuringRequest(&client, &sim, &failed)));
     EXPECT_TRUE(failed);
 }
 
@@ -601,7 +631,8 @@ TEST_F(RawServerTest, AllEmptyParametersLeaveNoQuestionMark) {
     run(client->get(kPositions, {{QStringLiteral("symbol"), QStringLiteral("BTCUSDT")}}, false));
     ASSERT_EQ(server.requestLines().size(), 2);
     EXPECT_EQ(server.requestLines()[0], QByteArray("GET /v5/position/list HTTP/1.1"));
-    EXPECT_EQ(server.requestLines()[1], QByteArray("GET /v5/position/list?symbol=BTCUSDT HTTP/1.1"));
+    EXPECT_EQ(server.requestLines()[1],
+              QByteArray("GET /v5/position/list?symbol=BTCUSDT HTTP/1.1"));
 }
 
 TEST_F(RawServerTest, TimeMembersOfTheClockAnswer) {

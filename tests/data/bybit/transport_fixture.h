@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/bybit/bybit_async.h"
 #include "data/bybit/bybit_error.h"
 #include "support/async_test.h"
 
@@ -66,6 +68,34 @@ struct SleepRecorder {
     std::vector<std::chrono::milliseconds> recorded() const { return *delays; }
 };
 
+// Request time-outs that run out only when the test says so.
+class RequestTimers {
+public:
+    std::function<QCoro::Task<void>(std::chrono::milliseconds)> function() {
+        auto pending = _pending;
+        return [pending](std::chrono::milliseconds) {
+            auto timer = std::make_shared<kestrand::AsyncEvent>();
+            pending->push_back(timer);
+            return runOut(timer);
+        };
+    }
+    int pending() const { return static_cast<int>(_pending->size()); }
+    // Every time-out started so far runs out (resumed through the event loop).
+    void expireAll() {
+        for (const auto& timer : std::exchange(*_pending, {})) {
+            QMetaObject::invokeMethod(
+                timer.get(), [timer] { timer->fire(); }, Qt::QueuedConnection);
+        }
+    }
+
+private:
+    static QCoro::Task<void> runOut(std::shared_ptr<kestrand::AsyncEvent> timer) {
+        co_await kestrand::waitForSignal(timer.get(), &kestrand::AsyncEvent::fired);
+    }
+    std::shared_ptr<std::vector<std::shared_ptr<kestrand::AsyncEvent>>> _pending =
+        std::make_shared<std::vector<std::shared_ptr<kestrand::AsyncEvent>>>();
+};
+
 // A minimal HTTP/1.1 server on 127.0.0.1 that records request heads and answers with
 // whatever `respond` returns for the request line (or never answers).
 class RawHttpServer {
@@ -85,7 +115,8 @@ public:
     const QList<QByteArray>& requestLines() const { return _requestLines; }
 
     std::function<Response(const QByteArray& requestLine)> respond = [](const QByteArray&) {
-        return Response{200, QByteArrayLiteral(R"({"retCode":0,"retMsg":"OK","result":{}})"), false};
+        return Response{200, QByteArrayLiteral(R"({"retCode":0,"retMsg":"OK","result":{}})"),
+                        false};
     };
 
 private:
