@@ -6,9 +6,9 @@
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_ws_client.h"
 #include "data/bybit/mapping/bybit_json.h"
-#include "support/dev_log.h"
 #include "exchange_sim/exchange_simulator.h"
 #include "log_capture.h"
+#include "support/dev_log.h"
 #include "transport_fixture.h"
 #include "ws_fixture.h"
 
@@ -34,14 +34,18 @@ struct Recorder {
 
     BybitWsCallbacks callbacks() {
         BybitWsCallbacks c;
-        c.onPositionData = [this](std::vector<Json> items) { positions.push_back(std::move(items)); };
+        c.onPositionData = [this](std::vector<Json> items) {
+            positions.push_back(std::move(items));
+        };
         c.onOrderData = [this](std::vector<Json> items) { orders.push_back(std::move(items)); };
         c.onState = [this](ConnectionState s) { states.push_back(s); };
         c.onError = [this](const BybitException& e) { errors.push_back(e); };
         c.onSubscribed = [this] { ++subscribed; };
         return c;
     }
-    ConnectionState last() const { return states.empty() ? ConnectionState::disconnected : states.back(); }
+    ConnectionState last() const {
+        return states.empty() ? ConnectionState::disconnected : states.back();
+    }
 };
 
 std::int64_t wallMs() {
@@ -59,7 +63,9 @@ protected:
 
     // Lets waits that outlived their client (a reconnect delay, a closing socket) end, so
     // nothing is left suspended when the process exits.
-    void TearDown() override { waitUntil([] { return false; }, 100ms); }
+    void TearDown() override {
+        waitUntil([] { return false; }, 100ms);
+    }
 
     BybitWsOptions options(const QString& url) {
         BybitWsOptions o;
@@ -71,7 +77,8 @@ protected:
         return o;
     }
 
-    std::unique_ptr<BybitPrivateWsClient> makeClient(std::function<std::int64_t()> clock = &wallMs) {
+    std::unique_ptr<BybitPrivateWsClient> makeClient(
+        std::function<std::int64_t()> clock = &wallMs) {
         return std::make_unique<BybitPrivateWsClient>(std::move(clock), recorder.callbacks(),
                                                       options(sim.wsUrl()));
     }
@@ -80,7 +87,8 @@ protected:
         return waitUntil([&] { return recorder.last() == state; }, timeout);
     }
 
-    void connectAndWait(BybitPrivateWsClient& client, const ExchangeCredentials& credentials = kCredentials) {
+    void connectAndWait(BybitPrivateWsClient& client,
+                        const ExchangeCredentials& credentials = kCredentials) {
         ASSERT_TRUE(runAsync(client.connect(credentials)));
         ASSERT_TRUE(waitForState(ConnectionState::connected));
     }
@@ -94,7 +102,8 @@ TEST_F(WsClientTest, LogsInSubscribesAndHandsOverData) {
     LogCapture log;
     auto client = makeClient();
     connectAndWait(*client);
-    EXPECT_EQ(recorder.states, (std::vector{ConnectionState::connecting, ConnectionState::connected}));
+    EXPECT_EQ(recorder.states,
+              (std::vector{ConnectionState::connecting, ConnectionState::connected}));
     EXPECT_EQ(recorder.subscribed, 1);
     EXPECT_TRUE(recorder.errors.empty());
     EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("position"), kKey), 1);
@@ -148,7 +157,9 @@ TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
     recorder.orders.clear();
 
     const std::vector<QString> ignored = {
-        QStringLiteral("not json"), QStringLiteral("[1,2,3]"), QStringLiteral("\"text\""),
+        QStringLiteral("not json"),
+        QStringLiteral("[1,2,3]"),
+        QStringLiteral("\"text\""),
         QStringLiteral(R"({"topic":"wallet","data":[{"coin":"USDT"}]})"),
         QStringLiteral(R"({"op":"","data":[{"symbol":"X"}]})"),
         QStringLiteral(R"({"op":"pong","topic":"position","data":[{"symbol":"X"}]})")};
@@ -156,7 +167,8 @@ TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
         extra += 100'000;
         const std::int64_t expected = wallMs() + extra;
         sim.sendStreamText(text);
-        ASSERT_TRUE(waitUntil([&] { return client->lastMessageAtMs() >= expected; })) << text.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return client->lastMessageAtMs() >= expected; }))
+            << text.toStdString();
     }
     extra += 100'000;
     const std::int64_t beforeBinary = wallMs() + extra;
@@ -167,12 +179,14 @@ TEST_F(WsClientTest, TopicsAreRoutedByPrefixAndOddFramesAreIgnoredButCount) {
     EXPECT_TRUE(recorder.errors.empty());
     EXPECT_EQ(client->state(), ConnectionState::connected);
 
-    sim.sendStreamText(QStringLiteral(R"({"topic":"position.linear","data":[{"symbol":"A"},7,{"symbol":"B"}]})"));
+    sim.sendStreamText(
+        QStringLiteral(R"({"topic":"position.linear","data":[{"symbol":"A"},7,{"symbol":"B"}]})"));
     sim.sendStreamText(QStringLiteral(R"({"topic":"order.linear","data":{"orderId":"1"}})"));
     sim.sendStreamText(QStringLiteral(R"({"topic":"order","data":[{"orderId":"2"}]})"));
     ASSERT_TRUE(waitUntil([&] { return recorder.orders.size() == 2; }));
     ASSERT_EQ(recorder.positions.size(), 1u);
-    EXPECT_EQ(recorder.positions[0], (std::vector<Json>{Json{{"symbol", "A"}}, Json{{"symbol", "B"}}}));
+    EXPECT_EQ(recorder.positions[0],
+              (std::vector<Json>{Json{{"symbol", "A"}}, Json{{"symbol", "B"}}}));
     EXPECT_TRUE(recorder.orders[0].empty());  // data that is not a list gives an empty batch
     EXPECT_EQ(recorder.orders[1], (std::vector<Json>{Json{{"orderId", "2"}}}));
 }
@@ -182,8 +196,9 @@ TEST_F(WsClientTest, RefusedLoginIsReportedAndTriedAgainOnTheReconnectSchedule) 
         QString retMsg;
         QString message;
     };
-    for (const Case& c : {Case{QString(), QStringLiteral("WS: auth failed")},
-                          Case{QStringLiteral("Invalid apikey"), QStringLiteral("WS: Invalid apikey")}}) {
+    for (const Case& c :
+         {Case{QString(), QStringLiteral("WS: auth failed")},
+          Case{QStringLiteral("Invalid apikey"), QStringLiteral("WS: Invalid apikey")}}) {
         recorder = Recorder();
         sleeps = SleepRecorder();
         sim.refuseStreamAuth(1, c.retMsg);
@@ -197,7 +212,8 @@ TEST_F(WsClientTest, RefusedLoginIsReportedAndTriedAgainOnTheReconnectSchedule) 
         EXPECT_EQ(e.message(), c.message);
         EXPECT_EQ(e.kind(), BybitErrorKind::auth);
         EXPECT_EQ(e.path(), QStringLiteral("ws/auth"));
-        EXPECT_EQ(e.displayMessage(), c.message + QStringLiteral(" — проверьте API-ключ и его права"));
+        EXPECT_EQ(e.displayMessage(),
+                  c.message + QStringLiteral(" — проверьте API-ключ и его права"));
         EXPECT_EQ(sleeps.recorded(), (Delays{1s}));
         EXPECT_EQ(recorder.states,
                   (std::vector{ConnectionState::connecting, ConnectionState::error,
@@ -294,30 +310,49 @@ TEST_F(WsClientTest, DroppedConnectionIsReportedAndReopened) {
 }
 
 TEST_F(WsClientTest, SilenceIsDetectedAndAnsweredPingsKeepTheStreamUp) {
+    // The silence limit runs on a clock the test moves; pings go out every 50 ms.
+    std::int64_t now = 1'000'000;
     BybitWsOptions o = options(sim.wsUrl());
     o.timing.silenceLimitMs = 400;
+    o.steadyClock = [&now] { return now; };
     auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
     connectAndWait(*client);
-    // Pings every 50 ms against a 400 ms limit: with pongs the stream stays up.
-    waitUntil([] { return false; }, 1200ms);
-    EXPECT_TRUE(recorder.errors.empty());
-    int pings = 0;
-    for (const sim::RecordedStreamMessage& m : sim.streamMessages()) {
-        pings += m.text == QStringLiteral(R"({"op":"ping"})") ? 1 : 0;
-    }
-    EXPECT_GE(pings, 5);
+    const auto pingsReceived = [&] {
+        int pings = 0;
+        for (const sim::RecordedStreamMessage& m : sim.streamMessages()) {
+            pings += m.text == QStringLiteral(R"({"op":"ping"})") ? 1 : 0;
+        }
+        return pings;
+    };
+    // Lets the clock stand while two more pings reach the exchange.
+    const auto twoMorePings = [&] {
+        const int seen = pingsReceived();
+        return waitUntil([&] { return pingsReceived() >= seen + 2; });
+    };
 
+    // With pongs, 1.2 s pass in steps of half the limit and the stream stays up.
+    for (int step = 0; step < 6; ++step) {
+        now += 200;
+        ASSERT_TRUE(twoMorePings());
+    }
+    EXPECT_TRUE(recorder.errors.empty());
+
+    // Silent: nothing at exactly the limit, the error just past it.
     sim.setStreamSilent(true);
-    const std::int64_t silentSince = wallMs();
+    ASSERT_TRUE(twoMorePings());  // pongs already on their way have landed
+    now += 400;
+    ASSERT_TRUE(twoMorePings());
+    EXPECT_TRUE(recorder.errors.empty()) << "not before the limit";
+    now += 1;
     ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }));
-    EXPECT_GE(wallMs() - silentSince, 250);  // not before the limit
     EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: биржа не отвечает"));
     EXPECT_EQ(recorder.errors[0].kind(), BybitErrorKind::transient);
     EXPECT_EQ(recorder.errors[0].path(), QStringLiteral("ws"));
     EXPECT_EQ(sleeps.recorded().front(), 1s);
 
     sim.setStreamSilent(false);
-    ASSERT_TRUE(waitUntil([&] { return recorder.subscribed >= 2 && recorder.last() == ConnectionState::connected; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return recorder.subscribed >= 2 && recorder.last() == ConnectionState::connected; }));
 }
 
 TEST_F(WsClientTest, ExchangeClosingTheStreamIsReportedAndReopened) {
@@ -351,7 +386,8 @@ TEST_F(WsClientTest, ExchangeClosingTheStreamIsReportedAndReopened) {
 TEST_F(WsClientTest, SocketThatNeverOpensTimesOutAndRetriesWithGrowingDelays) {
     QTcpServer silent;  // accepts TCP, never answers the handshake
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    BybitWsOptions o = options(QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(silent.serverPort()));
+    BybitWsOptions o =
+        options(QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(silent.serverPort()));
     o.timing.connectTimeout = 150ms;
     BybitPrivateWsClient client(&wallMs, recorder.callbacks(), o);
     ASSERT_TRUE(runAsync(client.connect(kCredentials)));
