@@ -117,6 +117,8 @@ public:
     bool isDisposed() const { return _disposed; }
     bool isStale() const { return _stale; }
     bool isTicking() const { return _ticking; }
+    // A poll or another fetch of the account's lists is under way.
+    bool isFetching() const { return _polling || _fetchesInFlight > 0; }
     bool hasPendingRetry() const { return _retryTimer != nullptr; }
     int retryAttempt() const { return _retryAttempt; }
     // Action keys whose cooldown is remembered.

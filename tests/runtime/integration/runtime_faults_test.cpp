@@ -1,5 +1,6 @@
 // A scripted trading session against the simulator while its answers get lost, its server
-// fails with 5xx, and its stream drops and falls silent. Real clock and timers.
+// fails with 5xx, and its stream drops and falls silent. The runtime's clock moves only
+// when the session says so, and each step's work over loopback finishes before it moves on.
 
 #include <chrono>
 #include <map>
@@ -31,6 +32,7 @@ const Contract kContracts[] = {
 };
 
 TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinItsCeilings) {
+    scheduler = &manual;
     const RiskLimits ceilings = limits("20000", "1000");
     connect(ceilings);
 
@@ -86,11 +88,19 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
         ASSERT_FALSE(sim.simulateMarketFill(key, QString::fromLatin1(c.symbol),
                                             QStringLiteral("Buy"), QString::fromLatin1(fill))
                          .isEmpty());
-        settle(2s);
+        if (!sim.streamSilent()) {
+            // The fill reaches the runtime through the stream, or through the snapshot that
+            // follows a reconnection.
+            ASSERT_TRUE(waitUntil([&] {
+                const auto seen = viewPosition(c.symbol);
+                return seen && seen->size == simSize(c.symbol);
+            }));
+        }
+        advanceQuietly(2s);
     }
     sim.clearFaults();
     sim.setStreamSilent(false);
-    settle(7s);
+    advanceQuietly(7s);
 
     // No breach was cut twice: every executed reduction is the excess of one breach, there
     // are no more of them than breaches, and no order was executed twice. (A breach that
@@ -127,7 +137,10 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
                                         QStringLiteral("0.7"))
                      .isEmpty());
     placeLimit("ETHUSDT", "Buy", "2", "1800");
-    settle(5s);
+    ASSERT_TRUE(waitUntil([&] {
+        return static_cast<qsizetype>(view().openOrders.size()) == sim.openOrders(key).size();
+    }));
+    advanceQuietly(5s);
 
     const Decimal positionBound = dec("20000") * dec("1.005");
     const Decimal entryBound = dec("1000") * dec("1.005");
@@ -145,7 +158,7 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
     EXPECT_TRUE(engine.runs.back().actions.empty());
     // The account stays current through the polls, whatever became of the stream.
     ASSERT_TRUE(view().lastSyncAt);
-    EXPECT_LT(nowTimestamp() - *view().lastSyncAt, std::chrono::seconds(4));
+    EXPECT_LT(manual.now() - *view().lastSyncAt, std::chrono::seconds(4));
 }
 
 }  // namespace

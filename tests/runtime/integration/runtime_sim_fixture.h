@@ -4,6 +4,7 @@
 // simulator: BybitExchangeClient over loopback, LimitEngineAdapter over the real engine,
 // EventJournal over a FileAppendOnlyLog in a temporary directory, keys in memory.
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -224,6 +225,17 @@ protected:
     }
 
     const AccountView& view() const { return runtime->view(); }
+
+    // Moves the runtime's clock by `by` in steps of `step`, letting what each step starts
+    // (cycles, polls and their requests over loopback) finish before the next.
+    void advanceQuietly(std::chrono::milliseconds by,
+                        std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
+        for (std::chrono::milliseconds done{0}; done < by; done += step) {
+            manual.advance(std::min(step, by - done));
+            ASSERT_TRUE(waitUntil([&] { return !runtime->isTicking() && !runtime->isFetching(); },
+                                  std::chrono::seconds(20)));
+        }
+    }
 
     // The reduce-only orders the exchange accepted, oldest first.
     QList<sim::SimOrder> reduceOrders(const QString& symbol = {}) const {
