@@ -216,12 +216,19 @@ TEST(LimitEngineAdapter, TrackedIncreaseReachesTheEngine) {
               "Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — рыночный ордер "
               "перехватить не успели, сокращаю на 510.00 $ (0.017 BTC)");
 
-    // Once the program's own cut is noted, the same entry is not cut again.
-    tracker.noteReduction("BTCUSDT", 0, d("0.05"));
+    // Once the engine's own cut is noted and shows in the position, what is left of the
+    // entry (0.033 BTC, 990 USDT) is within the ceiling: the entry is not cut again.
+    tracker.noteReduction("BTCUSDT", 0, reduce->qty);
+    now += 300ms;
+    const Position cut = longLeg("BTCUSDT", "0.033", "30000");
+    tracker.observe({cut});
+    const auto left = tracker.increasesAt();
+    ASSERT_EQ(left.count("BTCUSDT#0"), 1u);
+    EXPECT_EQ(left.at("BTCUSDT#0").qty, d("0.033"));
     AccountSnapshot after;
     after.limits = entryCeiling("1000");
-    after.positions = {btc};
-    after.increases = tracker.increasesAt();
+    after.positions = {cut};
+    after.increases = left;
     after.instrumentInfo = lookupWith(&lookups);
     const auto again = runAsync(adapter.evaluate(std::move(after)));
     ASSERT_TRUE(again);

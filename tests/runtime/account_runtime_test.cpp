@@ -76,12 +76,14 @@ public:
     std::optional<std::string> raise;
     std::vector<Timestamp> runs;
     std::vector<AccountSnapshot> seen;
+    std::vector<AccountSnapshot> afterHold;  // the snapshot as it was when a hold ended
 
     QCoro::Task<std::vector<EnforcementAction>> evaluate(AccountSnapshot snapshot) override {
         runs.push_back(_clock.now());
         seen.push_back(snapshot);
         if (hold) {
             co_await test::wait(hold);
+            afterHold.push_back(snapshot);
         }
         if (needsRules) {
             // As the real adapter: a position without its contract's rules is left alone.
@@ -1033,21 +1035,46 @@ TEST_F(AccountRuntimeTest, TheEngineGetsAFixedSnapshotOfTheAccount) {
     script->positions = {position("BTCUSDT", "1")};
     script->orders = {order("O1", "2")};
     connect();
+    clock.advance(500ms);
     engine.hold = Latch::make();
     runtime->applyLimits(limits("5000", "500"));
     ManualScheduler::drain();
-    ASSERT_FALSE(engine.seen.empty());
-    const AccountSnapshot& s = engine.seen.back();
-    EXPECT_EQ(s.limits, limits("5000", "500"));
-    ASSERT_EQ(s.positions.size(), 1u);
-    ASSERT_EQ(s.orders.size(), 1u);
+    ASSERT_EQ(engine.afterHold.size(), 0u);
+    const size_t runs = engine.runs.size();
+    const AccountSnapshot before = engine.seen.back();
+    EXPECT_EQ(before.limits, limits("5000", "500"));
+    ASSERT_EQ(before.positions.size(), 1u);
+    ASSERT_EQ(before.orders.size(), 1u);
+    EXPECT_TRUE(before.increases.empty());
+
+    // While the engine works, the account moves on: a fill, a new order, new limits.
+    current->pushPositions({position("BTCUSDT", "1.5"), position("ETHUSDT", "2")});
+    current->pushOrders({order("O1", "2"), order("O2", "3")});
+    runtime->applyLimits(limits("6000", "600"));
+    clock.advance(350ms);
     // Instrument lookups go to the connection's client.
-    const auto instrument = test::runAsync(s.instrumentInfo(QStringLiteral("BTCUSDT")));
+    const auto instrument = test::runAsync(before.instrumentInfo(QStringLiteral("BTCUSDT")));
     ASSERT_TRUE(instrument && *instrument);
     EXPECT_EQ((*instrument)->qtyStep, dec("0.001"));
     engine.hold->release();
     engine.hold.reset();
     ManualScheduler::drain();
+
+    // The held run still saw the account as it was; the one run that followed sees it now.
+    ASSERT_EQ(engine.afterHold.size(), 1u);
+    const AccountSnapshot& held = engine.afterHold[0];
+    EXPECT_EQ(held.limits, before.limits);
+    EXPECT_EQ(held.positions, before.positions);
+    EXPECT_EQ(held.orders, before.orders);
+    EXPECT_EQ(held.increases, before.increases);
+    ASSERT_EQ(engine.runs.size(), runs + 1);
+    const AccountSnapshot& next = engine.seen.back();
+    EXPECT_EQ(next.limits, limits("6000", "600"));
+    ASSERT_EQ(next.positions.size(), 2u);
+    EXPECT_EQ(next.positions[0].size, dec("1.5"));
+    EXPECT_EQ(next.orders.size(), 2u);
+    ASSERT_EQ(next.increases.count("BTCUSDT#0"), 1u);
+    EXPECT_EQ(next.increases.at("BTCUSDT#0").qty, dec("0.5"));
 }
 
 // ---- A cooldown delays, never drops ----------------------------------------------------
