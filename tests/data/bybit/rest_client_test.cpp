@@ -101,9 +101,10 @@ TEST_F(RestClientTest, SignedGetIsWhatTheExchangeVerifies) {
     EXPECT_EQ(r.headers.value(QStringLiteral("x-bapi-recv-window")), QStringLiteral("20000"));
     EXPECT_EQ(r.headers.value(QStringLiteral("content-type")), QStringLiteral("application/json"));
     const qint64 timestamp = r.headers.value(QStringLiteral("x-bapi-timestamp")).toLongLong();
+    // HMAC-SHA256 with the secret of timestamp + key + recv window + query.
     EXPECT_EQ(r.headers.value(QStringLiteral("x-bapi-sign")),
-              BybitSignature::signRest(
-                  kKey, kSecret, QStringLiteral("category=linear&settleCoin=USDT"), timestamp));
+              referenceHmacHex(kSecret.toUtf8(), QByteArray::number(timestamp) + kKey.toUtf8() +
+                                                     "20000" + "category=linear&settleCoin=USDT"));
 }
 
 TEST_F(RestClientTest, EncodedValuesAreSignedExactlyAsSent) {

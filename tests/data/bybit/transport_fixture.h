@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QCryptographicHash>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -51,6 +52,25 @@ Outcome<T> run(QCoro::Task<T> task, std::chrono::milliseconds timeout = 20s) {
 
 inline QCoro::Task<void> briefSleep() {
     co_await QCoro::sleepFor(1ms);
+}
+
+// HMAC-SHA256 as RFC 2104 writes it, in lower-case hex: the expected signatures come from
+// here, not from the code under test.
+inline QString referenceHmacHex(const QByteArray& key, const QByteArray& message) {
+    constexpr int kBlock = 64;
+    QByteArray k =
+        key.size() > kBlock ? QCryptographicHash::hash(key, QCryptographicHash::Sha256) : key;
+    k = k.leftJustified(kBlock, '\0');
+    QByteArray inner(kBlock, '\0');
+    QByteArray outer(kBlock, '\0');
+    for (int i = 0; i < kBlock; ++i) {
+        inner[i] = static_cast<char>(k[i] ^ 0x36);
+        outer[i] = static_cast<char>(k[i] ^ 0x5c);
+    }
+    const QByteArray innerHash =
+        QCryptographicHash::hash(inner + message, QCryptographicHash::Sha256);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(outer + innerHash, QCryptographicHash::Sha256).toHex());
 }
 
 // Replaces the connector's waits: records each requested delay and waits 1 ms instead.

@@ -119,7 +119,10 @@ TEST_F(WsClientTest, LogsInSubscribesAndHandsOverData) {
     ASSERT_TRUE(auth["args"][1].is_number_integer());
     const std::int64_t expires = auth["args"][1].get<std::int64_t>();
     EXPECT_NEAR(static_cast<double>(expires - sent[0].receivedAtMs), 10000.0, 1000.0);
-    EXPECT_EQ(auth["args"][2], BybitSignature::signWsAuth(kSecret, expires).toStdString());
+    EXPECT_EQ(auth["args"][2],
+              referenceHmacHex(kSecret.toUtf8(),
+                               "GET/realtime" + QByteArray::number(static_cast<qint64>(expires)))
+                  .toStdString());
     EXPECT_EQ(Json::parse(sent[1].text.toStdString()),
               Json::parse(R"({"op":"subscribe","args":["position.linear","order.linear"]})"));
     EXPECT_EQ(log.count(QStringLiteral("ws auth sent, key=****5678 demo=true")), 1);

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "client_fixture.h"
-#include "data/bybit/bybit_order_ids.h"
+#include "data/client/reference_link_id.h"
 
 namespace kestrand::test {
 namespace {
@@ -518,8 +518,9 @@ protected:
     }
 
     QString expectedId(int counter, const char* qty = "1") const {
-        return BybitOrderIds::reduceLinkId(client->rest().nowMs(), 0, dec(qty), counter, kBtc,
-                                           client->reduceIdSalt());
+        const QByteArray seed = "BTCUSDT|0|" + QByteArray(qty);
+        return referenceLinkId(client->rest().nowMs(), seed.constData(), counter,
+                               client->reduceIdSalt());
     }
 };
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/reduce_attempts.h"
+#include "data/client/reference_link_id.h"
 
 namespace kestrand {
 namespace {
@@ -54,8 +54,9 @@ TEST(ReduceAttempts, SequenceOfReductionsOfOneLeg) {
             EXPECT_EQ(attempt, got[static_cast<size_t>(step.sameIdAsStep)]);
         } else {
             EXPECT_EQ(attempt->createdMs, now);
+            const QByteArray seed = "BTCUSDT|0|" + QByteArray(step.qty);
             EXPECT_EQ(attempt->orderLinkId,
-                      BybitOrderIds::reduceLinkId(now, 0, qty, step.counter, kBtc, kSalt));
+                      test::referenceLinkId(now, seed.constData(), step.counter, kSalt));
             for (const QString& earlier : ids) {
                 EXPECT_NE(attempt->orderLinkId, earlier);
             }
