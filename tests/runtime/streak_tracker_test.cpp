@@ -22,7 +22,9 @@ Timestamp utc(int y, unsigned m, unsigned d, int hh, int mm) {
 // The real in-memory store, counting the writes that reach it.
 class CountingSettingsStore final : public SettingsStore {
 public:
-    std::optional<QString> getString(const QString& key) const override { return inner.getString(key); }
+    std::optional<QString> getString(const QString& key) const override {
+        return inner.getString(key);
+    }
     QCoro::Task<void> setString(QString key, QString value) override {
         ++writes;
         co_await inner.setString(std::move(key), std::move(value));
@@ -59,7 +61,8 @@ protected:
     }
 
     static EnforcementEvent event(EnforcementKind kind, Timestamp at) {
-        return EnforcementEvent{.at = at, .accountId = "acc-1", .kind = kind, .message = "m", .success = true};
+        return EnforcementEvent{
+            .at = at, .accountId = "acc-1", .kind = kind, .message = "m", .success = true};
     }
 
     void seed(const char* id, const std::string& jsonText) {
@@ -279,8 +282,11 @@ TEST_F(StreakTrackerTest, UnreadableStoredValueStartsFromDefaultAndIsReplaced) {
 TEST_F(StreakTrackerTest, StoredStateIsReadOnceAndCached) {
     seed("acc-1", fiveDaysUpTo(today() - 1));
     EXPECT_EQ(tracker.update(protectedView())->streakDays, 6);
-    // The cache answers from now on: a changed stored value is not read again.
-    seed("acc-1", fiveDaysUpTo(today() - 1));
+    // The cache answers from now on: a stored value changed behind the tracker's back (a
+    // streak of 40 already counted today) is not read again.
+    seed("acc-1", R"({"streakDays":40,"bestStreak":40,"lastCountedDay":)" +
+                      std::to_string(today()) +
+                      R"(,"shownMilestones":[1,3],"lastShownDayById":{}})");
     EXPECT_EQ(tracker.update(protectedView())->streakDays, 6);
     EXPECT_EQ(store.writes, 1);
 }
