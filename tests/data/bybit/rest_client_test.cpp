@@ -574,37 +574,34 @@ TEST_F(RestClientTest, EchoedKeyAndSecretNeverLeaveTheTransportInTheClear) {
     EXPECT_FALSE(log.joined().contains(kSecret));
 }
 
-TEST_F(RestClientTest, DisposeEndsRequestsInFlight) {
-    ASSERT_FALSE(getPositions().error);
-    sim.clearRequests();
-    addFault(RestFault::Kind::hang, kPositions, 1);
-    BybitRestClient* raw = client.get();
-    whenHanging(kPositions, [raw] { raw->dispose(); });
-    const Outcome<Json> outcome = getPositions();
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->message(), QStringLiteral("транспорт закрыт"));
-    EXPECT_EQ(sim.requests(kPositions).size(), 1);  // not retried
-    const Outcome<Json> after = getPositions();
-    ASSERT_TRUE(after.error);
-    EXPECT_EQ(after.error->message(), QStringLiteral("транспорт закрыт"));
-}
-
-QCoro::Task<void> destroyDuringRequest(std::unique_ptr<BybitRestClient>* client,
-                                       sim::ExchangeSimulator* sim, bool* failed) {
-    auto pending = capture((*client)->get(kPositions, kLinearUsdt));
-    // Once the request has reached the exchange, which keeps it unanswered.
-    co_await waitForSignal(sim, &sim::ExchangeSimulator::requestRecorded);
-    client->reset();
-    const Outcome<Json> outcome = co_await std::move(pending);
-    *failed = outcome.error.has_value();
-}
-
-TEST_F(RestClientTest, DestroyingTheClientEndsRequestsInFlightSafely) {
-    ASSERT_FALSE(getPositions().error);
-    addFault(RestFault::Kind::hang, kPositions, 1);
-    bool failed = false;
-    ASSERT_TRUE(runAsync(destroyDuringRequest(&client, &sim, &failed)));
-    EXPECT_TRUE(failed);
+TEST_F(RestClientTest, DisposingOrDestroyingTheClientEndsRequestsInFlight) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "disposed");
+        QObject::disconnect(&sim, &sim::ExchangeSimulator::requestRecorded, nullptr, nullptr);
+        client = makeClient();
+        ASSERT_FALSE(getPositions().error);
+        sim.clearRequests();
+        addFault(RestFault::Kind::hang, kPositions, 1);
+        whenHanging(kPositions, [this, destroy] {
+            if (destroy) {
+                client.reset();
+            } else {
+                client->dispose();
+            }
+        });
+        const Outcome<Json> outcome = getPositions();
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->message(), QStringLiteral("транспорт закрыт"));
+        EXPECT_FALSE(outcome.error->retCode() || outcome.error->httpStatus());
+        EXPECT_EQ(sim.requests(kPositions).size(), 1);  // not retried
+        if (!destroy) {
+            const Outcome<Json> after = getPositions();
+            ASSERT_TRUE(after.error);
+            EXPECT_EQ(after.error->message(), QStringLiteral("транспорт закрыт"));
+        } else {
+            EXPECT_FALSE(client);
+        }
+    }
 }
 
 // Checks that need an answer the simulator does not give.
