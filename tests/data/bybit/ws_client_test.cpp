@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QTcpServer>
 
 #include "data/bybit/bybit_rest_client.h"
@@ -425,30 +427,6 @@ TEST_F(WsClientTest, RefusedTcpConnectionIsATransientFailure) {
     client.dispose();
 }
 
-QCoro::Task<void> slowSleep(std::chrono::milliseconds) {
-    co_await QCoro::sleepFor(300ms);
-}
-
-TEST_F(WsClientTest, DisconnectDuringAPendingReconnectLeavesItClosed) {
-    BybitWsOptions o = options(sim.wsUrl());
-    o.sleep = &slowSleep;
-    BybitPrivateWsClient client(&wallMs, recorder.callbacks(), o);
-    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
-    ASSERT_TRUE(waitForState(ConnectionState::connected));
-    sim.dropStreamConnections();
-    ASSERT_TRUE(waitForState(ConnectionState::error));
-    ASSERT_TRUE(client.reconnectScheduled());
-    ASSERT_TRUE(runAsync(client.disconnect()));
-    EXPECT_EQ(client.state(), ConnectionState::disconnected);
-    EXPECT_FALSE(client.reconnectScheduled());
-    const std::size_t statesAfterDisconnect = recorder.states.size();
-    waitUntil([] { return false; }, 600ms);  // well past the reconnect delay
-    EXPECT_EQ(recorder.states.size(), statesAfterDisconnect);
-    EXPECT_EQ(recorder.last(), ConnectionState::disconnected);
-    EXPECT_EQ(sim.streamConnectionCount(), 0);
-    EXPECT_EQ(recorder.errors.size(), 1u);
-}
-
 TEST_F(WsClientTest, DisconnectClosesQuietlyAndConnectStartsAfresh) {
     auto client = makeClient();
     connectAndWait(*client);
@@ -479,17 +457,60 @@ TEST_F(WsClientTest, DisposeStopsEverythingWithoutCallbacks) {
     EXPECT_EQ(sim.streamConnectionCount(), 0);
 }
 
-TEST_F(WsClientTest, DestroyedWhileReconnectIsPendingIsSafe) {
-    BybitWsOptions o = options(sim.wsUrl());
-    o.sleep = &slowSleep;
-    auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
-    ASSERT_TRUE(runAsync(client->connect(kCredentials)));
-    ASSERT_TRUE(waitForState(ConnectionState::connected));
-    sim.dropStreamConnections();
-    ASSERT_TRUE(waitForState(ConnectionState::error));
-    client.reset();
-    waitUntil([] { return false; }, 500ms);
-    EXPECT_EQ(sim.streamConnectionCount(), 0);
+// Lets queued work run (resumed coroutines, socket events already waiting).
+void drainEvents() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+QCoro::Task<void> waitFor(std::shared_ptr<AsyncEvent> event) {
+    co_await waitForSignal(event.get(), &AsyncEvent::fired);
+}
+
+// The stream dropped and its reconnect delay is running; then the owner ends the stream.
+// When the delay is over, nothing is reopened and nothing more is reported.
+TEST_F(WsClientTest, EndedWhileAReconnectIsPendingStaysClosed) {
+    enum class End { disconnect, dispose, destroy };
+    for (const End end : {End::disconnect, End::dispose, End::destroy}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        recorder = Recorder();
+        auto delayOver = std::make_shared<AsyncEvent>();
+        int socketsMade = 0;
+        BybitWsOptions o = options(sim.wsUrl());
+        o.sleep = [delayOver](std::chrono::milliseconds) { return waitFor(delayOver); };
+        o.socketFactory = [&socketsMade](const QUrl& url) {
+            ++socketsMade;
+            return defaultBybitSocketFactory(url);
+        };
+        auto client = std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), o);
+        connectAndWait(*client);
+        sim.dropStreamConnections();
+        ASSERT_TRUE(waitForState(ConnectionState::error));
+        ASSERT_TRUE(client->reconnectScheduled());
+        const int sockets = socketsMade;
+        switch (end) {
+            case End::disconnect:
+                ASSERT_TRUE(runAsync(client->disconnect()));
+                EXPECT_EQ(client->state(), ConnectionState::disconnected);
+                EXPECT_FALSE(client->reconnectScheduled());
+                break;
+            case End::dispose:
+                client->dispose();
+                break;
+            case End::destroy:
+                client.reset();
+                break;
+        }
+        const std::size_t states = recorder.states.size();
+        delayOver->fire();
+        drainEvents();
+        EXPECT_EQ(socketsMade, sockets) << "reopened after the delay";
+        EXPECT_EQ(recorder.states.size(), states);
+        EXPECT_EQ(recorder.errors.size(), 1u);
+        EXPECT_TRUE(waitUntil([&] { return sim.streamConnectionCount() == 0; }));
+    }
 }
 
 TEST_F(WsClientTest, LoginExpiryIsInExchangeTime) {
