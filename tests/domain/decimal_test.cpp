@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,7 +11,9 @@ using kestrand::Decimal;
 
 namespace {
 
-Decimal d(const char* s) { return Decimal::fromString(s); }
+Decimal d(const char* s) {
+    return Decimal::fromString(s);
+}
 
 TEST(DecimalParse, AcceptsTheGrammarAndWritesCanonicalText) {
     struct Case {
@@ -19,11 +21,23 @@ TEST(DecimalParse, AcceptsTheGrammarAndWritesCanonicalText) {
         const char* canonical;
     };
     const std::vector<Case> cases = {
-        {"0", "0"},          {"-0", "0"},         {"+12", "12"},        {"1.50", "1.5"},
-        {"1500.500", "1500.5"}, {"25000", "25000"}, {"0.001", "0.001"}, {"-0.00100", "-0.001"},
-        {"1e3", "1000"},     {"1E+3", "1000"},    {"1.5e-3", "0.0015"}, {"-12.5E2", "-1250"},
-        {".5", "0.5"},       {"5.", "5"},         {"000123.4500", "123.45"},
-        {"123456789012345678901234567890.123456789012345678901", "123456789012345678901234567890.123456789012345678901"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"+12", "12"},
+        {"1.50", "1.5"},
+        {"1500.500", "1500.5"},
+        {"25000", "25000"},
+        {"0.001", "0.001"},
+        {"-0.00100", "-0.001"},
+        {"1e3", "1000"},
+        {"1E+3", "1000"},
+        {"1.5e-3", "0.0015"},
+        {"-12.5E2", "-1250"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"000123.4500", "123.45"},
+        {"123456789012345678901234567890.123456789012345678901",
+         "123456789012345678901234567890.123456789012345678901"},
         {"1e-40", "0.0000000000000000000000000000000000000001"},
     };
     for (const auto& c : cases) {
@@ -36,8 +50,9 @@ TEST(DecimalParse, AcceptsTheGrammarAndWritesCanonicalText) {
 }
 
 TEST(DecimalParse, RejectsAnythingElse) {
-    for (const char* bad : {"", " ", "-", "+", ".", "e5", "1e", "1e+", " 1", "1 ", "1,5", "0x10", "1.2.3",
-                            "abc", "NaN", "inf", "--1", "1e5.5", "1e99999999999999999999"}) {
+    for (const char* bad :
+         {"", " ", "-", "+", ".", "e5", "1e", "1e+", " 1", "1 ", "1,5", "0x10", "1.2.3", "abc",
+          "NaN", "inf", "--1", "1e5.5", "1e99999999999999999999"}) {
         EXPECT_FALSE(Decimal::parse(bad).has_value()) << '"' << bad << '"';
     }
     EXPECT_THROW(Decimal::fromString("x"), std::invalid_argument);
@@ -118,19 +133,24 @@ TEST(DecimalMisc, ScaleCountsTheCanonicalForm) {
     EXPECT_EQ(d("0.010").scale(), 2);
     EXPECT_EQ(d("10").scale(), 0);
     EXPECT_EQ(d("1e1").scale(), 0);
-    EXPECT_DOUBLE_EQ(d("0.25").toDouble(), 0.25);
-    // Outside double's range: no exception, just the nearest double.
-    EXPECT_EQ(d("1e-400").toDouble(), 0.0);
-    EXPECT_EQ(d("1e400").toDouble(), HUGE_VAL);
-    EXPECT_EQ(d("-1e400").toDouble(), -HUGE_VAL);
     EXPECT_EQ(d("-3.5").abs(), d("3.5"));
 }
 
-// Exchange text may name numbers beyond double; a display ratio must not throw on them.
-TEST(DecimalMisc, ToDoubleOutsideTheRangeOfDouble) {
-    EXPECT_EQ(d("1e400").toDouble(), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(d("-1e400").toDouble(), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(d("1e-400").toDouble(), 0.0);
+// Exchange text may name numbers beyond double; a display ratio must not throw on them:
+// outside double's range it is just the nearest double.
+TEST(DecimalMisc, ToDoubleGivesTheNearestDoubleAlsoOutsideItsRange) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"0.25", 0.25},
+        {"1e400", std::numeric_limits<double>::infinity()},
+        {"-1e400", -std::numeric_limits<double>::infinity()},
+        {"1e-400", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d(c.text).toDouble(), c.expected) << c.text;
+    }
 }
 
 }  // namespace
