@@ -289,6 +289,14 @@ TEST(LimitEngineOrders, WorkedExamples) {
              .order(limitOrder("o1", "ETHUSDT", "Buy", "1", "2000")),
          "cancel o1: Ордер ETHUSDT на 2 000.00 $ больше лимита входа 100.00 $ — разрешённый размер "
          "меньше минимального лота 0.1 ETH, снимаю ордер (1 ETH)\n"});
+    cases.push_back(
+        {"unknown step keeps the exact allowance, truncated to 18 places",
+         Snapshot()
+             .entryLimit("1000")
+             .instrument("BTCUSDT", "0", "0")
+             .order(limitOrder("o1", "BTCUSDT", "Buy", "0.05", "30000")),
+         "amend o1 to 0.033333333333333333: Ордер BTCUSDT на 1 500.00 $ больше лимита входа "
+         "1 000.00 $ — уменьшаю ордер до 1 000.00 $ (0.03333333 BTC вместо 0.05 BTC)\n"});
     expectDecisions(cases);
 }
 
@@ -367,22 +375,19 @@ TEST(LimitEngineOrders, OneWayOrderFirstClosesTheOppositePosition) {
          "(none)\n"},
         {"the increase past the short is within the ceiling",
          againstShort(EntryViolationPolicy::cancel, "1.03"), "(none)\n"},
+        // Legs of a hedge-mode account never count as a one-way opposite position.
+        {"a hedge leg is no opposite position",
+         btcEntry1000(EntryViolationPolicy::cancel)
+             .position(position("BTCUSDT", PositionSide::short_, "5", "30000", 2))
+             .order(limitOrder("o1", "BTCUSDT", "Buy", "3", "30000")),
+         "cancel o1: Ордер BTCUSDT на 90 000.00 $ больше лимита входа 1 000.00 $ — снимаю "
+         "ордер (3 BTC)\n"},
+        // A minimum lot above the closing part turns the amendment into a cancellation.
+        {"a minimum lot above the closing part",
+         againstShort(EntryViolationPolicy::cancel, "3").instrument("BTCUSDT", "0.001", "2"),
+         "cancel o1: Ордер BTCUSDT на 60 000.00 $ больше лимита входа 1 000.00 $ — снимаю "
+         "ордер (3 BTC)\n"},
     });
-
-    // Legs of a hedge-mode account never count as a one-way opposite position.
-    Snapshot hedgeLeg = btcEntry1000(EntryViolationPolicy::cancel);
-    hedgeLeg.position(position("BTCUSDT", PositionSide::short_, "5", "30000", 2))
-        .order(limitOrder("o1", "BTCUSDT", "Buy", "3", "30000"));
-    EXPECT_EQ(describe(decide(hedgeLeg)),
-              "cancel o1: Ордер BTCUSDT на 90 000.00 $ больше лимита входа 1 000.00 $ — снимаю "
-              "ордер (3 BTC)\n");
-
-    // A minimum lot above the closing part turns the amendment into a cancellation.
-    Snapshot bigLot = againstShort(EntryViolationPolicy::cancel, "3");
-    bigLot.instrument("BTCUSDT", "0.001", "2");
-    EXPECT_EQ(describe(decide(bigLot)),
-              "cancel o1: Ордер BTCUSDT на 60 000.00 $ больше лимита входа 1 000.00 $ — снимаю "
-              "ордер (3 BTC)\n");
 }
 
 TEST(LimitEngineOrders, HedgeModeReducingOrdersAreNeverTouched) {
@@ -509,21 +514,6 @@ TEST(LimitEngineOrders, OrdersWithoutUsableDataAreLeftAlone) {
     EXPECT_EQ(decide(btcEntry1000().order(far())).size(), 1U);
 }
 
-TEST(LimitEngineOrders, UnknownStepKeepsTheExactAllowance) {
-    Snapshot s;
-    s.entryLimit("1000")
-        .instrument("BTCUSDT", "0", "0")
-        .order(limitOrder("o1", "BTCUSDT", "Buy", "0.05", "30000"));
-    const auto actions = decide(s);
-    ASSERT_EQ(actions.size(), 1U);
-    const auto& amend = std::get<AmendOrderAction>(actions[0]);
-    EXPECT_EQ(amend.newQty, d("0.033333333333333333"));  // 18 places, truncated
-    EXPECT_EQ(
-        amend.message,
-        "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер до 1 000.00 $ "
-        "(0.03333333 BTC вместо 0.05 BTC)");
-}
-
 // ---------------------------------------------------------------- position checks
 
 TEST(LimitEnginePositions, WorkedExamples) {
@@ -611,6 +601,14 @@ TEST(LimitEnginePositions, WorkedExamples) {
          "рыночный "
          "ордер перехватить не успели, остаток был бы меньше минимального лота 0.01 ETH, закрываю "
          "позицию целиком на 500.00 $ (0.5 ETH)\n"});
+    cases.push_back(
+        {"unknown step cuts the exact share, truncated to 18 places",
+         Snapshot()
+             .positionLimit("10000")
+             .instrument("BTCUSDT", "0", "0")
+             .position(position("BTCUSDT", PositionSide::long_, "0.5", "30000")),
+         "reduce BTCUSDT#0 Buy 0.166666666666666666: Позиция BTCUSDT 15 000.00 $ больше лимита "
+         "объёма 10 000.00 $ — сокращаю на 5 000.00 $ (0.16666667 BTC)\n"});
     expectDecisions(cases);
 }
 
@@ -668,51 +666,34 @@ TEST(LimitEnginePositions, UnusableIncreasesPositionsAndContractsAreLeftAlone) {
     EXPECT_TRUE(decide(entered("-0.05", "30000")).empty()) << "a negative increase";
     EXPECT_EQ(decide(entered("0.05", "30000")).size(), 1U);
 
-    // Increases belong to one leg: the hedge short leg's burst does not cut the long leg.
-    Snapshot otherLeg = btcEntry1000();
-    otherLeg.position(position("BTCUSDT", PositionSide::long_, "0.05", "30000", 1))
-        .position(position("BTCUSDT", PositionSide::short_, "0.01", "30000", 2))
-        .increase("BTCUSDT", 2, "0.05", "30000");
-    const auto actions = decide(otherLeg);
-    ASSERT_EQ(actions.size(), 1U) << describe(actions);
-    EXPECT_EQ(std::get<ReducePositionAction>(actions[0]).positionIdx, 2);
-    EXPECT_EQ(std::get<ReducePositionAction>(actions[0]).qty,
-              d("0.01"));  // capped at the leg's size
-
-    // No entry ceiling: a large burst alone is not acted on.
-    Snapshot noEntryCeiling;
-    noEntryCeiling.positionLimit("100000")
-        .instrument("BTCUSDT", "0.001", "0.001")
-        .position(position("BTCUSDT", PositionSide::long_, "0.05", "30000"))
-        .increase("BTCUSDT", 0, "0.05", "30000");
-    EXPECT_TRUE(decide(noEntryCeiling).empty());
-
-    // Contract rules missing: no order the exchange would reject.
-    Snapshot noRules;
-    noRules.positionLimit("10").position(position("BTCUSDT", PositionSide::long_, "1", "30000"));
-    EXPECT_TRUE(decide(noRules).empty());
-
-    // A size of zero or less is not a position.
-    Snapshot empty;
-    empty.positionLimit("10")
-        .instrument("BTCUSDT", "0.001", "0.001")
-        .position(worth(position("BTCUSDT", PositionSide::long_, "0", "30000"), "500"));
-    EXPECT_TRUE(decide(empty).empty());
-}
-
-TEST(LimitEnginePositions, UnknownStepCutsTheExactShare) {
-    Snapshot s;
-    s.positionLimit("10000")
-        .instrument("BTCUSDT", "0", "0")
-        .position(position("BTCUSDT", PositionSide::long_, "0.5", "30000"));
-    const auto actions = decide(s);
-    ASSERT_EQ(actions.size(), 1U);
-    const auto& reduce = std::get<ReducePositionAction>(actions[0]);
-    EXPECT_EQ(reduce.qty, d("0.166666666666666666"));
-    EXPECT_EQ(
-        reduce.message,
-        "Позиция BTCUSDT 15 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 5 000.00 $ "
-        "(0.16666667 BTC)");
+    expectDecisions({
+        // Increases belong to one leg: the hedge short leg's burst does not cut the long leg.
+        {"a burst cuts its own leg, capped at the leg's size",
+         btcEntry1000()
+             .position(position("BTCUSDT", PositionSide::long_, "0.05", "30000", 1))
+             .position(position("BTCUSDT", PositionSide::short_, "0.01", "30000", 2))
+             .increase("BTCUSDT", 2, "0.05", "30000"),
+         "reduce BTCUSDT#2 Sell 0.01: Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — "
+         "рыночный ордер перехватить не успели, остаток был бы меньше минимального лота 0.001 "
+         "BTC, закрываю позицию целиком на 300.00 $ (0.01 BTC)\n"},
+        {"no entry ceiling: a large burst alone is not acted on",
+         Snapshot()
+             .positionLimit("100000")
+             .instrument("BTCUSDT", "0.001", "0.001")
+             .position(position("BTCUSDT", PositionSide::long_, "0.05", "30000"))
+             .increase("BTCUSDT", 0, "0.05", "30000"),
+         "(none)\n"},
+        {"contract rules missing: no order the exchange would reject",
+         Snapshot().positionLimit("10").position(
+             position("BTCUSDT", PositionSide::long_, "1", "30000")),
+         "(none)\n"},
+        {"a size of zero or less is not a position",
+         Snapshot()
+             .positionLimit("10")
+             .instrument("BTCUSDT", "0.001", "0.001")
+             .position(worth(position("BTCUSDT", PositionSide::long_, "0", "30000"), "500")),
+         "(none)\n"},
+    });
 }
 
 }  // namespace
