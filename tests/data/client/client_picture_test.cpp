@@ -150,7 +150,6 @@ TEST_F(ClientPicture, OnlyUsdtSettledLinearItemsReachTheLists) {
     setPosition(QStringLiteral("ETHUSDT"), QStringLiteral("Buy"), QStringLiteral("2"), 0,
                 QStringLiteral("2000"));
     ASSERT_TRUE(waitUntil([&] { return heldPosition("ETHUSDT").has_value(); }));
-    waitUntil([] { return false; }, 300ms);
 
     ASSERT_EQ(seen.currentPositions.size(), 1u);
     EXPECT_EQ(seen.currentPositions[0].symbol, "ETHUSDT");

@@ -150,8 +150,11 @@ TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
             {QStringLiteral("KESTRAND_API_KEY=") + key,
              QStringLiteral("KESTRAND_API_SECRET=") + secret});
         ASSERT_TRUE(waitUntil([&] { return out.contains("\n"); }, 30s)) << err.toStdString();
-        // Stay through a few polls: nothing more is needed, nothing more is sent.
-        waitUntil([] { return false; }, 3500ms);
+        // Stay through two more polls (each ends with a cycle): nothing more is needed, nothing
+        // more is sent.
+        const auto polls = [&] { return sim.requests(QStringLiteral("/v5/position/list")).size(); };
+        const auto pollsAtCut = polls();
+        ASSERT_TRUE(waitUntil([&] { return polls() >= pollsAtCut + 2; }, 30s));
         const int code = stopWith(signal);
         EXPECT_EQ(code, 0) << err.toStdString();
 

@@ -83,7 +83,7 @@ TEST_F(RuntimeOnSim, AFirstIdentityIsPublishedAndPurgesNothing) {
         nowTimestamp(), id, {}, EnforcementKind::orderShrunk, QStringLiteral("x"), true}));
     connect(limits(nullptr, "1000"));
     EXPECT_EQ(view().accountIdentity, QStringLiteral("demo:100001"));
-    settle();
+    journalWritten();
     EXPECT_EQ(journalLines().size(), 1);
     EXPECT_TRUE(journalEvents(EnforcementKind::accountChanged).empty());
 }

@@ -25,6 +25,7 @@ std::optional<ReducePositionAction> firstReduction(const std::vector<Enforcement
 }
 
 TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheStep) {
+    scheduler = &manual;
     setPosition("BTCUSDT", "0.1", "30000");
     connect(limits("100000", "1000"));
     ASSERT_TRUE(viewPosition("BTCUSDT"));
@@ -34,8 +35,10 @@ TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheS
     ASSERT_FALSE(sim.simulateMarketFill(key, QStringLiteral("BTCUSDT"), QStringLiteral("Buy"),
                                         QStringLiteral("0.05"))
                      .isEmpty());
-    ASSERT_TRUE(
-        waitUntil([&] { return !journalEvents(EnforcementKind::positionReduced).empty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return viewPosition("BTCUSDT")->size == dec("0.15"); }));
+    advanceQuietly(350ms);
+    journalWritten();
+    ASSERT_FALSE(journalEvents(EnforcementKind::positionReduced).empty());
 
     // Exactly one reduce-only market sell of ceil(0.05 x 500 / 1500, 0.001) = 0.017.
     const auto reduces = reduceOrders();
@@ -69,7 +72,7 @@ TEST_F(RuntimeOnSim, AFillOverTheEntryCeilingIsCutOnceByTheExcessRoundedUpToTheS
     // Through the next polls and past the entry window: no second cut, and the tracker no
     // longer holds the burst as a breach (the cut came off it).
     const size_t runsAfterCut = engine.runs.size();
-    settle(4s);
+    advanceQuietly(4s);
     EXPECT_EQ(reduceRequests(), 1);
     ASSERT_GT(engine.runs.size(), runsAfterCut);
     for (size_t i = runsAfterCut; i < engine.runs.size(); ++i) {
@@ -209,7 +212,7 @@ TEST_F(RuntimeOnSim, ACancelThatLosesTheRaceToAFillJournalsEntryFilledFirstAndPo
     manual.advance(350ms);
     ASSERT_TRUE(
         waitUntil([&] { return !journalEvents(EnforcementKind::entryFilledFirst).empty(); }, 15s));
-    settle(500ms);
+    ASSERT_TRUE(quiet());
 
     const auto raced = journalEvents(EnforcementKind::entryFilledFirst);
     ASSERT_EQ(raced.size(), 1u);
@@ -238,7 +241,7 @@ TEST_F(RuntimeOnSim, ACancelAnsweredCompletedForAFilledOrderJournalsEntryFilledF
     manual.advance(350ms);
     ASSERT_TRUE(
         waitUntil([&] { return !journalEvents(EnforcementKind::entryFilledFirst).empty(); }, 15s));
-    settle(500ms);
+    ASSERT_TRUE(quiet());
     const auto cancels = sim.requests(QStringLiteral("/v5/order/cancel"));
     ASSERT_EQ(cancels.size(), 1);
     EXPECT_EQ(cancels[0].retCode, 110008);
@@ -269,7 +272,7 @@ TEST_F(RuntimeOnSim, AReductionWhoseAnswerAndCheckAreLostJournalsOutcomeUnknownA
     manual.advance(350ms);
     ASSERT_TRUE(
         waitUntil([&] { return !journalEvents(EnforcementKind::outcomeUnknown).empty(); }, 15s));
-    settle(500ms);
+    ASSERT_TRUE(quiet());
 
     const auto unknown = journalEvents(EnforcementKind::outcomeUnknown);
     ASSERT_EQ(unknown.size(), 1u);
@@ -325,14 +328,14 @@ TEST_F(RuntimeOnSim, TheSameReductionFourSecondsLaterIsSkippedAndFiveSecondsLate
     connect(limits("10000", nullptr));
     ASSERT_TRUE(waitUntil([&] { return reduceRequests() == 1; }));
 
-    manual.advance(4s);  // includes the poll at 3 s
+    advanceQuietly(4s);  // includes the poll at 3 s
     runtime->applyLimits(limits("10000", nullptr));
-    settle();
+    ASSERT_TRUE(quiet());
     EXPECT_EQ(reduceRequests(), 1);
-    manual.advance(1s);  // 5 s after the first attempt
+    advanceQuietly(1s);  // 5 s after the first attempt
     runtime->applyLimits(limits("10000", nullptr));
     ASSERT_TRUE(waitUntil([&] { return reduceRequests() == 2; }));
-    settle();
+    ASSERT_TRUE(quiet());
     EXPECT_EQ(reduceRequests(), 2);
     const auto errors = journalEvents(EnforcementKind::error);
     EXPECT_EQ(errors.size(), 2u) << "one journal line per attempt, none for the skip";

@@ -34,16 +34,15 @@ TEST_F(RuntimeOnSim, PositionsHeldBeforeConnectingAreNotCutWhenTheFirstFetchesFa
                    sim.subscribedStreamCount(QStringLiteral("position"), key) > 0;
         },
         15s));
-    settle(500ms);
+    ASSERT_TRUE(quiet());
     EXPECT_FALSE(viewPosition("SOLUSDT"));
 
     // The exchange answers again: the position shows up, as it stood before we connected.
     sim.clearFaults();
     manual.advance(3s);
     ASSERT_TRUE(waitUntil([&] { return viewPosition("SOLUSDT").has_value(); }, 10s));
-    settle(1s);
-    manual.advance(400ms);
-    settle(500ms);
+    ASSERT_TRUE(quiet());
+    advanceQuietly(400ms);
     ASSERT_FALSE(engine.runs.empty());
     EXPECT_EQ(engine.runs.back().positions.size(), 1u);
     EXPECT_TRUE(engine.runs.back().increases.empty()) << "an old position is no entry";
@@ -67,7 +66,7 @@ TEST_F(RuntimeOnSim, PollsAnsweredFromLastKnownDataAreNoSyncAndTheDataGoesStale)
         const int before = requestsTo(sim, "/v5/position/list");
         manual.advance(3s);
         ASSERT_TRUE(waitUntil([&] { return requestsTo(sim, "/v5/position/list") > before; }, 5s));
-        settle(200ms);
+        ASSERT_TRUE(quiet());
     }
     EXPECT_EQ(view().lastSyncAt, synced) << "a poll that learnt nothing is no sync";
     EXPECT_TRUE(runtime->isStale());

@@ -232,10 +232,18 @@ protected:
                         std::chrono::milliseconds step = std::chrono::milliseconds(50)) {
         for (std::chrono::milliseconds done{0}; done < by; done += step) {
             manual.advance(std::min(step, by - done));
-            ASSERT_TRUE(waitUntil([&] { return !runtime->isTicking() && !runtime->isFetching(); },
-                                  std::chrono::seconds(20)));
+            ASSERT_TRUE(quiet());
         }
     }
+
+    // Waits until no cycle and no fetch of the runtime is under way.
+    bool quiet() {
+        return waitUntil([&] { return !runtime->isTicking() && !runtime->isFetching(); },
+                         std::chrono::seconds(20));
+    }
+
+    // Once this returns, every journal line appended before it is in the file.
+    void journalWritten() { runAsync(log->readRecent(1)); }
 
     // The reduce-only orders the exchange accepted, oldest first.
     QList<sim::SimOrder> reduceOrders(const QString& symbol = {}) const {
