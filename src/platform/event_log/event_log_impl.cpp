@@ -6,7 +6,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#ifdef Q_OS_WIN
 #include <QLockFile>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#endif
 
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
@@ -37,19 +47,63 @@ constexpr std::chrono::milliseconds kLockWait{5000};
 // Held for the whole of one file operation. The queue orders this process's operations;
 // another process on the same file (a copy that could not take the instance lock, a tool)
 // is kept out here, so that a rewrite's read-then-replace never drops its appends and two
-// rewrites never share the temporary file. None when the directory does not exist yet:
-// then there is no file to share either.
-std::unique_ptr<QLockFile> lockJournal(const QString& file) {
-    if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
-        return nullptr;
+// rewrites never share the temporary file. Does nothing when the directory does not exist
+// yet: then there is no file to share either.
+class JournalLock {
+public:
+    explicit JournalLock(const QString& file) {
+        if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
+            return;
+        }
+        const QString path = file + QStringLiteral(".lock");
+#ifdef Q_OS_WIN
+        _lock = std::make_unique<QLockFile>(path);
+        if (!_lock->tryLock(kLockWait)) {
+            _lock.reset();
+            throw FileError(path + QStringLiteral(": журнал занят другим процессом"));
+        }
+#else
+        // A kernel lock: no write to disk, and released by itself when its process dies.
+        _fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (_fd < 0) {
+            throw FileError(path + QStringLiteral(": ") +
+                            QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        while (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) {
+                continue;
+            }
+            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(_fd);
+                _fd = -1;
+                throw FileError(path + QStringLiteral(": журнал занят другим процессом (") +
+                                QString::fromLocal8Bit(std::strerror(error)) + u')');
+            }
+            // Only while another process is inside one operation, which takes milliseconds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+#endif
     }
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    if (!lock->tryLock(kLockWait)) {
-        throw FileError(file + QStringLiteral(".lock: журнал занят другим процессом (") +
-                        QString::number(static_cast<int>(lock->error())) + u')');
+    ~JournalLock() {
+#ifndef Q_OS_WIN
+        if (_fd >= 0) {
+            ::flock(_fd, LOCK_UN);
+            ::close(_fd);
+        }
+#endif
     }
-    return lock;
-}
+    JournalLock(const JournalLock&) = delete;
+    JournalLock& operator=(const JournalLock&) = delete;
+
+private:
+#ifdef Q_OS_WIN
+    std::unique_ptr<QLockFile> _lock;
+#else
+    int _fd = -1;
+#endif
+};
 
 }  // namespace
 
@@ -90,7 +144,7 @@ QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
     try {
         if (!isBlank(line)) {
             ensureParentDirectory(_file);
-            const auto lock = lockJournal(_file);
+            const JournalLock lock(_file);
             _append(line);
         }
     } catch (const std::exception& e) {
@@ -101,7 +155,7 @@ QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
 QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
     auto turn = co_await _queue.next();
     try {
-        const auto lock = lockJournal(_file);
+        const JournalLock lock(_file);
         Tail tail = readTail(maxLines);
         if (tail.lines.size() > maxLines) {
             tail.lines = tail.lines.mid(tail.lines.size() - std::max(maxLines, 0));
@@ -116,7 +170,7 @@ QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
     auto turn = co_await _queue.next();
     try {
-        const auto lock = lockJournal(_file);
+        const JournalLock lock(_file);
         _trim(maxLines);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));
@@ -126,7 +180,7 @@ QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::removeWhere(LinePredicate predicate) {
     auto turn = co_await _queue.next();
     try {
-        const auto lock = lockJournal(_file);
+        const JournalLock lock(_file);
         _removeWhere(predicate);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));
