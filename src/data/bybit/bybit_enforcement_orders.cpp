@@ -10,7 +10,8 @@
 namespace kestrand {
 using namespace bybit_detail;
 
-QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol, QString orderId) {
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol,
+                                                                       QString orderId) {
     // The real-time list holds open orders, and finished ones only when asked (openOnly=1);
     // after an exchange restart finished orders are found in the order history alone.
     const std::shared_ptr<bool> alive = _alive;
@@ -60,41 +61,55 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
     if (failure->isOrderGone()) {
         // "Completed or cancelled" does not say which: the order's own record does.
         _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") +
-                                  QString::number(failure->retCode().value_or(0)) + QLatin1Char(')'));
+                                  QString::number(failure->retCode().value_or(0)) +
+                                  QLatin1Char(')'));
     }
     if (failure->isOrderGone() || isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
-        if (!*alive) {
-            co_return outcome;
-        }
-        if (outcome == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return outcome;
+        co_return *alive ? _settled(outcome, *failure) : outcome;
     }
     _setError(*failure);
     co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+ActionOutcome BybitExchangeClient::_settled(ActionOutcome outcome, const BybitException& failure) {
+    if (outcome == ActionOutcome::done) {
+        _markSuccess();
+    } else {
+        _setError(failure);
+    }
+    return outcome;
+}
+
+QCoro::Task<BybitExchangeClient::OrderLookup> BybitExchangeClient::_lookUpOrder(QString symbol,
+                                                                                QString orderId,
+                                                                                QString what) {
     const std::shared_ptr<bool> alive = _alive;
-    std::optional<Json> record;
+    OrderLookup lookup;
     std::optional<BybitException> failure;
     try {
-        record = co_await _findOrderRecord(symbol, orderId);
+        lookup.record = co_await _findOrderRecord(symbol, orderId);
     } catch (const BybitException& e) {
         failure = e;
     }
     if (!*alive) {
-        co_return ActionOutcome::unknown;
+        co_return OrderLookup{};
     }
     if (failure) {
-        devLog(QStringLiteral("проверка отмены ") + orderId + QStringLiteral(" не удалась: ") +
-               failure->displayMessage());
+        devLog(QStringLiteral("проверка ") + what + QLatin1Char(' ') + orderId +
+               QStringLiteral(" не удалась: ") + failure->displayMessage());
+        co_return OrderLookup{};
+    }
+    lookup.answered = true;
+    co_return lookup;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+    const OrderLookup lookup = co_await _lookUpOrder(symbol, orderId, QStringLiteral("отмены"));
+    if (!lookup.answered) {
         co_return ActionOutcome::unknown;
     }
+    const std::optional<Json>& record = lookup.record;
     if (!record) {
         // Neither open nor finished anywhere: whether it was cancelled or traded is unknown.
         _forgetOrder(orderId, QStringLiteral("cancel: ордера уже нет"));
@@ -107,17 +122,19 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol
     _forgetOrder(orderId, QStringLiteral("cancel: ордер в статусе ") + q(status));
     // An order that traded before it could be cancelled was not stopped.
     co_return status == "Filled" || status == "PartiallyFilledCanceled" ? ActionOutcome::failed
-                                                                         : ActionOutcome::done;
+                                                                        : ActionOutcome::done;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId, QString symbol) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId,
+                                                              QString symbol) {
     if (!newQty.isPositive()) {
         co_return ActionOutcome::failed;
     }
-    if (const OpenOrder* held = _ordersById.find(s(orderId)); held != nullptr && newQty >= held->qty) {
+    if (const OpenOrder* held = _ordersById.find(s(orderId));
+        held != nullptr && newQty >= held->qty) {
         _lastError = QStringLiteral("amend отклонён: новый размер не меньше текущего");
-        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") + q(newQty) +
-               QStringLiteral(" >= ") + q(held->qty));
+        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") +
+               q(newQty) + QStringLiteral(" >= ") + q(held->qty));
         co_return ActionOutcome::failed;
     }
     const std::shared_ptr<bool> alive = _alive;
@@ -133,59 +150,43 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
         failure = e;
     }
     if (!*alive) {
-        co_return !failure                    ? ActionOutcome::done
-               : isLostAnswer(*failure)       ? ActionOutcome::unknown
-                                              : ActionOutcome::failed;
+        co_return !failure       ? ActionOutcome::done
+        : isLostAnswer(*failure) ? ActionOutcome::unknown
+                                 : ActionOutcome::failed;
     }
     if (!failure) {
         _markSuccess();
         co_return ActionOutcome::done;
     }
     if (failure->isOrderGone()) {
-        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") + QString::number(*failure->retCode()) +
+        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") +
+                                  QString::number(failure->retCode().value_or(0)) +
                                   QLatin1Char(')'));
         co_return ActionOutcome::failed;
     }
     if (isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmAmended(newQty, orderId, symbol);
-        if (!*alive) {
-            co_return outcome;
-        }
-        if (outcome == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return outcome;
+        co_return *alive ? _settled(outcome, *failure) : outcome;
     }
     _setError(*failure);
     co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId, QString symbol) {
-    const std::shared_ptr<bool> alive = _alive;
-    std::optional<Json> record;
-    std::optional<BybitException> failure;
-    try {
-        record = co_await _findOrderRecord(symbol, orderId);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId,
+                                                                QString symbol) {
+    const OrderLookup lookup = co_await _lookUpOrder(symbol, orderId, QStringLiteral("amend"));
+    if (!lookup.answered) {
         co_return ActionOutcome::unknown;
     }
-    if (failure) {
-        devLog(QStringLiteral("проверка amend ") + orderId + QStringLiteral(" не удалась: ") +
-               failure->displayMessage());
-        co_return ActionOutcome::unknown;
-    }
+    const std::optional<Json>& record = lookup.record;
     if (!record) {
         _forgetOrder(orderId, QStringLiteral("amend: ордер исчез до подтверждения"));
         co_return ActionOutcome::failed;
     }
     const std::string status = BybitJson::str(*record, "orderStatus");
     if (BybitMappers::isActiveStatus(status)) {
-        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done
+                                                           : ActionOutcome::failed;
     }
     _forgetOrder(orderId, QStringLiteral("amend: ордер уже в статусе ") + q(status));
     co_return ActionOutcome::failed;
@@ -201,14 +202,15 @@ std::shared_ptr<ReduceAttempts::Attempt> BybitExchangeClient::_reduceAttempt(
     return _reduceAttempts.attemptFor(_rest->nowMs(), positionIdx, qty, symbol);
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, QString side,
-                                                               QString symbol) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty,
+                                                               QString side, QString symbol) {
     if (!qty.isPositive()) {
         devLog(QStringLiteral("reducePosition(") + symbol + QStringLiteral("): qty <= 0, пропуск"));
         co_return ActionOutcome::failed;
     }
     std::optional<Decimal> sizeBefore;
-    if (const Position* held = _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
+    if (const Position* held =
+            _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
         sizeBefore = held->size;
         if (qty > held->size) {
             // Never close more than is open.
@@ -249,7 +251,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     if (!failure) {
         attempt->pending = false;
         _markSuccess();
-        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
+        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side +
+               QStringLiteral(" by ") + q(qty));
         co_return ActionOutcome::done;
     }
     if (failure->isDuplicateOrder()) {
@@ -262,14 +265,16 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         co_return ActionOutcome::done;
     }
     if (isLostAnswer(*failure)) {
-        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        const ActionOutcome outcome =
+            co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
         if (!*alive) {
             co_return outcome;
         }
         if (outcome == ActionOutcome::done) {
             attempt->pending = false;
             _markSuccess();
-            devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": ответ потерян, но позиция уже срезана"));
+            devLog(QStringLiteral("reduce ") + symbol +
+                   QStringLiteral(": ответ потерян, но позиция уже срезана"));
             co_return ActionOutcome::done;
         }
         // The order may still be on its way: a repeat within the minute re-sends this id.
@@ -282,7 +287,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
-                                                                std::optional<Decimal> sizeBefore, QString symbol) {
+                                                                std::optional<Decimal> sizeBefore,
+                                                                QString symbol) {
     if (!sizeBefore) {
         devLog(QStringLiteral("проверка сокращения ") + symbol +
                QStringLiteral(" невозможна: размер «до» неизвестен"));

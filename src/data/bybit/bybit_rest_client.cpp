@@ -213,12 +213,13 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         startDetached(expireAfter(_options.requestTimer, _options.requestTimeout, reply, expired),
                       "request time-out");
     }
-    const WaitOutcome outcome =
-        reply->isFinished()
-            ? WaitOutcome::signalled
-            : co_await waitForSignal(
-                  reply, &QNetworkReply::finished,
-                  _options.requestTimer ? std::chrono::milliseconds(-1) : _options.requestTimeout);
+    // Plain statements: g++ 12 mishandles co_await inside a conditional expression.
+    WaitOutcome outcome = WaitOutcome::signalled;
+    if (!reply->isFinished()) {
+        const std::chrono::milliseconds timeout =
+            _options.requestTimer ? std::chrono::milliseconds(-1) : _options.requestTimeout;
+        outcome = co_await waitForSignal(reply, &QNetworkReply::finished, timeout);
+    }
     if (!*alive) {
         throw BybitException::network(kClosedText, path);
     }
