@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "domain/decimal/decimal.h"
+#include "domain/engine/engine_format.h"
 #include "domain/engine/limit_engine.h"
 
 namespace {
@@ -18,9 +22,13 @@ using kestrand::EnforcementAction;
 using kestrand::EngineDecision;
 using kestrand::EngineSnapshot;
 using kestrand::EntryViolationPolicy;
+using kestrand::Explanation;
+using kestrand::explanationOf;
+using kestrand::ExplanationPart;
 using kestrand::Instrument;
 using kestrand::LegIncrease;
 using kestrand::LimitEngine;
+using kestrand::messageOf;
 using kestrand::OpenOrder;
 using kestrand::OrderType;
 using kestrand::Position;
@@ -210,7 +218,7 @@ Snapshot btcEntry1000(EntryViolationPolicy policy = EntryViolationPolicy::shrink
     return s;
 }
 
-TEST(LimitEngineOrders, WorkedExamples) {
+std::vector<OrderCase> orderWorkedExamples() {
     std::vector<OrderCase> cases;
     cases.push_back(
         {"entry ceiling, shrink",
@@ -289,7 +297,11 @@ TEST(LimitEngineOrders, WorkedExamples) {
              .order(limitOrder("o1", "ETHUSDT", "Buy", "1", "2000")),
          "cancel o1: Ордер ETHUSDT на 2 000.00 $ больше лимита входа 100.00 $ — разрешённый размер "
          "меньше минимального лота 0.1 ETH, снимаю ордер (1 ETH)\n"});
-    expectDecisions(cases);
+    return cases;
+}
+
+TEST(LimitEngineOrders, WorkedExamples) {
+    expectDecisions(orderWorkedExamples());
 }
 
 TEST(LimitEngineOrders, ToleranceBoundIsNotABreach) {
@@ -526,7 +538,7 @@ TEST(LimitEngineOrders, UnknownStepKeepsTheExactAllowance) {
 
 // ---------------------------------------------------------------- position checks
 
-TEST(LimitEnginePositions, WorkedExamples) {
+std::vector<OrderCase> positionWorkedExamples() {
     std::vector<OrderCase> cases;
     cases.push_back({"over the position ceiling",
                      Snapshot()
@@ -611,7 +623,132 @@ TEST(LimitEnginePositions, WorkedExamples) {
          "рыночный "
          "ордер перехватить не успели, остаток был бы меньше минимального лота 0.01 ETH, закрываю "
          "позицию целиком на 500.00 $ (0.5 ETH)\n"});
-    expectDecisions(cases);
+    return cases;
+}
+
+TEST(LimitEnginePositions, WorkedExamples) {
+    expectDecisions(positionWorkedExamples());
+}
+
+// The engine's sentence rebuilt from its clauses with the engine's own number formatting:
+// every clause id and argument must carry exactly what the sentence says.
+std::string sentenceFromClauses(const Explanation& explanation) {
+    const auto arg = [](const ExplanationPart& part, const char* name) -> std::string {
+        const std::string* value = part.arg(name);
+        EXPECT_NE(value, nullptr) << part.id << " lacks " << name;
+        return value != nullptr ? *value : std::string("?");
+    };
+    const auto money = [&](const ExplanationPart& part, const char* name) {
+        return kestrand::formatMoney(Decimal::fromString(arg(part, name)));
+    };
+    const auto qty = [&](const ExplanationPart& part, const char* name) {
+        return arg(part, name) + " " + arg(part, "asset");
+    };
+    const std::map<std::string, std::function<std::string(const ExplanationPart&)>> templates = {
+        {"orderOverEntry",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit");
+         }},
+        {"orderRaisesPosition",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " поднимет позицию до " + money(p, "resulting") + " при лимите объёма " +
+                    money(p, "limit");
+         }},
+        {"orderOpensPosition",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " откроет позицию сверх лимита объёма " + money(p, "limit");
+         }},
+        {"positionOverLimit",
+         [&](const ExplanationPart& p) {
+             return "Позиция " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита объёма " + money(p, "limit");
+         }},
+        {"positionOverLimitEntryToo",
+         [&](const ExplanationPart& p) {
+             return "Позиция " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита объёма " + money(p, "limit") +
+                    " (вход тоже больше лимита входа " + money(p, "entryLimit") + ")";
+         }},
+        {"entryOverLimit",
+         [&](const ExplanationPart& p) {
+             return "Вход по " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit") +
+                    " — рыночный ордер перехватить не успели,";
+         }},
+        {"entryOverLimitPositionToo",
+         [&](const ExplanationPart& p) {
+             return "Вход по " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit") +
+                    " (позиция тоже больше лимита объёма " + money(p, "positionLimit") +
+                    ") — рыночный ордер перехватить не успели,";
+         }},
+        {"cancelBelowMinLot",
+         [&](const ExplanationPart& p) {
+             return "разрешённый размер меньше минимального лота " + qty(p, "minLot") +
+                    ", снимаю ордер (" + qty(p, "open") + ")";
+         }},
+        {"cancelOrder", [&](const ExplanationPart& p) { return "снимаю ордер (" + qty(p, "open") + ")"; }},
+        {"cancelUnfilledRest",
+         [&](const ExplanationPart& p) {
+             return "уже исполнено " + qty(p, "filled") +
+                    ", уменьшить нельзя, снимаю неисполненный остаток (" + qty(p, "open") + ")";
+         }},
+        {"shrinkOrder",
+         [&](const ExplanationPart& p) {
+             return "уменьшаю ордер до " + money(p, "value") + " (" + qty(p, "newQty") +
+                    " вместо " + qty(p, "qty") + ")";
+         }},
+        {"closeWholePosition",
+         [&](const ExplanationPart& p) {
+             return "остаток был бы меньше минимального лота " + qty(p, "minLot") +
+                    ", закрываю позицию целиком на " + money(p, "value") + " (" + qty(p, "qty") +
+                    ")";
+         }},
+        {"reducePosition",
+         [&](const ExplanationPart& p) {
+             return "сокращаю на " + money(p, "value") + " (" + qty(p, "qty") + ")";
+         }},
+        {"reducePositionMinLot",
+         [&](const ExplanationPart& p) {
+             return "сокращаю на " + money(p, "value") + " (" + qty(p, "qty") +
+                    ", минимальный лот)";
+         }},
+    };
+    EXPECT_EQ(explanation.size(), 2U) << "what was found, then what was done";
+    std::string out;
+    for (const ExplanationPart& part : explanation) {
+        const auto it = templates.find(part.id);
+        if (it == templates.end()) {
+            ADD_FAILURE() << "unknown clause " << part.id;
+            continue;
+        }
+        // The entry clause ends on its own comma; the others are joined by a dash.
+        if (!out.empty()) {
+            out += out.back() == ',' ? " " : " — ";
+        }
+        out += it->second(part);
+    }
+    return out;
+}
+
+TEST(LimitEngineExplanations, EveryWorkedExampleCarriesItsSentenceAsClauses) {
+    std::vector<OrderCase> cases = orderWorkedExamples();
+    for (OrderCase& c : positionWorkedExamples()) {
+        cases.push_back(std::move(c));
+    }
+    std::set<std::string> ids;
+    for (const auto& c : cases) {
+        for (const EnforcementAction& action : decide(c.snapshot)) {
+            EXPECT_EQ(sentenceFromClauses(explanationOf(action)), messageOf(action)) << c.name;
+            for (const ExplanationPart& part : explanationOf(action)) {
+                ids.insert(part.id);
+            }
+        }
+    }
+    EXPECT_EQ(ids.size(), 14U) << "every clause shape of the engine is among the examples";
 }
 
 TEST(LimitEnginePositions, ToleranceBoundIsNotABreach) {
