@@ -201,7 +201,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>API-Schlüssel</translation>
+        <translation>API-Zugang</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -302,7 +302,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Verwerfen</translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>

@@ -196,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>Kunci API</translation>
+        <translation>Akses API</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>

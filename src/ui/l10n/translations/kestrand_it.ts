@@ -302,7 +302,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Annulla le modifiche</translation>
+        <translation>Scarta le modifiche</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>

@@ -196,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>API キー</translation>
+        <translation>API アクセス</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>

@@ -196,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>API 키</translation>
+        <translation>API 액세스</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -316,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>활성 주문도 축소되거나 취소됩니다.</translation>
+        <translation>미체결 주문도 축소되거나 취소됩니다.</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -345,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>활성 주문</translation>
+        <translation>미체결 주문</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>활성 주문 없음</translation>
+        <translation>미체결 주문 없음</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>

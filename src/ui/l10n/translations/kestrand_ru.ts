@@ -307,7 +307,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Сбросить</translation>
+        <translation>Отменить изменения</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>

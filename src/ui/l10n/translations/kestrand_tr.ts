@@ -297,7 +297,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Vazgeç</translation>
+        <translation>Değişiklikleri iptal et</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>

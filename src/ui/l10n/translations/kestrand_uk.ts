@@ -291,11 +291,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>Не застосовано</translation>
+        <translation>Ще не застосовано</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>Зміни не застосовано</translation>
+        <translation>Зміни ще не застосовано</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>

@@ -196,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>Khóa API</translation>
+        <translation>Truy cập API</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -316,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Các lệnh đang hoạt động cũng sẽ bị thu nhỏ hoặc hủy.</translation>
+        <translation>Các lệnh đang chờ khớp cũng sẽ bị thu nhỏ hoặc hủy.</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -345,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>Lệnh đang hoạt động</translation>
+        <translation>Lệnh đang chờ khớp</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>Không có lệnh đang hoạt động</translation>
+        <translation>Không có lệnh đang chờ khớp</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>

@@ -316,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>活动订单也将被缩小或取消。</translation>
+        <translation>当前委托也将被缩小或撤销。</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -345,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>活动订单</translation>
+        <translation>当前委托</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>没有活动订单</translation>
+        <translation>暂无当前委托</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>
