@@ -254,10 +254,10 @@ TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStore
     const auto message = [&](int row) {
         return model.data(model.index(row), model.roleNames().key("message")).toString();
     };
-    const QString amount1500 = u"1\u2009500.00 USDT"_qs;
-    const QString amount1000 = u"1\u2009000.00 USDT"_qs;
+    const QString amount1500 = u"1\u202F500.00\u00A0USDT"_qs;
+    const QString amount1000 = u"1\u202F000.00\u00A0USDT"_qs;
     EXPECT_EQ(message(0), u"BTCUSDT order for "_qs + amount1500 + u" is over the entry limit of "_qs +
-                              amount1000 + u" — cancelling the order (0.05 BTC)"_qs);
+                              amount1000 + u" — cancelling the order (0.05\u00A0BTC)"_qs);
     EXPECT_EQ(message(1), stored);
     EXPECT_EQ(message(2), stored);
     EXPECT_EQ(message(3), u"Could not connect: timeout"_qs);
@@ -268,7 +268,7 @@ TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStore
     settle();
     EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(message(0), u"BTCUSDT の "_qs + amount1500 + u" の注文がエントリー上限 "_qs + amount1000 +
-                              u" を超えています。注文を取り消します（0.05 BTC）"_qs);
+                              u" を超えています。注文を取り消します（0.05\u00A0BTC）"_qs);
     EXPECT_EQ(message(1), stored);
     EXPECT_EQ(message(3), u"接続できませんでした：timeout"_qs);
 }

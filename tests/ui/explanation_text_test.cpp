@@ -13,8 +13,10 @@ namespace kestrand::ui {
 namespace {
 
 // The amounts of the example as the interface writes them (thin-space groups, the unit).
-const QString k1500 = u"1\u2009500.00 USDT"_qs;
-const QString k1000 = u"1\u2009000.00 USDT"_qs;
+// Running text keeps each amount on one line: no-break group and unit separators.
+const QString k1500 = u"1\u202F500.00\u00A0USDT"_qs;
+const QString k1000 = u"1\u202F000.00\u00A0USDT"_qs;
+const QString kBtc = u"0.05\u00A0BTC"_qs;
 
 // A cancellation, as the engine writes it: what it found, then what it did.
 const Explanation kCancel = {
@@ -69,15 +71,15 @@ const std::map<std::string, ExplanationPart> kEveryClause = {
 TEST(ExplanationText, SaysTheEngineSentenceInTheInterfaceLanguage) {
     const std::map<QString, QString> expected = {
         {u"en"_qs, u"BTCUSDT order for "_qs + k1500 + u" is over the entry limit of "_qs + k1000 +
-                       u" — cancelling the order (0.05 BTC)"_qs},
+                       u" — cancelling the order ("_qs + kBtc + u")"_qs},
         {u"ru"_qs, u"Ордер BTCUSDT на "_qs + k1500 + u" больше лимита входа "_qs + k1000 +
-                       u" — снимаю ордер (0.05 BTC)"_qs},
+                       u" — снимаю ордер ("_qs + kBtc + u")"_qs},
         {u"de"_qs, u"Order BTCUSDT über "_qs + k1500 + u" liegt über dem Einstiegslimit von "_qs +
-                       k1000 + u" — die Order wird storniert (0.05 BTC)"_qs},
+                       k1000 + u" — die Order wird storniert ("_qs + kBtc + u")"_qs},
         {u"ja"_qs, u"BTCUSDT の "_qs + k1500 + u" の注文がエントリー上限 "_qs + k1000 +
-                       u" を超えています。注文を取り消します（0.05 BTC）"_qs},
+                       u" を超えています。注文を取り消します（"_qs + kBtc + u"）"_qs},
         {u"zh"_qs, u"BTCUSDT 的 "_qs + k1500 + u" 订单超出单次开仓限额 "_qs + k1000 +
-                       u"——撤销订单（0.05 BTC）"_qs},
+                       u"——撤销订单（"_qs + kBtc + u"）"_qs},
     };
     for (const auto& [code, text] : expected) {
         EXPECT_EQ(explanationText(lookupL(code), kCancel), text) << code.toStdString();
@@ -90,7 +92,7 @@ TEST(ExplanationText, AddsHowTheActionEndedAndKeepsForeignReasonsAsWritten) {
     const std::optional<QString> hi = explanationText(lookupL(u"hi"), failed);
     ASSERT_TRUE(hi);
     EXPECT_TRUE(hi->endsWith(u"विफल: order not exists (retCode 110001)"_qs)) << hi->toStdString();
-    EXPECT_TRUE(hi->startsWith(u"BTCUSDT का 1"_qs)) << hi->toStdString();
+    EXPECT_TRUE(hi->startsWith(u"BTCUSDT का "_qs + k1500)) << hi->toStdString();
 }
 
 TEST(ExplanationText, WithoutAUsableExplanationTheCallerKeepsTheStoredSentence) {
@@ -127,8 +129,8 @@ TEST(ExplanationText, EveryClauseIsSaidInEveryLanguageWithAllItsArguments) {
                                    name == "positionLimit";
                 const bool quantity = name == "minLot" || name == "open" || name == "filled" ||
                                       name == "newQty" || name == "qty";
-                const QString shown = money      ? QString::fromStdString(value) + u".00 USDT"_qs
-                                      : quantity ? QString::fromStdString(value) + u" A-1"_qs
+                const QString shown = money      ? QString::fromStdString(value) + u".00\u00A0USDT"_qs
+                                      : quantity ? QString::fromStdString(value) + u"\u00A0A-1"_qs
                                                  : QString::fromStdString(value);
                 EXPECT_EQ(text->count(shown), 1) << language.code.toStdString() << " " << id << " "
                                                  << name << ": " << text->toStdString();

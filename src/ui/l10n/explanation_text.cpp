@@ -10,6 +10,9 @@
 namespace kestrand::ui {
 namespace {
 
+constexpr char16_t kNarrowNoBreakSpace = u'\u202F';
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
 // Reads the arguments of one clause; the first that is missing or malformed spoils it.
 class Args {
 public:
@@ -26,16 +29,19 @@ public:
         }
         return QString::fromStdString(*value);
     }
-    // An amount in USDT, as every money value on screen: "1 500.00 USDT".
+    // An amount in USDT, as every money value on screen: "1 500.00 USDT". In running text
+    // neither its groups nor its unit may wrap onto another line.
     QString money(std::string_view name) {
         const std::optional<Decimal> value = number(name);
-        return value ? formatMoney(*value) + u' ' + _l.usdt() : QString();
+        return value ? formatMoney(*value).replace(kThinSpace, kNarrowNoBreakSpace) +
+                           kNoBreakSpace + _l.usdt()
+                     : QString();
     }
     // A quantity with its asset: "0.033 BTC".
     QString qty(std::string_view name) {
         const std::optional<Decimal> value = number(name);
         const QString asset = text("asset");
-        return value ? formatQty(*value) + u' ' + asset : QString();
+        return value ? formatQty(*value) + kNoBreakSpace + asset : QString();
     }
 
 private:

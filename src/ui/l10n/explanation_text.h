@@ -11,7 +11,8 @@ namespace kestrand::ui {
 
 // A sentence the program wrote itself (an enforcement explanation, a runtime error) said in
 // the catalogue's language: each clause through its own message, amounts and quantities
-// with the interface's number formatting, the clauses joined by `explainJoin`.
+// with the interface's number formatting (kept on one line: groups joined by U+202F, the
+// unit or asset by U+00A0), the clauses joined by `explainJoin`.
 //
 // None when the explanation is empty, or names a clause this catalogue does not know, or
 // lacks an argument or has one that is not a number where a number belongs: the caller then

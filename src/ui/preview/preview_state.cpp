@@ -362,7 +362,12 @@ AccountView PreviewState::cardAccount(const QString& scenario) {
     };
     if (scenario == u"stale_error") {
         view.connection = ConnectionState::error;
-        view.lastError = QStringLiteral("Ошибка соединения: биржа не ответила за 10 секунд");
+        // As the runtime does it: the error is journalled and shown as the account's error.
+        view.events.prepend(
+            event(2, "", EnforcementKind::error, false,
+                  "Подключение не удалось: request timed out after 10 s",
+                  {{"connectFailed", {{"error", "request timed out after 10 s"}}}}));
+        view.lastError = view.events.front().message;
         view.lastSyncAt = previewNow() - std::chrono::seconds(95);
     }
     return view;
