@@ -4,26 +4,44 @@
 
 namespace kestrand {
 
-std::string_view nameOf(AccountPauseReason) { return "noCredentials"; }
+std::string_view nameOf(AccountPauseReason) {
+    return "noCredentials";
+}
 
 AccountView AccountView::copyWith(const Changes& c) const {
     AccountView next = *this;
-    if (c.label) next.label = *c.label;
-    if (c.connection) next.connection = *c.connection;
-    if (c.isDemo) next.isDemo = *c.isDemo;
-    if (c.hasCredentials) next.hasCredentials = *c.hasCredentials;
-    if (c.limits) next.limits = *c.limits;
-    if (c.accountIdentity) next.accountIdentity = c.accountIdentity;
-    if (c.equity) next.equity = c.equity;
-    if (c.positions) next.positions = *c.positions;
-    if (c.openOrders) next.openOrders = *c.openOrders;
-    if (c.events) next.events = *c.events;
-    if (c.streak) next.streak = c.streak;
-    if (c.pausedBy) next.pausedBy = c.pausedBy;
-    if (c.lastError) next.lastError = c.lastError;
-    if (c.lastSyncAt) next.lastSyncAt = c.lastSyncAt;
-    if (c.clearPausedBy) next.pausedBy.reset();
-    if (c.clearError) next.lastError.reset();
+    if (c.label)
+        next.label = *c.label;
+    if (c.connection)
+        next.connection = *c.connection;
+    if (c.isDemo)
+        next.isDemo = *c.isDemo;
+    if (c.hasCredentials)
+        next.hasCredentials = *c.hasCredentials;
+    if (c.limits)
+        next.limits = *c.limits;
+    if (c.accountIdentity)
+        next.accountIdentity = c.accountIdentity;
+    if (c.equity)
+        next.equity = c.equity;
+    if (c.positions)
+        next.positions = *c.positions;
+    if (c.openOrders)
+        next.openOrders = *c.openOrders;
+    if (c.events)
+        next.events = *c.events;
+    if (c.streak)
+        next.streak = c.streak;
+    if (c.pausedBy)
+        next.pausedBy = c.pausedBy;
+    if (c.lastError)
+        next.lastError = c.lastError;
+    if (c.lastSyncAt)
+        next.lastSyncAt = c.lastSyncAt;
+    if (c.clearPausedBy)
+        next.pausedBy.reset();
+    if (c.clearError)
+        next.lastError.reset();
     return next;
 }
 
@@ -46,10 +64,11 @@ bool AccountView::isProtecting() const {
 }
 
 std::optional<double> AccountView::worstPositionUsage() const {
-    if (!limits.hasPositionLimit() || positions.empty()) {
+    const std::optional<Decimal>& limit = limits.maxPositionValue;
+    if (!limit || !limits.hasPositionLimit() || positions.empty()) {
         return std::nullopt;
     }
-    const double ceiling = limits.maxPositionValue->toDouble();
+    const double ceiling = limit->toDouble();
     double worst = 0.0;
     for (const Position& p : positions) {
         worst = std::max(worst, p.notional.toDouble() / ceiling);
@@ -57,7 +76,9 @@ std::optional<double> AccountView::worstPositionUsage() const {
     return worst;
 }
 
-Decimal AccountView::valueOf(const Position& position) const { return position.notional; }
+Decimal AccountView::valueOf(const Position& position) const {
+    return position.notional;
+}
 
 Decimal AccountView::orderValueOf(const OpenOrder& order) const {
     std::optional<Decimal> price = order.price ? order.price : order.triggerPrice;

@@ -25,10 +25,10 @@ std::optional<QString> processEnvironment(const char* name) {
 }  // namespace
 
 QCoro::Task<QString> HostPaths::appSupportDirectory() {
-    if (cachedDirectory()) {
+    if (const std::optional<QString>& known = cachedDirectory()) {
         // A copy: co_return of the cached lvalue would be moved out of the cache (QCoro's
         // return_value takes a forwarding reference), leaving "" for the next caller.
-        QString cached = *cachedDirectory();
+        QString cached = *known;
         co_return cached;
     }
     QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -87,7 +87,9 @@ QString HostPaths::adoptLegacyDirectory(const QString& directory, const QString&
     return directory;
 }
 
-QString HostPaths::realHomeDirectory() { return realHomeDirectory(&processEnvironment); }
+QString HostPaths::realHomeDirectory() {
+    return realHomeDirectory(&processEnvironment);
+}
 
 QString HostPaths::realHomeDirectory(const EnvironmentLookup& environment) {
     std::optional<QString> home = environment("HOME");
@@ -116,6 +118,8 @@ QString HostPaths::join(const QString& base, const QString& name) {
     return base + u'/' + name;
 }
 
-void HostPaths::clearCache() { cachedDirectory().reset(); }
+void HostPaths::clearCache() {
+    cachedDirectory().reset();
+}
 
 }  // namespace kestrand

@@ -150,7 +150,8 @@ TEST_F(Source, ChecksAtStartAndEverySixHours) {
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests, 1);
     clock.advance(1h);
-    ASSERT_TRUE(test::waitUntil([&] { return server.requests == 2; }));
+    // The next period counts only once this check is over: one still in flight skips it.
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests == 2 && !source.checking(); }));
     clock.advance(6h);
     ASSERT_TRUE(test::waitUntil([&] { return server.requests == 3; }));
 }

@@ -67,7 +67,7 @@ QueryMap parseQuery(const QString& rawQuery) {
 // Lifecycle
 
 ExchangeSimulator::ExchangeSimulator(QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(this)) {}
+    : QObject(parent), _d(std::make_unique<Impl>(this)) {}
 
 ExchangeSimulator::~ExchangeSimulator() {
     stop();
@@ -75,47 +75,47 @@ ExchangeSimulator::~ExchangeSimulator() {
 
 bool ExchangeSimulator::start(quint16 port) {
     stop();
-    d->tcp = new QTcpServer(this);
-    if (!d->tcp->listen(QHostAddress::LocalHost, port)) {
-        d->listenError = d->tcp->errorString();
-        delete d->tcp;
-        d->tcp = nullptr;
+    _d->tcp = new QTcpServer(this);
+    if (!_d->tcp->listen(QHostAddress::LocalHost, port)) {
+        _d->listenError = _d->tcp->errorString();
+        delete _d->tcp;
+        _d->tcp = nullptr;
         return false;
     }
-    d->wss = new QWebSocketServer(QStringLiteral("kestrand-exchange-sim"),
+    _d->wss = new QWebSocketServer(QStringLiteral("kestrand-exchange-sim"),
                                   QWebSocketServer::NonSecureMode, this);
-    connect(d->tcp, &QTcpServer::newConnection, this, [this] { d->onNewTcpConnection(); });
-    connect(d->wss, &QWebSocketServer::newConnection, this, [this] { d->onStreamConnection(); });
-    d->listenError.clear();
+    connect(_d->tcp, &QTcpServer::newConnection, this, [this] { _d->onNewTcpConnection(); });
+    connect(_d->wss, &QWebSocketServer::newConnection, this, [this] { _d->onStreamConnection(); });
+    _d->listenError.clear();
     return true;
 }
 
 void ExchangeSimulator::stop() {
-    d->closeAllStreams();
-    if (d->tcp) {
-        d->tcp->close();
+    _d->closeAllStreams();
+    if (_d->tcp) {
+        _d->tcp->close();
         // Open HTTP connections are children of the simulator; end them with the server.
         const auto connections =
             findChildren<HttpConnection*>(QString(), Qt::FindDirectChildrenOnly);
         for (HttpConnection* c : connections) {
             delete c;
         }
-        delete d->tcp;
-        d->tcp = nullptr;
+        delete _d->tcp;
+        _d->tcp = nullptr;
     }
-    if (d->wss) {
-        d->wss->close();
-        delete d->wss;
-        d->wss = nullptr;
+    if (_d->wss) {
+        _d->wss->close();
+        delete _d->wss;
+        _d->wss = nullptr;
     }
 }
 
 bool ExchangeSimulator::isListening() const {
-    return d->tcp && d->tcp->isListening();
+    return _d->tcp && _d->tcp->isListening();
 }
 
 quint16 ExchangeSimulator::port() const {
-    return d->tcp ? d->tcp->serverPort() : 0;
+    return _d->tcp ? _d->tcp->serverPort() : 0;
 }
 
 QString ExchangeSimulator::restUrl() const {
@@ -131,41 +131,41 @@ QString ExchangeSimulator::controlUrl() const {
 }
 
 QString ExchangeSimulator::errorString() const {
-    return d->listenError;
+    return _d->listenError;
 }
 
 // ---------------------------------------------------------------------------------------------
 // State API
 
 void ExchangeSimulator::reset() {
-    d->closeAllStreams();
-    d->accounts.clear();
-    d->instruments.clear();
-    d->marks.clear();
-    d->clockOffsetMs = 0;
-    d->plainStopOrderType.clear();
-    d->faults.clear();
-    d->streamSilent = false;
-    d->refuseAuthCount = 0;
-    d->refuseSubscribeCount = 0;
-    d->withholdAuthCount = 0;
-    d->withholdSubscribeCount = 0;
-    d->log.clear();
-    d->streamLog.clear();
+    _d->closeAllStreams();
+    _d->accounts.clear();
+    _d->instruments.clear();
+    _d->marks.clear();
+    _d->clockOffsetMs = 0;
+    _d->plainStopOrderType.clear();
+    _d->faults.clear();
+    _d->streamSilent = false;
+    _d->refuseAuthCount = 0;
+    _d->refuseSubscribeCount = 0;
+    _d->withholdAuthCount = 0;
+    _d->withholdSubscribeCount = 0;
+    _d->log.clear();
+    _d->streamLog.clear();
 }
 
 void ExchangeSimulator::addAccount(const SimAccount& account) {
-    AccountState& acc = d->accounts[account.apiKey];
+    AccountState& acc = _d->accounts[account.apiKey];
     acc.spec = account;
     acc.equity = parseDecimal(account.equity).value_or(Decimal{});
 }
 
 bool ExchangeSimulator::hasAccount(const QString& apiKey) const {
-    return d->account(apiKey) != nullptr;
+    return _d->account(apiKey) != nullptr;
 }
 
 void ExchangeSimulator::setEquity(const QString& apiKey, const QString& equity) {
-    if (AccountState* acc = d->account(apiKey)) {
+    if (AccountState* acc = _d->account(apiKey)) {
         acc->equity = parseDecimal(equity).value_or(acc->equity);
         acc->spec.equity = dtext(acc->equity);
     }
@@ -191,9 +191,9 @@ void ExchangeSimulator::addInstrument(const SimInstrument& instrument) {
                             : instrument.maxOrderQty.trimmed();
     s.tickSizeText =
         instrument.tickSize.trimmed().isEmpty() ? dtext(s.tickSize) : instrument.tickSize.trimmed();
-    d->instruments[instrument.symbol] = s;
+    _d->instruments[instrument.symbol] = s;
     if (const auto m = parseDecimal(instrument.markPrice)) {
-        d->marks[instrument.symbol] = *m;
+        _d->marks[instrument.symbol] = *m;
     }
 }
 
@@ -202,30 +202,30 @@ void ExchangeSimulator::setMarkPrice(const QString& symbol, const QString& price
     if (!m || !m->isPositive()) {
         return;
     }
-    d->marks[symbol] = *m;
-    for (auto& [key, acc] : d->accounts) {
+    _d->marks[symbol] = *m;
+    for (auto& [key, acc] : _d->accounts) {
         std::vector<const PositionState*> changed;
         for (const PositionState& p : acc.positions) {
             if (p.symbol == symbol && p.size.isPositive()) {
                 changed.push_back(&p);
             }
         }
-        d->pushPositions(key, changed);
+        _d->pushPositions(key, changed);
     }
-    d->checkTriggers(symbol);
+    _d->checkTriggers(symbol);
 }
 
 QString ExchangeSimulator::markPrice(const QString& symbol) const {
-    const auto m = d->mark(symbol);
+    const auto m = _d->mark(symbol);
     return m ? dtext(*m) : QString();
 }
 
 void ExchangeSimulator::setPosition(const QString& apiKey, const SimPosition& position) {
-    AccountState* acc = d->account(apiKey);
+    AccountState* acc = _d->account(apiKey);
     if (!acc) {
         return;
     }
-    PositionState& p = d->leg(*acc, position.symbol, position.positionIdx);
+    PositionState& p = _d->leg(*acc, position.symbol, position.positionIdx);
     p.size = parseDecimal(position.size).value_or(Decimal{});
     if (!p.size.isPositive()) {
         p.size = Decimal{};
@@ -234,23 +234,23 @@ void ExchangeSimulator::setPosition(const QString& apiKey, const SimPosition& po
     } else {
         p.side = position.side;
         p.avgPrice = parseDecimal(position.avgPrice).value_or(Decimal{});
-        if (!d->mark(position.symbol) && p.avgPrice.isPositive()) {
-            d->marks[position.symbol] = p.avgPrice;
+        if (!_d->mark(position.symbol) && p.avgPrice.isPositive()) {
+            _d->marks[position.symbol] = p.avgPrice;
         }
     }
     p.leverage = parseDecimal(position.leverage).value_or(Decimal{10});
     p.valueOverride = parseDecimal(position.positionValue);
-    p.updatedTime = d->now();
-    p.seq = ++d->seqCounter;
-    d->pushLeg(apiKey, position.symbol, position.positionIdx);
+    p.updatedTime = _d->now();
+    p.seq = ++_d->seqCounter;
+    _d->pushLeg(apiKey, position.symbol, position.positionIdx);
 }
 
 QList<SimPosition> ExchangeSimulator::positions(const QString& apiKey) const {
     QList<SimPosition> out;
-    if (const AccountState* acc = d->account(apiKey)) {
+    if (const AccountState* acc = _d->account(apiKey)) {
         for (const PositionState& p : acc->positions) {
             if (p.size.isPositive()) {
-                out.append(d->positionOut(p));
+                out.append(_d->positionOut(p));
             }
         }
     }
@@ -259,24 +259,24 @@ QList<SimPosition> ExchangeSimulator::positions(const QString& apiKey) const {
 
 std::optional<SimPosition> ExchangeSimulator::position(const QString& apiKey, const QString& symbol,
                                                        int positionIdx) const {
-    const AccountState* acc = d->account(apiKey);
+    const AccountState* acc = _d->account(apiKey);
     if (!acc) {
         return std::nullopt;
     }
-    const PositionState* p = d->findLeg(*acc, symbol, positionIdx);
+    const PositionState* p = _d->findLeg(*acc, symbol, positionIdx);
     if (!p) {
         return std::nullopt;
     }
-    return d->positionOut(*p);
+    return _d->positionOut(*p);
 }
 
 QString ExchangeSimulator::placeOrder(const QString& apiKey, const SimOrder& in) {
-    AccountState* acc = d->account(apiKey);
+    AccountState* acc = _d->account(apiKey);
     if (!acc) {
         return {};
     }
     OrderState o;
-    o.orderId = in.orderId.isEmpty() ? d->newOrderId() : in.orderId;
+    o.orderId = in.orderId.isEmpty() ? _d->newOrderId() : in.orderId;
     o.orderLinkId = in.orderLinkId;
     o.symbol = in.symbol;
     o.side = in.side;
@@ -297,7 +297,7 @@ QString ExchangeSimulator::placeOrder(const QString& apiKey, const SimOrder& in)
     o.stopOrderType = in.stopOrderType;
     o.triggerDirection = in.triggerDirection;
     if (o.triggerPrice && o.triggerDirection == 0) {
-        const auto m = d->mark(o.symbol);
+        const auto m = _d->mark(o.symbol);
         o.triggerDirection = (m && *o.triggerPrice < *m) ? 2 : 1;
     }
     if (!in.orderStatus.isEmpty()) {
@@ -315,20 +315,20 @@ QString ExchangeSimulator::placeOrder(const QString& apiKey, const SimOrder& in)
     o.positionIdx = in.positionIdx;
     o.timeInForce = in.timeInForce;
     o.cancelType = in.cancelType;
-    const auto m = d->mark(o.symbol);
+    const auto m = _d->mark(o.symbol);
     o.lastPriceOnCreated = m ? dtext(*m) : QString();
-    o.createdTime = in.createdTime > 0 ? in.createdTime : d->now();
+    o.createdTime = in.createdTime > 0 ? in.createdTime : _d->now();
     o.updatedTime = in.updatedTime > 0 ? in.updatedTime : o.createdTime;
     acc->orders.push_back(o);
-    d->pushOrder(apiKey, o.orderId);
+    _d->pushOrder(apiKey, o.orderId);
     return o.orderId;
 }
 
 QList<SimOrder> ExchangeSimulator::orders(const QString& apiKey) const {
     QList<SimOrder> out;
-    if (const AccountState* acc = d->account(apiKey)) {
+    if (const AccountState* acc = _d->account(apiKey)) {
         for (const OrderState& o : acc->orders) {
-            out.append(d->orderOut(o));
+            out.append(_d->orderOut(o));
         }
     }
     return out;
@@ -336,10 +336,10 @@ QList<SimOrder> ExchangeSimulator::orders(const QString& apiKey) const {
 
 QList<SimOrder> ExchangeSimulator::openOrders(const QString& apiKey) const {
     QList<SimOrder> out;
-    if (const AccountState* acc = d->account(apiKey)) {
+    if (const AccountState* acc = _d->account(apiKey)) {
         for (const OrderState& o : acc->orders) {
             if (o.isActive()) {
-                out.append(d->orderOut(o));
+                out.append(_d->orderOut(o));
             }
         }
     }
@@ -348,10 +348,10 @@ QList<SimOrder> ExchangeSimulator::openOrders(const QString& apiKey) const {
 
 std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey,
                                                  const QString& orderId) const {
-    if (const AccountState* acc = d->account(apiKey)) {
+    if (const AccountState* acc = _d->account(apiKey)) {
         for (const OrderState& o : acc->orders) {
             if (o.orderId == orderId) {
-                return d->orderOut(o);
+                return _d->orderOut(o);
             }
         }
     }
@@ -360,11 +360,11 @@ std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey,
 
 bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
                                   const QString& qty) {
-    AccountState* acc = d->account(apiKey);
+    AccountState* acc = _d->account(apiKey);
     if (!acc) {
         return false;
     }
-    OrderState* o = d->findOrder(*acc, orderId, {});
+    OrderState* o = _d->findOrder(*acc, orderId, {});
     if (!o || !o->isActive()) {
         return false;
     }
@@ -378,37 +378,37 @@ bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
         amount = *q;
     }
     std::optional<Decimal> price =
-        o->orderType == QLatin1String("Market") ? d->mark(o->symbol) : o->price;
+        o->orderType == QLatin1String("Market") ? _d->mark(o->symbol) : o->price;
     if (!price) {
-        price = d->mark(o->symbol);
+        price = _d->mark(o->symbol);
     }
     if (!price) {
         return false;
     }
     const QString symbol = o->symbol;
     const int idx = o->positionIdx;
-    const Decimal done = d->applyFill(*acc, *o, amount, *price);
+    const Decimal done = _d->applyFill(*acc, *o, amount, *price);
     if (done.isZero() && o->reduceOnly) {
         o->status = QStringLiteral("Cancelled");
         o->cancelType = QStringLiteral("CancelByReduceOnly");
     }
-    o->updatedTime = d->now();
-    d->pushOrder(apiKey, orderId);
-    d->pushLeg(apiKey, symbol, idx);
+    o->updatedTime = _d->now();
+    _d->pushOrder(apiKey, orderId);
+    _d->pushLeg(apiKey, symbol, idx);
     return true;
 }
 
 QString ExchangeSimulator::simulateMarketFill(const QString& apiKey, const QString& symbol,
                                               const QString& side, const QString& qty,
                                               int positionIdx) {
-    AccountState* acc = d->account(apiKey);
+    AccountState* acc = _d->account(apiKey);
     const auto q = parseDecimal(qty);
-    if (!acc || !q || !q->isPositive() || !d->mark(symbol) ||
+    if (!acc || !q || !q->isPositive() || !_d->mark(symbol) ||
         (side != QLatin1String("Buy") && side != QLatin1String("Sell"))) {
         return {};
     }
     OrderState o;
-    o.orderId = d->newOrderId();
+    o.orderId = _d->newOrderId();
     o.symbol = symbol;
     o.side = side;
     o.orderType = QStringLiteral("Market");
@@ -416,13 +416,13 @@ QString ExchangeSimulator::simulateMarketFill(const QString& apiKey, const QStri
     o.status = QStringLiteral("New");
     o.positionIdx = positionIdx;
     o.timeInForce = QStringLiteral("IOC");
-    o.lastPriceOnCreated = dtext(*d->mark(symbol));
-    o.createdTime = o.updatedTime = d->now();
+    o.lastPriceOnCreated = dtext(*_d->mark(symbol));
+    o.createdTime = o.updatedTime = _d->now();
     acc->orders.push_back(o);
-    d->executeMarket(*acc, acc->orders.back());
+    _d->executeMarket(*acc, acc->orders.back());
     const QString id = acc->orders.back().orderId;
-    d->pushOrder(apiKey, id);
-    d->pushLeg(apiKey, symbol, positionIdx);
+    _d->pushOrder(apiKey, id);
+    _d->pushLeg(apiKey, symbol, positionIdx);
     return id;
 }
 
@@ -431,40 +431,40 @@ QString ExchangeSimulator::loadScenario(const QByteArray& json) {
     if (parsed.is_discarded() || !parsed.is_object()) {
         return QStringLiteral("scenario is not a JSON object");
     }
-    return d->loadScenario(parsed);
+    return _d->loadScenario(parsed);
 }
 
 QByteArray ExchangeSimulator::stateJson() const {
-    return QByteArray::fromStdString(d->stateJson().dump(2));
+    return QByteArray::fromStdString(_d->stateJson().dump(2));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Clock, faults, record
 
 void ExchangeSimulator::setPlainOrderStopType(const QString& text) {
-    d->plainStopOrderType = text;
+    _d->plainStopOrderType = text;
 }
 
 void ExchangeSimulator::setClockOffsetMs(qint64 offsetMs) {
-    d->clockOffsetMs = offsetMs;
+    _d->clockOffsetMs = offsetMs;
 }
 
 qint64 ExchangeSimulator::clockOffsetMs() const {
-    return d->clockOffsetMs;
+    return _d->clockOffsetMs;
 }
 
 qint64 ExchangeSimulator::nowMs() const {
-    return d->now();
+    return _d->now();
 }
 
 void ExchangeSimulator::addRestFault(const RestFault& fault) {
     if (fault.count > 0) {
-        d->faults.push_back(fault);
+        _d->faults.push_back(fault);
     }
 }
 
 void ExchangeSimulator::dropRecentClosedOrders() {
-    for (auto& [key, acc] : d->accounts) {
+    for (auto& [key, acc] : _d->accounts) {
         for (OrderState& o : acc.orders) {
             if (!o.isActive()) {
                 o.historyOnly = true;
@@ -474,30 +474,30 @@ void ExchangeSimulator::dropRecentClosedOrders() {
 }
 
 void ExchangeSimulator::clearFaults() {
-    d->faults.clear();
-    d->streamSilent = false;
-    d->refuseAuthCount = 0;
-    d->refuseSubscribeCount = 0;
-    d->withholdAuthCount = 0;
-    d->withholdSubscribeCount = 0;
+    _d->faults.clear();
+    _d->streamSilent = false;
+    _d->refuseAuthCount = 0;
+    _d->refuseSubscribeCount = 0;
+    _d->withholdAuthCount = 0;
+    _d->withholdSubscribeCount = 0;
 }
 
 int ExchangeSimulator::pendingFaultUses() const {
     int n = 0;
-    for (const RestFault& f : d->faults) {
+    for (const RestFault& f : _d->faults) {
         n += f.count;
     }
     return n;
 }
 
 QList<RecordedRequest> ExchangeSimulator::requests() const {
-    return d->log;
+    return _d->log;
 }
 
 QList<RecordedRequest> ExchangeSimulator::requests(const QString& path,
                                                    const QString& method) const {
     QList<RecordedRequest> out;
-    for (const RecordedRequest& r : d->log) {
+    for (const RecordedRequest& r : _d->log) {
         if (r.path == path && (method.isEmpty() || r.method == method)) {
             out.append(r);
         }
@@ -506,12 +506,12 @@ QList<RecordedRequest> ExchangeSimulator::requests(const QString& path,
 }
 
 void ExchangeSimulator::clearRequests() {
-    d->log.clear();
-    d->streamLog.clear();
+    _d->log.clear();
+    _d->streamLog.clear();
 }
 
 QList<RecordedStreamMessage> ExchangeSimulator::streamMessages() const {
-    return d->streamLog;
+    return _d->streamLog;
 }
 
 // ---------------------------------------------------------------------------------------------

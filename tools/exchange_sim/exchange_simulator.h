@@ -295,7 +295,7 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _d;
 };
 
 }  // namespace kestrand::sim

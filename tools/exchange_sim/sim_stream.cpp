@@ -296,38 +296,38 @@ void ExchangeSimulator::Impl::closeAllStreams() {
 // Public stream API.
 
 void ExchangeSimulator::dropStreamConnections() {
-    d->closeAllStreams();
+    _d->closeAllStreams();
     Q_EMIT streamConnectionsChanged(0);
 }
 
 void ExchangeSimulator::setStreamSilent(bool silent) {
-    d->streamSilent = silent;
+    _d->streamSilent = silent;
 }
 
 bool ExchangeSimulator::streamSilent() const {
-    return d->streamSilent;
+    return _d->streamSilent;
 }
 
 void ExchangeSimulator::refuseStreamAuth(int count, const QString& retMsg) {
-    d->refuseAuthCount = count;
-    d->refuseAuthMsg = retMsg;
+    _d->refuseAuthCount = count;
+    _d->refuseAuthMsg = retMsg;
 }
 
 void ExchangeSimulator::refuseStreamSubscribe(int count, const QString& retMsg) {
-    d->refuseSubscribeCount = count;
-    d->refuseSubscribeMsg = retMsg;
+    _d->refuseSubscribeCount = count;
+    _d->refuseSubscribeMsg = retMsg;
 }
 
 void ExchangeSimulator::withholdStreamAnswers(const QString& op, int count) {
     if (op == QLatin1String("auth")) {
-        d->withholdAuthCount = count;
+        _d->withholdAuthCount = count;
     } else if (op == QLatin1String("subscribe")) {
-        d->withholdSubscribeCount = count;
+        _d->withholdSubscribeCount = count;
     }
 }
 
 void ExchangeSimulator::sendStreamText(const QString& text) {
-    for (auto& [id, c] : d->streams) {
+    for (auto& [id, c] : _d->streams) {
         if (c.socket) {
             c.socket->sendTextMessage(text);
         }
@@ -335,7 +335,7 @@ void ExchangeSimulator::sendStreamText(const QString& text) {
 }
 
 void ExchangeSimulator::sendStreamBinary(const QByteArray& data) {
-    for (auto& [id, c] : d->streams) {
+    for (auto& [id, c] : _d->streams) {
         if (c.socket) {
             c.socket->sendBinaryMessage(data);
         }
@@ -343,12 +343,12 @@ void ExchangeSimulator::sendStreamBinary(const QByteArray& data) {
 }
 
 int ExchangeSimulator::streamConnectionCount() const {
-    return int(d->streams.size());
+    return int(_d->streams.size());
 }
 
 int ExchangeSimulator::authenticatedStreamCount(const QString& apiKey) const {
     int n = 0;
-    for (const auto& [id, c] : d->streams) {
+    for (const auto& [id, c] : _d->streams) {
         if (c.authenticated && (apiKey.isEmpty() || c.apiKey == apiKey)) {
             ++n;
         }
@@ -358,7 +358,7 @@ int ExchangeSimulator::authenticatedStreamCount(const QString& apiKey) const {
 
 int ExchangeSimulator::subscribedStreamCount(const QString& topic, const QString& apiKey) const {
     int n = 0;
-    for (const auto& [id, c] : d->streams) {
+    for (const auto& [id, c] : _d->streams) {
         if (c.authenticated && (apiKey.isEmpty() || c.apiKey == apiKey) &&
             (c.topics.count(topic) || c.topics.count(topic + QStringLiteral(".linear")))) {
             ++n;

@@ -10,7 +10,8 @@
 namespace kestrand {
 using namespace bybit_detail;
 
-QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol, QString orderId) {
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol,
+                                                                       QString orderId) {
     // The real-time list holds open orders, and finished ones only when asked (openOnly=1);
     // after an exchange restart finished orders are found in the order history alone.
     const std::shared_ptr<bool> alive = _alive;
@@ -60,7 +61,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
     if (failure->isOrderGone()) {
         // "Completed or cancelled" does not say which: the order's own record does.
         _forgetOrder(orderId, QStringLiteral("cancel: ордер уже снят (") +
-                                  QString::number(failure->retCode().value_or(0)) + QLatin1Char(')'));
+                                  QString::number(failure->retCode().value_or(0)) +
+                                  QLatin1Char(')'));
     }
     if (failure->isOrderGone() || isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
@@ -107,17 +109,19 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol
     _forgetOrder(orderId, QStringLiteral("cancel: ордер в статусе ") + q(status));
     // An order that traded before it could be cancelled was not stopped.
     co_return status == "Filled" || status == "PartiallyFilledCanceled" ? ActionOutcome::failed
-                                                                         : ActionOutcome::done;
+                                                                        : ActionOutcome::done;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId, QString symbol) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QString orderId,
+                                                              QString symbol) {
     if (!newQty.isPositive()) {
         co_return ActionOutcome::failed;
     }
-    if (const OpenOrder* held = _ordersById.find(s(orderId)); held != nullptr && newQty >= held->qty) {
+    if (const OpenOrder* held = _ordersById.find(s(orderId));
+        held != nullptr && newQty >= held->qty) {
         _lastError = QStringLiteral("amend отклонён: новый размер не меньше текущего");
-        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") + q(newQty) +
-               QStringLiteral(" >= ") + q(held->qty));
+        devLog(QStringLiteral("amend ") + orderId + QStringLiteral(" rejected locally: ") +
+               q(newQty) + QStringLiteral(" >= ") + q(held->qty));
         co_return ActionOutcome::failed;
     }
     const std::shared_ptr<bool> alive = _alive;
@@ -133,16 +137,17 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
         failure = e;
     }
     if (!*alive) {
-        co_return !failure                    ? ActionOutcome::done
-               : isLostAnswer(*failure)       ? ActionOutcome::unknown
-                                              : ActionOutcome::failed;
+        co_return !failure       ? ActionOutcome::done
+        : isLostAnswer(*failure) ? ActionOutcome::unknown
+                                 : ActionOutcome::failed;
     }
     if (!failure) {
         _markSuccess();
         co_return ActionOutcome::done;
     }
     if (failure->isOrderGone()) {
-        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") + QString::number(*failure->retCode()) +
+        _forgetOrder(orderId, QStringLiteral("amend: ордера уже нет (") +
+                                  QString::number(failure->retCode().value_or(0)) +
                                   QLatin1Char(')'));
         co_return ActionOutcome::failed;
     }
@@ -162,7 +167,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
     co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId, QString symbol) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId,
+                                                                QString symbol) {
     const std::shared_ptr<bool> alive = _alive;
     std::optional<Json> record;
     std::optional<BybitException> failure;
@@ -185,7 +191,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, 
     }
     const std::string status = BybitJson::str(*record, "orderStatus");
     if (BybitMappers::isActiveStatus(status)) {
-        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done
+                                                           : ActionOutcome::failed;
     }
     _forgetOrder(orderId, QStringLiteral("amend: ордер уже в статусе ") + q(status));
     co_return ActionOutcome::failed;
@@ -201,14 +208,15 @@ std::shared_ptr<ReduceAttempts::Attempt> BybitExchangeClient::_reduceAttempt(
     return _reduceAttempts.attemptFor(_rest->nowMs(), positionIdx, qty, symbol);
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, QString side,
-                                                               QString symbol) {
+QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty,
+                                                               QString side, QString symbol) {
     if (!qty.isPositive()) {
         devLog(QStringLiteral("reducePosition(") + symbol + QStringLiteral("): qty <= 0, пропуск"));
         co_return ActionOutcome::failed;
     }
     std::optional<Decimal> sizeBefore;
-    if (const Position* held = _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
+    if (const Position* held =
+            _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
         sizeBefore = held->size;
         if (qty > held->size) {
             // Never close more than is open.
@@ -249,7 +257,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     if (!failure) {
         attempt->pending = false;
         _markSuccess();
-        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side + QStringLiteral(" by ") + q(qty));
+        devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side +
+               QStringLiteral(" by ") + q(qty));
         co_return ActionOutcome::done;
     }
     if (failure->isDuplicateOrder()) {
@@ -262,14 +271,16 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         co_return ActionOutcome::done;
     }
     if (isLostAnswer(*failure)) {
-        const ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        const ActionOutcome outcome =
+            co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
         if (!*alive) {
             co_return outcome;
         }
         if (outcome == ActionOutcome::done) {
             attempt->pending = false;
             _markSuccess();
-            devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": ответ потерян, но позиция уже срезана"));
+            devLog(QStringLiteral("reduce ") + symbol +
+                   QStringLiteral(": ответ потерян, но позиция уже срезана"));
             co_return ActionOutcome::done;
         }
         // The order may still be on its way: a repeat within the minute re-sends this id.
@@ -282,7 +293,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
-                                                                std::optional<Decimal> sizeBefore, QString symbol) {
+                                                                std::optional<Decimal> sizeBefore,
+                                                                QString symbol) {
     if (!sizeBefore) {
         devLog(QStringLiteral("проверка сокращения ") + symbol +
                QStringLiteral(" невозможна: размер «до» неизвестен"));

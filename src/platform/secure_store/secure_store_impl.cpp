@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "support/dev_log.h"
 #include "support/iso_time.h"
 
@@ -10,11 +12,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
-bool isMissingEntitlement(const std::exception& e) { return errorText(e).contains(QStringLiteral("-34018")); }
+bool isMissingEntitlement(const std::exception& e) {
+    return errorText(e).contains(QStringLiteral("-34018"));
+}
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 
 struct ParsedDocument {
     OrderedStringMap values;
@@ -25,9 +33,11 @@ struct ParsedDocument {
 // library's own text quotes the bytes it choked on, and those would be pieces of secrets.
 QString jsonFailure(const Json::exception& e) {
     if (const auto* syntax = dynamic_cast<const Json::parse_error*>(&e)) {
-        return QStringLiteral("синтаксическая ошибка в позиции ") + QString::number(static_cast<qulonglong>(syntax->byte));
+        return QStringLiteral("синтаксическая ошибка в позиции ") +
+               QString::number(static_cast<qulonglong>(syntax->byte));
     }
-    return QStringLiteral("число вне допустимого диапазона");  // e.g. 1e400, reported as out_of_range
+    return QStringLiteral(
+        "число вне допустимого диапазона");  // e.g. 1e400, reported as out_of_range
 }
 
 // Throws Json::exception (not JSON, or a number beyond double) or std::invalid_argument
@@ -41,7 +51,8 @@ ParsedDocument parseDocument(const QString& text) {
     ParsedDocument document;
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_string()) {
-            document.values.set(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
+            document.values.set(QString::fromStdString(key),
+                                QString::fromStdString(value.get<std::string>()));
         } else {
             ++document.skipped;
         }
@@ -67,7 +78,8 @@ QString encodeSecretDocument(const OrderedStringMap& document) {
     return QString::fromStdString(object.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-SecureStoreImpl::SecureStoreImpl(std::unique_ptr<Keychain> keychain, SettingsStore& settings, Clock clock)
+SecureStoreImpl::SecureStoreImpl(std::unique_ptr<Keychain> keychain, SettingsStore& settings,
+                                 Clock clock)
     : _keychain(std::move(keychain)), _settings(settings), _clock(std::move(clock)) {}
 
 // ---- keychain selection -------------------------------------------------------------
@@ -93,7 +105,8 @@ QCoro::Task<T> SecureStoreImpl::_withStore(std::function<QCoro::Task<T>(Keychain
     }
     if (switchNow) {
         _switchToFallback(QStringLiteral(
-            "SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический Keychain. "
+            "SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический "
+            "Keychain. "
             "Для боевой сборки встройте provisioning profile (см. tool/release.sh)."));
     }
     co_return co_await action(_fallback);
@@ -110,13 +123,21 @@ QCoro::Task<std::optional<QString>> SecureStoreImpl::_readItem(QString key) {
 
 QCoro::Task<void> SecureStoreImpl::_writeItem(QString key, QString value) {
     Keychain* keychain = _keychain.get();
-    std::function<QCoro::Task<void>(KeychainConfig)> action = [keychain, key, value](KeychainConfig config) {
+    std::function<QCoro::Task<void>(KeychainConfig)> action = [keychain, key,
+                                                               value](KeychainConfig config) {
         return keychain->write(config, key, value);
     };
     co_await _withStore<void>(action);
 }
 
 // ---- document -------------------------------------------------------------------------
+
+const OrderedStringMap& SecureStoreImpl::_loaded() const {
+    if (!_document) {
+        throw std::logic_error("SecureStore: the document was used before it was read");
+    }
+    return *_document;
+}
 
 QCoro::Task<void> SecureStoreImpl::_ensureLoaded() {
     if (_document) {
@@ -131,14 +152,16 @@ QCoro::Task<void> SecureStoreImpl::_ensureLoaded() {
     try {
         parsed = parseDocument(*text);
     } catch (const Json::exception& e) {
-        throw SecureStoreUnavailable(QStringLiteral("запись с секретами повреждена (не разбирается как JSON): ") +
-                                     jsonFailure(e));
+        throw SecureStoreUnavailable(
+            QStringLiteral("запись с секретами повреждена (не разбирается как JSON): ") +
+            jsonFailure(e));
     } catch (const std::invalid_argument&) {
-        throw SecureStoreUnavailable(QStringLiteral("запись с секретами повреждена: ожидался JSON-объект"));
+        throw SecureStoreUnavailable(
+            QStringLiteral("запись с секретами повреждена: ожидался JSON-объект"));
     }
     if (parsed.skipped > 0) {
-        devLog(QStringLiteral("SecureStore: в записи с секретами пропущено ") + QString::number(parsed.skipped) +
-               QStringLiteral(" нестроковых значений"));
+        devLog(QStringLiteral("SecureStore: в записи с секретами пропущено ") +
+               QString::number(parsed.skipped) + QStringLiteral(" нестроковых значений"));
     }
     _document = std::move(parsed.values);
 }
@@ -148,8 +171,8 @@ QCoro::Task<void> SecureStoreImpl::_save(OrderedStringMap document) {
     co_await _writeItem(_documentKey, text);
     const std::optional<QString> readBack = co_await _readItem(_documentKey);
     if (!readBack || *readBack != text) {
-        throw SecureStoreUnavailable(
-            QStringLiteral("секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
+        throw SecureStoreUnavailable(QStringLiteral(
+            "секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
     }
     _document = std::move(document);
 }
@@ -171,10 +194,11 @@ QCoro::Task<std::optional<QString>> SecureStoreImpl::read(QString key) {
     if (failed) {
         // Only a readable keychain without the item means "no secret": a locked keyring or a
         // slow Secret Service must not pass for missing credentials.
-        devLog(QStringLiteral("SecureStore: read(") + key + QStringLiteral(") не удался: ") + failure);
+        devLog(QStringLiteral("SecureStore: read(") + key + QStringLiteral(") не удался: ") +
+               failure);
         throw SecureStoreUnavailable(failure);
     }
-    co_return _document->get(key);
+    co_return _loaded().get(key);
 }
 
 QCoro::Task<void> SecureStoreImpl::write(QString key, QString value) {
@@ -182,11 +206,11 @@ QCoro::Task<void> SecureStoreImpl::write(QString key, QString value) {
     QString failure;
     try {
         co_await _ensureLoaded();
-        const auto current = _document->get(key);
+        const auto current = _loaded().get(key);
         if (current && *current == value) {
             co_return;
         }
-        OrderedStringMap changed = *_document;
+        OrderedStringMap changed = _loaded();
         changed.set(key, value);
         co_await _save(std::move(changed));
         co_return;
@@ -204,10 +228,10 @@ QCoro::Task<void> SecureStoreImpl::remove(QString key) {
     QString failure;
     try {
         co_await _ensureLoaded();
-        if (!_document->contains(key)) {
+        if (!_loaded().contains(key)) {
             co_return;
         }
-        OrderedStringMap changed = *_document;
+        OrderedStringMap changed = _loaded();
         changed.remove(key);
         co_await _save(std::move(changed));
         co_return;
@@ -216,7 +240,8 @@ QCoro::Task<void> SecureStoreImpl::remove(QString key) {
     } catch (const std::exception& e) {
         failure = errorText(e);
     }
-    devLog(QStringLiteral("SecureStore: delete(") + key + QStringLiteral(") не удался: ") + failure);
+    devLog(QStringLiteral("SecureStore: delete(") + key + QStringLiteral(") не удался: ") +
+           failure);
 }
 
 // ---- migration ------------------------------------------------------------------------
@@ -235,8 +260,9 @@ QCoro::Task<bool> SecureStoreImpl::_probePrimary() {
         failure = errorText(e);
     }
     if (missingEntitlement) {
-        _switchToFallback(QStringLiteral(
-            "SecureStore: data-protection Keychain недоступен (-34018), работаю через классический Keychain."));
+        _switchToFallback(
+            QStringLiteral("SecureStore: data-protection Keychain недоступен (-34018), работаю "
+                           "через классический Keychain."));
     } else {
         devLog(QStringLiteral("SecureStore: проверка хранилища не удалась: ") + failure);
     }
@@ -296,7 +322,7 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
             co_return;
         }
         co_await _ensureLoaded();
-        OrderedStringMap merged = *_document;
+        OrderedStringMap merged = _loaded();
         OrderedStringMap otherDocument;
         if (primaryUsable) {
             otherDocument = co_await _readDocumentQuietly();
@@ -319,7 +345,8 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
                 listFailure = errorText(e);
             }
             if (!listed) {
-                devLog(QStringLiteral("SecureStore: не смог перечислить старые записи: ") + listFailure);
+                devLog(QStringLiteral("SecureStore: не смог перечислить старые записи: ") +
+                       listFailure);
                 continue;
             }
             std::vector<QString> keys;
@@ -336,7 +363,8 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
                 legacy.emplace_back(config, std::move(keys));
             }
         }
-        const QString done = primaryUsable ? QStringLiteral("done:primary") : QStringLiteral("done:fallback");
+        const QString done =
+            primaryUsable ? QStringLiteral("done:primary") : QStringLiteral("done:fallback");
         if (legacy.empty() && otherDocument.empty()) {
             co_await _writeMarker(done);
             co_return;
@@ -355,7 +383,8 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
                 } catch (const std::exception& e) {
                     deleteFailure = errorText(e);
                 }
-                devLog(QStringLiteral("SecureStore: не смог удалить старую запись: ") + deleteFailure);
+                devLog(QStringLiteral("SecureStore: не смог удалить старую запись: ") +
+                       deleteFailure);
             }
         }
         if (primaryUsable && !otherDocument.empty()) {
@@ -368,7 +397,8 @@ QCoro::Task<void> SecureStoreImpl::_migrate() {
                 deleteFailure = errorText(e);
             }
             if (!removed) {
-                devLog(QStringLiteral("SecureStore: не смог удалить старый документ: ") + deleteFailure);
+                devLog(QStringLiteral("SecureStore: не смог удалить старый документ: ") +
+                       deleteFailure);
             }
         }
         devLog(QStringLiteral("SecureStore: перенесено ") + QString::number(merged.size()) +

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/models/timestamp.h"
 #include "domain/ports/secure_store.h"
@@ -31,7 +31,8 @@ public:
     using Clock = std::function<Timestamp()>;
 
     // `settings` (for the migration marker) must outlive the store.
-    SecureStoreImpl(std::unique_ptr<Keychain> keychain, SettingsStore& settings, Clock clock = &nowTimestamp);
+    SecureStoreImpl(std::unique_ptr<Keychain> keychain, SettingsStore& settings,
+                    Clock clock = &nowTimestamp);
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<void> write(QString key, QString value) override;
@@ -52,6 +53,8 @@ private:
     QCoro::Task<void> _writeItem(QString key, QString value);
 
     QCoro::Task<void> _ensureLoaded();
+    // The document _ensureLoaded() read; a call before it is a programming error.
+    const OrderedStringMap& _loaded() const;
     QCoro::Task<void> _save(OrderedStringMap document);
     QCoro::Task<bool> _probePrimary();
     QCoro::Task<void> _migrate();

@@ -59,6 +59,8 @@ public:
     const std::optional<AppUpdateInfo>& update() const { return _update; }
     bool enabled() const { return _url.has_value(); }
     int failures() const { return _failures; }
+    // A check is in flight; another one asked for meanwhile is skipped.
+    bool checking() const { return _checking; }
 
 Q_SIGNALS:
     // A check brought a different answer.
