@@ -398,7 +398,7 @@
     <message id="usageOfLimit">
         <source>%1 of limit %2</source>
         <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
-        <translation>%1 hạn mức %2</translation>
+        <translation>%1 của hạn mức %2</translation>
     </message>
     <message id="orderOverEntryLimit">
         <source>Over the entry limit of %1</source>
