@@ -74,8 +74,9 @@ TEST(ExplanationText, SaysTheEngineSentenceInTheInterfaceLanguage) {
                        u" — cancelling the order ("_qs + kBtc + u")"_qs},
         {u"ru"_qs, u"Ордер BTCUSDT на "_qs + k1500 + u" больше лимита входа "_qs + k1000 +
                        u" — снимаю ордер ("_qs + kBtc + u")"_qs},
-        {u"de"_qs, u"Order BTCUSDT über "_qs + k1500 + u" liegt über dem Einstiegslimit von "_qs +
-                       k1000 + u" — die Order wird storniert ("_qs + kBtc + u")"_qs},
+        {u"de"_qs, u"Order BTCUSDT im Wert von "_qs + k1500 +
+                       u" liegt über dem Einstiegslimit von "_qs + k1000 +
+                       u" — die Order wird storniert ("_qs + kBtc + u")"_qs},
         {u"ja"_qs, u"BTCUSDT の "_qs + k1500 + u" の注文がエントリー上限 "_qs + k1000 +
                        u" を超えています。注文を取り消します（"_qs + kBtc + u"）"_qs},
         {u"zh"_qs, u"BTCUSDT 的 "_qs + k1500 + u" 订单超出单次开仓限额 "_qs + k1000 +
@@ -129,7 +130,7 @@ TEST(ExplanationText, EveryClauseIsSaidInEveryLanguageWithAllItsArguments) {
                                    name == "positionLimit";
                 const bool quantity = name == "minLot" || name == "open" || name == "filled" ||
                                       name == "newQty" || name == "qty";
-                const QString shown = money      ? QString::fromStdString(value) + u".00\u00A0USDT"_qs
+                const QString shown = money ? QString::fromStdString(value) + u".00\u00A0USDT"_qs
                                       : quantity ? QString::fromStdString(value) + u"\u00A0A-1"_qs
                                                  : QString::fromStdString(value);
                 EXPECT_EQ(text->count(shown), 1) << language.code.toStdString() << " " << id << " "

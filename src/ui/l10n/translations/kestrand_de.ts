@@ -437,17 +437,17 @@
     <message id="explainOrderOverEntry">
         <source>%1 order for %2 is over the entry limit of %3</source>
         <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
-        <translation>Order %1 über %2 liegt über dem Einstiegslimit von %3</translation>
+        <translation>Order %1 im Wert von %2 liegt über dem Einstiegslimit von %3</translation>
     </message>
     <message id="explainOrderRaisesPosition">
         <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
-        <translation>Order %1 über %2 würde die Position auf %3 erhöhen, über das Positionslimit von %4</translation>
+        <translation>Order %1 im Wert von %2 würde die Position auf %3 erhöhen, über das Positionslimit von %4</translation>
     </message>
     <message id="explainOrderOpensPosition">
         <source>%1 order for %2 would open a position over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
-        <translation>Order %1 über %2 würde eine Position über dem Positionslimit von %3 eröffnen</translation>
+        <translation>Order %1 im Wert von %2 würde eine Position über dem Positionslimit von %3 eröffnen</translation>
     </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>
