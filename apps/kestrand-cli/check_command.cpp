@@ -219,7 +219,9 @@ QCoro::Task<CheckResult> readAndDecide(ExchangeClient* client, ExchangeCredentia
     }
     for (const std::string& symbol : symbols) {
         // Cached by the client: no new request.
-        if (!co_await client->instrumentInfo(QString::fromStdString(symbol))) {
+        const std::optional<Instrument> rules =
+            co_await client->instrumentInfo(QString::fromStdString(symbol));
+        if (!rules) {
             r.withoutRules.push_back(symbol);
         }
     }

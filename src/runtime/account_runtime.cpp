@@ -577,6 +577,11 @@ QCoro::Task<void> AccountRuntime::_poll() {
         if (!self || !_isCurrent(client, session)) {
             co_return;
         }
+        // A failed request answers 0 and leaves its reason in lastError (a success clears
+        // it): that 0 is no equity, and showing it would read as an emptied account.
+        if (equity && equity->isZero() && client->lastError()) {
+            equity.reset();
+        }
 
         AccountView::Changes changes;
         changes.positions = _positions;

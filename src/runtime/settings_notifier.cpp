@@ -85,7 +85,12 @@ QCoro::Task<void> SettingsNotifier::setAutostart(bool enabled) {
     std::optional<bool> result;
     try {
         AutostartHook hook = _deps.autostartHook ? _deps.autostartHook() : AutostartHook();
-        result = hook ? co_await hook(enabled) : enabled;
+        // Plain statements: g++ 12 mishandles co_await inside a conditional expression.
+        if (hook) {
+            result = co_await hook(enabled);
+        } else {
+            result = enabled;
+        }
     } catch (const std::exception& e) {
         devLog(QStringLiteral("SettingsState: автозапуск не переключился: ") +
                QString::fromUtf8(e.what()));

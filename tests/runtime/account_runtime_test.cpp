@@ -275,6 +275,22 @@ TEST_F(AccountRuntimeTest, ConnectsWithStoredKeysListensBeforeConnectingAndPolls
     EXPECT_EQ(script->fetchPositionsCalls, 4);
 }
 
+TEST_F(AccountRuntimeTest, AFailedEquityRequestKeepsTheLastEquityWhileARealZeroIsShown) {
+    connect();
+    ASSERT_EQ(view().equity, dec("1000"));
+
+    // The client answers 0 for a failed request, with the reason in lastError.
+    script->equityFailure = QStringLiteral("таймаут 10s");
+    clock.advance(3s);
+    EXPECT_EQ(script->fetchPositionsCalls, 2);
+    EXPECT_EQ(view().equity, dec("1000"));
+
+    script->equityFailure.reset();
+    script->equity = dec("0");
+    clock.advance(3s);
+    EXPECT_EQ(view().equity, dec("0"));
+}
+
 TEST_F(AccountRuntimeTest,
        FailedConnectionsRetryAfterTwoFiveTenThirtyThenSixtySecondsAndTheScheduleResets) {
     script->connectFailure =

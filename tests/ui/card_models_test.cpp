@@ -351,6 +351,13 @@ TEST_F(ProtectionFlows, ApplyThatCutsPositionsAsksFirstNamingCountAndAmount) {
     form().apply();  // a second Enter while asking changes nothing
     EXPECT_TRUE(_commands.calls().isEmpty());
 
+    // The open question follows a language change.
+    setInterfaceLanguage(*languageByCode(QStringLiteral("de")));
+    EXPECT_GT(cut.count(), 1);
+    EXPECT_EQ(form().cutBody(),
+              u"Es wird 1 Position zum Marktpreis um etwa 500.00 USDT verkleinert."_qs);
+    setInterfaceLanguage(*languageByCode(QStringLiteral("en")));
+
     form().answerCut(false);  // declined: the draft stays, also in the store
     EXPECT_FALSE(form().cutPending());
     EXPECT_TRUE(form().dirty());

@@ -597,32 +597,18 @@ RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& bo
 
 RestReply ExchangeSimulator::Impl::orderAmend(AccountState& acc, const Json& body) {
     FieldError ferr = FieldError::none;
-    const auto category = bodyString(body, "category", ferr);
-    const auto symbol = bodyString(body, "symbol", ferr);
-    const auto orderId = bodyString(body, "orderId", ferr);
-    const auto orderLinkId = bodyString(body, "orderLinkId", ferr);
     const auto qtyText = bodyString(body, "qty", ferr);
     const auto priceText = bodyString(body, "price", ferr);
     const auto triggerText = bodyString(body, "triggerPrice", ferr);
     if (ferr != FieldError::none) {
         return error(10001, QStringLiteral("params error: string fields must be JSON strings"));
     }
-    if (!category || !knownCategory(*category)) {
-        return error(10001, QStringLiteral("params error: Category is invalid"));
+    const OrderTarget target =
+        targetOrder(acc, body, QStringLiteral("order not exists or too late to replace"));
+    if (target.refusal) {
+        return *target.refusal;
     }
-    if (!symbol || symbol->isEmpty()) {
-        return error(10001, QStringLiteral("params error: symbol is required"));
-    }
-    if (orderId.value_or(QString()).isEmpty() && orderLinkId.value_or(QString()).isEmpty()) {
-        return error(10001, QStringLiteral("params error: orderId or orderLinkId is required"));
-    }
-    OrderState* o = findOrder(acc, orderId.value_or(QString()), orderLinkId.value_or(QString()));
-    if (!o || o->symbol != *symbol || *category != QLatin1String("linear")) {
-        return error(110001, QStringLiteral("order not exists or too late to replace"));
-    }
-    if (!o->isActive()) {
-        return error(110008, QStringLiteral("The order has been completed or cancelled."));
-    }
+    OrderState* o = target.order;
     const InstrumentState* rules = nullptr;
     if (const auto it = instruments.find(o->symbol); it != instruments.end()) {
         rules = &it->second;
@@ -686,8 +672,46 @@ RestReply ExchangeSimulator::Impl::orderAmend(AccountState& acc, const Json& bod
         o->triggerPrice = newTrigger;
     }
     o->updatedTime = now();
-    const QString id = o->orderId;
-    const QString link = o->orderLinkId;
+    return orderAccepted(acc, *o);
+}
+
+ExchangeSimulator::Impl::OrderTarget ExchangeSimulator::Impl::targetOrder(AccountState& acc,
+                                                                          const Json& body,
+                                                                          const QString& tooLate) {
+    FieldError ferr = FieldError::none;
+    const auto category = bodyString(body, "category", ferr);
+    const auto symbol = bodyString(body, "symbol", ferr);
+    const auto orderId = bodyString(body, "orderId", ferr);
+    const auto orderLinkId = bodyString(body, "orderLinkId", ferr);
+    if (ferr != FieldError::none) {
+        return {.refusal = error(
+                    10001, QStringLiteral("params error: string fields must be JSON strings"))};
+    }
+    if (!category || !knownCategory(*category)) {
+        return {.refusal = error(10001, QStringLiteral("params error: Category is invalid"))};
+    }
+    if (!symbol || symbol->isEmpty()) {
+        return {.refusal = error(10001, QStringLiteral("params error: symbol is required"))};
+    }
+    if (orderId.value_or(QString()).isEmpty() && orderLinkId.value_or(QString()).isEmpty()) {
+        return {.refusal = error(
+                    10001, QStringLiteral("params error: orderId or orderLinkId is required"))};
+    }
+    OrderState* o = findOrder(acc, orderId.value_or(QString()), orderLinkId.value_or(QString()));
+    if (!o || o->symbol != *symbol || *category != QLatin1String("linear")) {
+        return {.refusal = error(110001, tooLate)};
+    }
+    if (!o->isActive()) {
+        return {.refusal =
+                    error(110008, QStringLiteral("The order has been completed or cancelled."))};
+    }
+    return {.order = o};
+}
+
+RestReply ExchangeSimulator::Impl::orderAccepted(AccountState& acc, const OrderState& order) {
+    // Copies first: the stream update may reach code that changes the order list.
+    const QString id = order.orderId;
+    const QString link = order.orderLinkId;
     pushOrder(acc.spec.apiKey, id);
     Json result;
     result["orderId"] = str(id);
@@ -696,41 +720,17 @@ RestReply ExchangeSimulator::Impl::orderAmend(AccountState& acc, const Json& bod
 }
 
 RestReply ExchangeSimulator::Impl::orderCancel(AccountState& acc, const Json& body) {
-    FieldError ferr = FieldError::none;
-    const auto category = bodyString(body, "category", ferr);
-    const auto symbol = bodyString(body, "symbol", ferr);
-    const auto orderId = bodyString(body, "orderId", ferr);
-    const auto orderLinkId = bodyString(body, "orderLinkId", ferr);
-    if (ferr != FieldError::none) {
-        return error(10001, QStringLiteral("params error: string fields must be JSON strings"));
+    const OrderTarget target =
+        targetOrder(acc, body, QStringLiteral("order not exists or too late to cancel"));
+    if (target.refusal) {
+        return *target.refusal;
     }
-    if (!category || !knownCategory(*category)) {
-        return error(10001, QStringLiteral("params error: Category is invalid"));
-    }
-    if (!symbol || symbol->isEmpty()) {
-        return error(10001, QStringLiteral("params error: symbol is required"));
-    }
-    if (orderId.value_or(QString()).isEmpty() && orderLinkId.value_or(QString()).isEmpty()) {
-        return error(10001, QStringLiteral("params error: orderId or orderLinkId is required"));
-    }
-    OrderState* o = findOrder(acc, orderId.value_or(QString()), orderLinkId.value_or(QString()));
-    if (!o || o->symbol != *symbol || *category != QLatin1String("linear")) {
-        return error(110001, QStringLiteral("order not exists or too late to cancel"));
-    }
-    if (!o->isActive()) {
-        return error(110008, QStringLiteral("The order has been completed or cancelled."));
-    }
+    OrderState* o = target.order;
     o->status = o->status == QLatin1String("Untriggered") ? QStringLiteral("Deactivated")
                                                           : QStringLiteral("Cancelled");
     o->cancelType = QStringLiteral("CancelByUser");
     o->updatedTime = now();
-    const QString id = o->orderId;
-    const QString link = o->orderLinkId;
-    pushOrder(acc.spec.apiKey, id);
-    Json result;
-    result["orderId"] = str(id);
-    result["orderLinkId"] = str(link);
-    return ok(std::move(result));
+    return orderAccepted(acc, *o);
 }
 
 }  // namespace kestrand::sim

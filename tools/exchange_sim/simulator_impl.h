@@ -216,6 +216,14 @@ struct ExchangeSimulator::Impl {
     detail::RestReply orderCreate(detail::AccountState& acc, const Json& body);
     detail::RestReply orderAmend(detail::AccountState& acc, const Json& body);
     detail::RestReply orderCancel(detail::AccountState& acc, const Json& body);
+    // The active linear order an amend or cancel names, or the exchange's refusal of it.
+    struct OrderTarget {
+        detail::OrderState* order = nullptr;
+        std::optional<detail::RestReply> refusal;
+    };
+    OrderTarget targetOrder(detail::AccountState& acc, const Json& body, const QString& tooLate);
+    // The answer to a create, amend or cancel: the order's ids, after its stream update.
+    detail::RestReply orderAccepted(detail::AccountState& acc, const detail::OrderState& order);
 
     // Control API (sim_control.cpp).
     void handleControl(detail::HttpConnection* connection, const detail::HttpRequest& request);

@@ -66,37 +66,50 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
     }
     if (failure->isOrderGone() || isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmCancelled(symbol, orderId);
-        if (!*alive) {
-            co_return outcome;
-        }
-        if (outcome == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return outcome;
+        co_return *alive ? _settled(outcome, *failure) : outcome;
     }
     _setError(*failure);
     co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+ActionOutcome BybitExchangeClient::_settled(ActionOutcome outcome, const BybitException& failure) {
+    if (outcome == ActionOutcome::done) {
+        _markSuccess();
+    } else {
+        _setError(failure);
+    }
+    return outcome;
+}
+
+QCoro::Task<BybitExchangeClient::OrderLookup> BybitExchangeClient::_lookUpOrder(QString symbol,
+                                                                                QString orderId,
+                                                                                QString what) {
     const std::shared_ptr<bool> alive = _alive;
-    std::optional<Json> record;
+    OrderLookup lookup;
     std::optional<BybitException> failure;
     try {
-        record = co_await _findOrderRecord(symbol, orderId);
+        lookup.record = co_await _findOrderRecord(symbol, orderId);
     } catch (const BybitException& e) {
         failure = e;
     }
     if (!*alive) {
-        co_return ActionOutcome::unknown;
+        co_return OrderLookup{};
     }
     if (failure) {
-        devLog(QStringLiteral("проверка отмены ") + orderId + QStringLiteral(" не удалась: ") +
-               failure->displayMessage());
+        devLog(QStringLiteral("проверка ") + what + QLatin1Char(' ') + orderId +
+               QStringLiteral(" не удалась: ") + failure->displayMessage());
+        co_return OrderLookup{};
+    }
+    lookup.answered = true;
+    co_return lookup;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(QString symbol, QString orderId) {
+    const OrderLookup lookup = co_await _lookUpOrder(symbol, orderId, QStringLiteral("отмены"));
+    if (!lookup.answered) {
         co_return ActionOutcome::unknown;
     }
+    const std::optional<Json>& record = lookup.record;
     if (!record) {
         // Neither open nor finished anywhere: whether it was cancelled or traded is unknown.
         _forgetOrder(orderId, QStringLiteral("cancel: ордера уже нет"));
@@ -153,15 +166,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
     }
     if (isLostAnswer(*failure)) {
         const ActionOutcome outcome = co_await _confirmAmended(newQty, orderId, symbol);
-        if (!*alive) {
-            co_return outcome;
-        }
-        if (outcome == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return outcome;
+        co_return *alive ? _settled(outcome, *failure) : outcome;
     }
     _setError(*failure);
     co_return ActionOutcome::failed;
@@ -169,22 +174,11 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, QString orderId,
                                                                 QString symbol) {
-    const std::shared_ptr<bool> alive = _alive;
-    std::optional<Json> record;
-    std::optional<BybitException> failure;
-    try {
-        record = co_await _findOrderRecord(symbol, orderId);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) {
+    const OrderLookup lookup = co_await _lookUpOrder(symbol, orderId, QStringLiteral("amend"));
+    if (!lookup.answered) {
         co_return ActionOutcome::unknown;
     }
-    if (failure) {
-        devLog(QStringLiteral("проверка amend ") + orderId + QStringLiteral(" не удалась: ") +
-               failure->displayMessage());
-        co_return ActionOutcome::unknown;
-    }
+    const std::optional<Json>& record = lookup.record;
     if (!record) {
         _forgetOrder(orderId, QStringLiteral("amend: ордер исчез до подтверждения"));
         co_return ActionOutcome::failed;

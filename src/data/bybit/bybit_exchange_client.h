@@ -169,6 +169,15 @@ private:
     QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
 
     QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(QString symbol, QString orderId);
+    // An order's record looked up to settle a lost answer: `answered` is false when the
+    // look-up failed (logged with `what`) or the client closed meanwhile.
+    struct OrderLookup {
+        bool answered = false;
+        std::optional<nlohmann::ordered_json> record;
+    };
+    QCoro::Task<OrderLookup> _lookUpOrder(QString symbol, QString orderId, QString what);
+    // Records what a confirmation decided after `failure`: success, or the failure as the error.
+    ActionOutcome _settled(ActionOutcome outcome, const BybitException& failure);
     QCoro::Task<ActionOutcome> _confirmCancelled(QString symbol, QString orderId);
     QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, QString orderId, QString symbol);
     QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty, std::optional<Decimal> sizeBefore,

@@ -36,7 +36,8 @@ QString redactWith(QString text, const std::optional<ExchangeCredentials>& crede
 // An HTTP answer arrived (as opposed to a failure below HTTP): Qt reports non-2xx statuses
 // with content, protocol and server error codes, all at 200 and above.
 bool isHttpAnswer(QNetworkReply::NetworkError error, int status) {
-    return status > 0 && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
+    return status > 0 &&
+           (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied);
 }
 
 }  // namespace
@@ -133,7 +134,8 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
         failure->setEarlierAttemptUnanswered(unansweredBefore);
         unansweredBefore = unansweredBefore || failure->isUnanswered();
         const BybitErrorKind kind = failure->kind();
-        const bool retryable = kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
+        const bool retryable =
+            kind == BybitErrorKind::transient || kind == BybitErrorKind::timestamp;
         if (!*alive || _disposed || !retryable || attempt >= maxAttempts) {
             throw *failure;
         }
@@ -181,7 +183,8 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         const std::int64_t timestamp = nowMs();
         const QString payload = body ? QString::fromUtf8(bodyText) : query;
         request.setRawHeader("X-BAPI-API-KEY", credentials->apiKey.toUtf8());
-        request.setRawHeader("X-BAPI-TIMESTAMP", QByteArray::number(static_cast<qint64>(timestamp)));
+        request.setRawHeader("X-BAPI-TIMESTAMP",
+                             QByteArray::number(static_cast<qint64>(timestamp)));
         request.setRawHeader("X-BAPI-RECV-WINDOW", BybitSignature::recvWindow);
         request.setRawHeader("X-BAPI-SIGN",
                              BybitSignature::signRest(credentials->apiKey, credentials->apiSecret,
@@ -193,10 +196,11 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     holder.reply = method == "POST" ? _http->post(request, bodyText) : _http->get(request);
     QNetworkReply* reply = holder.reply;
     _inFlight.insert(reply);
-    const WaitOutcome outcome =
-        reply->isFinished() ? WaitOutcome::signalled
-                            : co_await waitForSignal(reply, &QNetworkReply::finished,
-                                                     _options.requestTimeout);
+    // Plain statements: g++ 12 mishandles co_await inside a conditional expression.
+    WaitOutcome outcome = WaitOutcome::signalled;
+    if (!reply->isFinished()) {
+        outcome = co_await waitForSignal(reply, &QNetworkReply::finished, _options.requestTimeout);
+    }
     if (!*alive) {
         throw BybitException::network(kClosedText, path);
     }
@@ -227,7 +231,8 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         throw BybitException::http(status, text, path);
     }
 
-    Json envelope = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json envelope =
+        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
         throw BybitException(QStringLiteral("битый ответ биржи"), BybitErrorKind::transient, path);
     }

@@ -188,6 +188,7 @@ bool AccountCardModel::eventFilter(QObject* watched, QEvent* event) {
         _positions.retranslate();
         _orders.retranslate();
         Q_EMIT _protection.changed();
+        Q_EMIT _protection.cutChanged();
         Q_EMIT _apiKeys.changed();
         Q_EMIT _protection.positionField()->stateChanged();
         Q_EMIT _protection.entryField()->stateChanged();

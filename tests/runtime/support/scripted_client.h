@@ -67,6 +67,7 @@ struct ClientScript {
     std::vector<Position> positions;
     std::vector<OpenOrder> orders;
     Decimal equity{1000};
+    std::optional<QString> equityFailure;  // fetchEquity fails with this text: 0 and lastError
     ConnectionState stateAfterConnect = ConnectionState::connected;
 
     struct Outcome {
@@ -134,7 +135,15 @@ public:
         }
         co_return std::optional<QString>(s->identity);
     }
-    QCoro::Task<Decimal> fetchEquity() override { co_return Decimal(_s->equity); }
+    QCoro::Task<Decimal> fetchEquity() override {
+        if (_s->equityFailure) {
+            _lastError = _s->equityFailure;
+            _setState(ConnectionState::error);
+            co_return Decimal();
+        }
+        _lastError.reset();
+        co_return Decimal(_s->equity);
+    }
     QCoro::Task<Fetched<Position>> fetchPositions() override {
         auto s = _s;
         ++s->fetchPositionsCalls;
