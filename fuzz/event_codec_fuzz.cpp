@@ -7,9 +7,11 @@
 // Promises checked: decoding never throws and refuses exactly the lines the journal
 // format refuses (not an object, a member of the wrong type, no "accountId", an "at" that
 // is not a date-time); an unknown kind reads as error and a missing "success" as true;
-// an encoded event is one line of compact JSON with the six members in order and an
-// "at" in the written ISO form; decode(encode(e)) == e, except that a message longer than
-// 500 UTF-16 units comes back as its first 500 (never half a surrogate pair) and "…".
+// an encoded event is one line of compact JSON with the six members in order (then
+// "explanation" when the event has clauses) and an "at" in the written ISO form;
+// decode(encode(e)) == e, except that a message or clause argument longer than 500 UTF-16
+// units comes back as its first 500 (never half a surrogate pair) and "…". An
+// "explanation" member never decides whether a line is read.
 
 #include <chrono>
 #include <cstdlib>
@@ -87,8 +89,11 @@ void checkEncoded(const EnforcementEvent& event) {
     for (const auto& [key, value] : j.items()) {
         keys.push_back(key);
     }
-    FUZZ_CHECK((keys == std::vector<std::string>{"at", "accountId", "symbol", "kind", "message", "success"}),
-               "encoded members differ: " + printable(line));
+    std::vector<std::string> members{"at", "accountId", "symbol", "kind", "message", "success"};
+    if (!event.explanation.empty()) {
+        members.push_back("explanation");
+    }
+    FUZZ_CHECK(keys == members, "encoded members differ: " + printable(line));
     FUZZ_CHECK(j.dump() == line.toStdString(), "an encoded event is not compact JSON: " + printable(line));
     static const QRegularExpression written(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?Z$)"));
     const QString at = QString::fromStdString(j["at"].get<std::string>());
@@ -105,6 +110,12 @@ void checkEncoded(const EnforcementEvent& event) {
     FUZZ_CHECK(back->kind == expected.kind && back->success == expected.success, "kind or success changed");
     FUZZ_CHECK(back->message == expected.message,
                "the message changed: " + printable(event.message, 80) + " came back as " + printable(back->message, 80));
+    for (ExplanationPart& part : expected.explanation) {
+        for (auto& [name, value] : part.args) {
+            value = clipped(QString::fromStdString(value)).toStdString();
+        }
+    }
+    FUZZ_CHECK(back->explanation == expected.explanation, "the explanation changed: " + printable(line));
 }
 
 void decodeLine(const std::string& text) {
@@ -154,6 +165,18 @@ void roundTrip(fuzz::InputReader& in) {
     event.accountId = text(64);
     event.symbol = text(32);
     event.message = text(4000);
+    // Clause ids and argument names are the program's own (distinct names per clause), but
+    // an argument may carry an exchange's error text of any length.
+    static const char* const kIds[] = {"orderOverEntry", "cancelOrder", "outcomeFailed", "somethingNew"};
+    const int parts = in.byte() % 4;
+    for (int i = 0; i < parts; ++i) {
+        ExplanationPart part{kIds[in.byte() % 4], {}};
+        const int args = in.byte() % 4;
+        for (int k = 0; k < args; ++k) {
+            part.args.emplace_back("arg" + std::to_string(k), text(700).toStdString());
+        }
+        event.explanation.push_back(std::move(part));
+    }
     checkEncoded(event);
 }
 

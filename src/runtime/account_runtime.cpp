@@ -162,7 +162,8 @@ void AccountRuntime::_publish(const AccountView::Changes& changes) {
 }
 
 void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool success,
-                             const QString& symbol, const std::optional<QString>& error) {
+                             const QString& symbol, const std::optional<QString>& error,
+                             Explanation explanation) {
     // A broken account repeats its error every poll or retry; journalled once until
     // something else happens, it keeps the shared journal for everyone's history.
     if (kind == EnforcementKind::error) {
@@ -186,6 +187,7 @@ void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool 
     event.kind = kind;
     event.message = message;
     event.success = success;
+    event.explanation = std::move(explanation);
     // Not awaited: the journal's own queue keeps the lines in call order.
     _journal.append(event);
 
@@ -206,8 +208,16 @@ void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool 
     _publish(changes);
 }
 
-void AccountRuntime::_recordError(const QString& message, const QString& symbol) {
-    _record(EnforcementKind::error, message, false, symbol, message);
+void AccountRuntime::_recordError(const char* clauseId, const QString& prefix, const QString& error,
+                                  const QString& symbol) {
+    const QString message = prefix + error;
+    ExplanationPart clause{clauseId, {}};
+    if (!symbol.isEmpty()) {
+        clause.args.emplace_back("symbol", symbol.toStdString());
+    }
+    clause.args.emplace_back("error", error.toStdString());
+    _record(EnforcementKind::error, message, false, symbol, message,
+            Explanation{std::move(clause)});
 }
 
 // ---- Lifecycle -------------------------------------------------------------------------
@@ -324,7 +334,7 @@ QCoro::Task<void> AccountRuntime::start() {
                 reason = *clientError;
             }
         }
-        _recordError(QStringLiteral("Подключение не удалось: ") + reason);
+        _recordError("connectFailed", QStringLiteral("Подключение не удалось: "), reason);
         co_await _releaseClient();
         if (!self || _session != session) {
             co_return;
@@ -387,7 +397,7 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
-        _recordError(QStringLiteral("Поток позиций: ") + textOf(e));
+        _recordError("positionStreamFailed", QStringLiteral("Поток позиций: "), textOf(e));
     }
 }
 
@@ -402,7 +412,7 @@ void AccountRuntime::_onOrders(const std::vector<OpenOrder>& orders) {
         _publish(changes);
         _schedule();
     } catch (const std::exception& e) {
-        _recordError(QStringLiteral("Поток ордеров: ") + textOf(e));
+        _recordError("orderStreamFailed", QStringLiteral("Поток ордеров: "), textOf(e));
     }
 }
 
@@ -422,7 +432,7 @@ void AccountRuntime::_onConnectionState(ConnectionState state) {
         }
         _publish(changes);
     } catch (const std::exception& e) {
-        _recordError(QStringLiteral("Поток статуса: ") + textOf(e));
+        _recordError("statusStreamFailed", QStringLiteral("Поток статуса: "), textOf(e));
     }
 }
 
@@ -608,7 +618,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         }
     }
     if (failure) {
-        _recordError(QStringLiteral("Опрос биржи: ") + *failure);
+        _recordError("pollFailed", QStringLiteral("Опрос биржи: "), *failure);
     }
 }
 
@@ -861,7 +871,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
         co_return;
     }
     if (failure) {
-        _recordError(QStringLiteral("Движок лимитов: ") + *failure);
+        _recordError("engineFailed", QStringLiteral("Движок лимитов: "), *failure);
     }
     _ticking = false;
     if (_clearCooldownsAfterCycle) {
@@ -956,9 +966,13 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         if (outcome == ActionOutcome::unknown &&
             (session != _session || !client || client.data() != _client.get())) {
             // Stopped while the exchange had the request: nothing checks the result now.
+            Explanation stopped = explanationOf(action);
+            if (!stopped.empty()) {
+                stopped.push_back(ExplanationPart{"outcomeStopped", {}});
+            }
             _record(EnforcementKind::outcomeUnknown,
                     engineText + QStringLiteral(" — работа остановлена, результат не проверен"),
-                    false, symbol);
+                    false, symbol, std::nullopt, std::move(stopped));
             co_return;
         }
         if (outcome == ActionOutcome::unknown && reduceAction) {
@@ -1008,15 +1022,20 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
                 kind = EnforcementKind::entryFilledFirst;
                 break;
         }
+        Explanation explanation = explanationOf(action);
+        if (const std::optional<ExplanationPart> outcomeClause = _outcomeClause(resolution, reason);
+            outcomeClause && !explanation.empty()) {
+            explanation.push_back(*outcomeClause);
+        }
         _record(kind, _messageFor(engineText, resolution, reason), resolution != Resolution::failed,
-                symbol);
+                symbol, std::nullopt, std::move(explanation));
     } catch (const std::exception& e) {
         failure = textOf(e);
     } catch (...) {
         failure = kUnknownFailure;
     }
     if (failure && self) {
-        _recordError(symbol + QStringLiteral(": ") + *failure, symbol);
+        _recordError("actionFailed", symbol + QStringLiteral(": "), *failure, symbol);
     }
 }
 
@@ -1153,6 +1172,21 @@ QString AccountRuntime::_messageFor(const QString& message, Resolution resolutio
                    QStringLiteral(" — ордер уже исполнился, дальше работает лимит позиции");
     }
     return message;
+}
+
+std::optional<ExplanationPart> AccountRuntime::_outcomeClause(Resolution resolution,
+                                                              const QString& reason) {
+    switch (resolution) {
+        case Resolution::done:
+            return std::nullopt;
+        case Resolution::failed:
+            return ExplanationPart{"outcomeFailed", {{"reason", reason.toStdString()}}};
+        case Resolution::unknown:
+            return ExplanationPart{"outcomeUnknown", {{"reason", reason.toStdString()}}};
+        case Resolution::raceLost:
+            return ExplanationPart{"outcomeFilledFirst", {}};
+    }
+    return std::nullopt;
 }
 
 }  // namespace kestrand

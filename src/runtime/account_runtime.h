@@ -107,8 +107,11 @@ public:
     void restoreEvents(const QList<EnforcementEvent>& events);
     // Stops for good.
     QCoro::Task<void> dispose();
-    // Journals an error and shows it as the account's error.
-    void _recordError(const QString& message, const QString& symbol = QString());
+    // Journals an error and shows it as the account's error: the fixed Russian `prefix`
+    // followed by `error`, and as the clause `clauseId` with the argument "error" (and
+    // "symbol" when given) for the interface.
+    void _recordError(const char* clauseId, const QString& prefix, const QString& error,
+                      const QString& symbol = QString());
 
     // Inspection (tests, diagnostics).
     bool hasClient() const { return _client != nullptr; }
@@ -136,7 +139,7 @@ private:
     void _emit(AccountView view);
     void _publish(const AccountView::Changes& changes);
     void _record(EnforcementKind kind, const QString& message, bool success, const QString& symbol,
-                 const std::optional<QString>& error = std::nullopt);
+                 const std::optional<QString>& error = std::nullopt, Explanation explanation = {});
     void _scheduleRetry();
     void _listen(ExchangeClient* client);
     void _unlisten();
@@ -183,6 +186,9 @@ private:
     // `reason`: the client's explanation, taken right after the action (see _reasonOf).
     static QString _messageFor(const QString& message, Resolution resolution,
                                const QString& reason);
+    // The clause that `_messageFor` adds, none when the action was done.
+    static std::optional<ExplanationPart> _outcomeClause(Resolution resolution,
+                                                         const QString& reason);
     static QString _reasonOf(const ExchangeClient* client);
 
     Timestamp _now() const { return _scheduler->now(); }

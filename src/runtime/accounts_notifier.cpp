@@ -450,7 +450,7 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
         if (!self || runtime(id) != r) {
             co_return;
         }
-        r->_recordError(QStringLiteral("Не удалось сохранить ключи: ") + *failure);
+        r->_recordError("saveKeysFailed", QStringLiteral("Не удалось сохранить ключи: "), *failure);
         _publish();
         co_return;
     }

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "domain/decimal/decimal.h"
+#include "domain/engine/engine_format.h"
 #include "domain/engine/limit_engine.h"
 
 namespace {
@@ -18,9 +22,13 @@ using kestrand::EnforcementAction;
 using kestrand::EngineDecision;
 using kestrand::EngineSnapshot;
 using kestrand::EntryViolationPolicy;
+using kestrand::Explanation;
+using kestrand::explanationOf;
+using kestrand::ExplanationPart;
 using kestrand::Instrument;
 using kestrand::LegIncrease;
 using kestrand::LimitEngine;
+using kestrand::messageOf;
 using kestrand::OpenOrder;
 using kestrand::OrderType;
 using kestrand::Position;
@@ -210,7 +218,7 @@ Snapshot btcEntry1000(EntryViolationPolicy policy = EntryViolationPolicy::shrink
     return s;
 }
 
-TEST(LimitEngineOrders, WorkedExamples) {
+std::vector<OrderCase> orderWorkedExamples() {
     std::vector<OrderCase> cases;
     cases.push_back(
         {"entry ceiling, shrink",
@@ -297,7 +305,11 @@ TEST(LimitEngineOrders, WorkedExamples) {
              .order(limitOrder("o1", "BTCUSDT", "Buy", "0.05", "30000")),
          "amend o1 to 0.033333333333333333: Ордер BTCUSDT на 1 500.00 $ больше лимита входа "
          "1 000.00 $ — уменьшаю ордер до 1 000.00 $ (0.03333333 BTC вместо 0.05 BTC)\n"});
-    expectDecisions(cases);
+    return cases;
+}
+
+TEST(LimitEngineOrders, WorkedExamples) {
+    expectDecisions(orderWorkedExamples());
 }
 
 TEST(LimitEngineOrders, ToleranceBoundIsNotABreach) {
@@ -516,7 +528,7 @@ TEST(LimitEngineOrders, OrdersWithoutUsableDataAreLeftAlone) {
 
 // ---------------------------------------------------------------- position checks
 
-TEST(LimitEnginePositions, WorkedExamples) {
+std::vector<OrderCase> positionWorkedExamples() {
     std::vector<OrderCase> cases;
     cases.push_back({"over the position ceiling",
                      Snapshot()
@@ -609,7 +621,133 @@ TEST(LimitEnginePositions, WorkedExamples) {
              .position(position("BTCUSDT", PositionSide::long_, "0.5", "30000")),
          "reduce BTCUSDT#0 Buy 0.166666666666666666: Позиция BTCUSDT 15 000.00 $ больше лимита "
          "объёма 10 000.00 $ — сокращаю на 5 000.00 $ (0.16666667 BTC)\n"});
-    expectDecisions(cases);
+    return cases;
+}
+
+TEST(LimitEnginePositions, WorkedExamples) {
+    expectDecisions(positionWorkedExamples());
+}
+
+// The engine's sentence rebuilt from its clauses with the engine's own number formatting:
+// every clause id and argument must carry exactly what the sentence says.
+std::string sentenceFromClauses(const Explanation& explanation) {
+    const auto arg = [](const ExplanationPart& part, const char* name) -> std::string {
+        const std::string* value = part.arg(name);
+        EXPECT_NE(value, nullptr) << part.id << " lacks " << name;
+        return value != nullptr ? *value : std::string("?");
+    };
+    const auto money = [&](const ExplanationPart& part, const char* name) {
+        return kestrand::formatMoney(Decimal::fromString(arg(part, name)));
+    };
+    const auto qty = [&](const ExplanationPart& part, const char* name) {
+        return arg(part, name) + " " + arg(part, "asset");
+    };
+    const std::map<std::string, std::function<std::string(const ExplanationPart&)>> templates = {
+        {"orderOverEntry",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit");
+         }},
+        {"orderRaisesPosition",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " поднимет позицию до " + money(p, "resulting") + " при лимите объёма " +
+                    money(p, "limit");
+         }},
+        {"orderOpensPosition",
+         [&](const ExplanationPart& p) {
+             return "Ордер " + arg(p, "symbol") + " на " + money(p, "value") +
+                    " откроет позицию сверх лимита объёма " + money(p, "limit");
+         }},
+        {"positionOverLimit",
+         [&](const ExplanationPart& p) {
+             return "Позиция " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита объёма " + money(p, "limit");
+         }},
+        {"positionOverLimitEntryToo",
+         [&](const ExplanationPart& p) {
+             return "Позиция " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита объёма " + money(p, "limit") +
+                    " (вход тоже больше лимита входа " + money(p, "entryLimit") + ")";
+         }},
+        {"entryOverLimit",
+         [&](const ExplanationPart& p) {
+             return "Вход по " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit") +
+                    " — рыночный ордер перехватить не успели,";
+         }},
+        {"entryOverLimitPositionToo",
+         [&](const ExplanationPart& p) {
+             return "Вход по " + arg(p, "symbol") + " " + money(p, "value") +
+                    " больше лимита входа " + money(p, "limit") +
+                    " (позиция тоже больше лимита объёма " + money(p, "positionLimit") +
+                    ") — рыночный ордер перехватить не успели,";
+         }},
+        {"cancelBelowMinLot",
+         [&](const ExplanationPart& p) {
+             return "разрешённый размер меньше минимального лота " + qty(p, "minLot") +
+                    ", снимаю ордер (" + qty(p, "open") + ")";
+         }},
+        {"cancelOrder",
+         [&](const ExplanationPart& p) { return "снимаю ордер (" + qty(p, "open") + ")"; }},
+        {"cancelUnfilledRest",
+         [&](const ExplanationPart& p) {
+             return "уже исполнено " + qty(p, "filled") +
+                    ", уменьшить нельзя, снимаю неисполненный остаток (" + qty(p, "open") + ")";
+         }},
+        {"shrinkOrder",
+         [&](const ExplanationPart& p) {
+             return "уменьшаю ордер до " + money(p, "value") + " (" + qty(p, "newQty") +
+                    " вместо " + qty(p, "qty") + ")";
+         }},
+        {"closeWholePosition",
+         [&](const ExplanationPart& p) {
+             return "остаток был бы меньше минимального лота " + qty(p, "minLot") +
+                    ", закрываю позицию целиком на " + money(p, "value") + " (" + qty(p, "qty") +
+                    ")";
+         }},
+        {"reducePosition",
+         [&](const ExplanationPart& p) {
+             return "сокращаю на " + money(p, "value") + " (" + qty(p, "qty") + ")";
+         }},
+        {"reducePositionMinLot",
+         [&](const ExplanationPart& p) {
+             return "сокращаю на " + money(p, "value") + " (" + qty(p, "qty") +
+                    ", минимальный лот)";
+         }},
+    };
+    EXPECT_EQ(explanation.size(), 2U) << "what was found, then what was done";
+    std::string out;
+    for (const ExplanationPart& part : explanation) {
+        const auto it = templates.find(part.id);
+        if (it == templates.end()) {
+            ADD_FAILURE() << "unknown clause " << part.id;
+            continue;
+        }
+        // The entry clause ends on its own comma; the others are joined by a dash.
+        if (!out.empty()) {
+            out += out.back() == ',' ? " " : " — ";
+        }
+        out += it->second(part);
+    }
+    return out;
+}
+
+TEST(LimitEngineExplanations, EveryWorkedExampleCarriesItsSentenceAsClauses) {
+    std::vector<OrderCase> cases = orderWorkedExamples();
+    for (OrderCase& c : positionWorkedExamples()) {
+        cases.push_back(std::move(c));
+    }
+    std::set<std::string> ids;
+    for (const auto& c : cases) {
+        for (const EnforcementAction& action : decide(c.snapshot)) {
+            EXPECT_EQ(sentenceFromClauses(explanationOf(action)), messageOf(action)) << c.name;
+            for (const ExplanationPart& part : explanationOf(action)) {
+                ids.insert(part.id);
+            }
+        }
+    }
+    EXPECT_EQ(ids.size(), 14U) << "every clause shape of the engine is among the examples";
 }
 
 TEST(LimitEnginePositions, ToleranceBoundIsNotABreach) {

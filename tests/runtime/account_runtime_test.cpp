@@ -312,6 +312,9 @@ TEST_F(AccountRuntimeTest,
     ASSERT_EQ(view().events.size(), 1);
     EXPECT_EQ(view().events[0].kind, EnforcementKind::error);
     EXPECT_FALSE(view().events[0].success);
+    EXPECT_EQ(view().events[0].explanation,
+              (Explanation{{"connectFailed", {{"error", "API key is invalid (retCode 10003)"}}}}))
+        << "the error prefix as a clause, the reason as its argument";
 
     // Five more failures, then success on the seventh attempt.
     while (factoryCalls.size() < 6) {
@@ -596,7 +599,7 @@ TEST_F(AccountRuntimeTest, ConnectionStateChangesCarryTheClientsErrorAndConnecte
 
 TEST_F(AccountRuntimeTest, RestoredEventsGoBehindTheViewsOwnAndTheListKeeps200) {
     make();
-    runtime->_recordError(QStringLiteral("новое"));
+    runtime->_recordError("pollFailed", QString(), QStringLiteral("новое"));
     QList<EnforcementEvent> older;
     for (int i = 0; i < 250; ++i) {
         older.append(EnforcementEvent{clock.now(), id, "", EnforcementKind::orderShrunk,
@@ -607,7 +610,7 @@ TEST_F(AccountRuntimeTest, RestoredEventsGoBehindTheViewsOwnAndTheListKeeps200) 
     EXPECT_EQ(view().events[0].message, QStringLiteral("новое"));
     EXPECT_EQ(view().events[1].message, QStringLiteral("0"));
     EXPECT_EQ(view().events[199].message, QStringLiteral("198"));
-    runtime->_recordError(QStringLiteral("ещё"));
+    runtime->_recordError("pollFailed", QString(), QStringLiteral("ещё"));
     ASSERT_EQ(view().events.size(), 200);
     EXPECT_EQ(view().events[0].message, QStringLiteral("ещё"));
     EXPECT_EQ(view().lastError, QStringLiteral("ещё"));
@@ -682,6 +685,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         QString message;
         bool forcedPoll;
         bool orderCheck;
+        // The clause added to the engine's, if any, and its "reason".
+        const char* outcomeClause = nullptr;
+        const char* reason = nullptr;
     };
     const std::vector<Case> cases{
         {"cancel refused, order still open",
@@ -691,7 +697,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
          false,
          QStringLiteral("Отмена O1 — не удалось: rate limit (retCode 10006)"),
          false,
-         true},
+         true,
+         "outcomeFailed",
+         "rate limit (retCode 10006)"},
         {"cancel lost to a fill",
          CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
          {ActionOutcome::failed, QStringLiteral("order filled"), {}, true},
@@ -699,7 +707,8 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
          true,
          QStringLiteral("Отмена O1 — ордер уже исполнился, дальше работает лимит позиции"),
          true,
-         true},
+         true,
+         "outcomeFilledFirst"},
         {"amend lost to a fill",
          AmendOrderAction{"BTCUSDT", "Уменьшение O1", "O1", dec("1")},
          {ActionOutcome::failed, std::nullopt, {}, true},
@@ -707,7 +716,8 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
          true,
          QStringLiteral("Уменьшение O1 — ордер уже исполнился, дальше работает лимит позиции"),
          true,
-         true},
+         true,
+         "outcomeFilledFirst"},
         {"reduction answer lost",
          reduce("0.5", "Сокращение"),
          {ActionOutcome::unknown, QStringLiteral("тайм-аут"), {}, false},
@@ -715,7 +725,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
          true,
          QStringLiteral("Сокращение — связь потеряна, результат неизвестен, проверяю: тайм-аут"),
          true,
-         false},
+         false,
+         "outcomeUnknown",
+         "тайм-аут"},
         {"reduction refused without a reason",
          reduce("0.5", "Сокращение"),
          {ActionOutcome::failed, QStringLiteral("   "), {}, false},
@@ -723,7 +735,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
          false,
          QStringLiteral("Сокращение — не удалось: отказ биржи"),
          false,
-         false},
+         false,
+         "outcomeFailed",
+         "отказ биржи"},
         {"cancel done",
          CancelOrderAction{"BTCUSDT", "Отмена O1", "O1"},
          {ActionOutcome::done, std::nullopt, {}, false},
@@ -741,7 +755,9 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         views.clear();
         connect();
         script->outcomes.push_back(c.outcome);
-        const EnforcementAction action = c.action;
+        EnforcementAction action = c.action;
+        const ExplanationPart engineClause{"cancelOrder", {{"asset", "BTC"}, {"open", "5"}}};
+        std::visit([&](auto& a) { a.explanation = {engineClause}; }, action);
         engine.decide = [action](const AccountSnapshot&) {
             return std::vector<EnforcementAction>{action};
         };
@@ -756,6 +772,15 @@ TEST_F(AccountRuntimeTest, OutcomesBecomeJournalEventsWithTheirSuffixes) {
         EXPECT_EQ(e.success, c.success);
         EXPECT_EQ(e.message, c.message);
         EXPECT_EQ(e.symbol, QStringLiteral("BTCUSDT"));
+        // The engine's clauses travel with the event, followed by how the action ended.
+        Explanation expected{engineClause};
+        if (c.outcomeClause != nullptr) {
+            expected.push_back({c.outcomeClause, {}});
+            if (c.reason != nullptr) {
+                expected.back().args.emplace_back("reason", c.reason);
+            }
+        }
+        EXPECT_EQ(e.explanation, expected);
         EXPECT_FALSE(view().lastError) << "a refused action is not the account's error";
         EXPECT_EQ(script->fetchPositionsCalls - polls, c.forcedPoll ? 1 : 0);
         // The order check fetches the orders once; a forced poll fetches them once more.
@@ -1293,9 +1318,11 @@ TEST_F(AccountRuntimeTest, RepeatedIdenticalErrorsAreJournalledOnceUntilSomethin
     script->connectFailure.reset();
     clock.advance(60s);
     ASSERT_EQ(view().connection, ConnectionState::connected);
-    runtime->_recordError(QStringLiteral("Подключение не удалось: ключ истёк"));
-    runtime->_recordError(QStringLiteral("Опрос биржи: сбой"));
-    runtime->_recordError(QStringLiteral("Подключение не удалось: ключ истёк"));
+    runtime->_recordError("connectFailed", QStringLiteral("Подключение не удалось: "),
+                          QStringLiteral("ключ истёк"));
+    runtime->_recordError("pollFailed", QStringLiteral("Опрос биржи: "), QStringLiteral("сбой"));
+    runtime->_recordError("connectFailed", QStringLiteral("Подключение не удалось: "),
+                          QStringLiteral("ключ истёк"));
     ManualScheduler::drain();
     EXPECT_EQ(log.lines.size(), 4);
 }

@@ -103,6 +103,79 @@ TEST(DecodeEvent, ReadsBackWhatEncodeWrote) {
     EXPECT_EQ(decodeEvent(encodeEvent(e)), e);
 }
 
+EnforcementEvent withExplanation() {
+    auto e = event(QStringLiteral("acc_1"),
+                   QStringLiteral("Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — "
+                                  "снимаю ордер (0.05 BTC)"));
+    e.explanation = {
+        {"orderOverEntry", {{"symbol", "BTCUSDT"}, {"value", "1500.00"}, {"limit", "1000.00"}}},
+        {"cancelOrder", {{"asset", "BTC"}, {"open", "0.05"}}},
+        {"outcomeFailed", {{"reason", "ордер не найден \"x\""}}},
+    };
+    return e;
+}
+
+TEST(EncodeEvent, WritesTheExplanationAfterTheFixedMembersAndReadsItBack) {
+    const EnforcementEvent e = withExplanation();
+    const QString line = encodeEvent(e);
+    // The stored sentence and every member before it stay as older readers expect them.
+    EXPECT_TRUE(line.startsWith(QStringLiteral(R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)j"
+                                               R"j("kind":"orderCancelled","message":"Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер (0.05 BTC)","success":true,)j"
+                                               R"j("explanation":[{"id":"orderOverEntry","args":{"symbol":"BTCUSDT","value":"1500.00","limit":"1000.00"}},)j")))
+        << line.toStdString();
+    const auto back = decodeEvent(line);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, e) << "ids, argument names, their order and values survive";
+    // An event without clauses writes no member at all.
+    EXPECT_FALSE(encodeEvent(event("a")).contains(QStringLiteral("explanation")));
+}
+
+TEST(EncodeEvent, ClipsLongArgumentsLikeTheMessage) {
+    auto e = event("a");
+    e.explanation = {{"pollFailed", {{"error", std::string(700, 'x')}}}};
+    const auto back = decodeEvent(encodeEvent(e));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(QString::fromStdString(*back->explanation[0].arg("error")),
+              QString(500, u'x') + QChar(0x2026));
+}
+
+TEST(DecodeEvent, AMisshapenExplanationIsDroppedButTheLineIsKept) {
+    const QString head = QStringLiteral(
+        R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","message":"как было","explanation":)");
+    const char* shapes[] = {
+        R"("text")",
+        R"({"id":"cancelOrder"})",
+        R"([1])",
+        R"([{"args":{}}])",
+        R"([{"id":7}])",
+        R"([{"id":"cancelOrder","args":[]}])",
+        R"([{"id":"cancelOrder","args":{"open":0.05}}])",
+        R"([{"id":"cancelOrder","args":{"open":"0.05"}},"x"])",
+    };
+    for (const char* shape : shapes) {
+        const auto e = decodeEvent(head + QString::fromUtf8(shape) + u'}');
+        ASSERT_TRUE(e) << shape;
+        EXPECT_TRUE(e->explanation.empty()) << shape;
+        EXPECT_EQ(e->message, QStringLiteral("как было")) << shape;
+    }
+    // Unknown ids and arguments are kept as written: only the interface decides what it can say.
+    const auto unknown = decodeEvent(
+        head + QStringLiteral(R"([{"id":"somethingNew","args":{"k":"v"}},{"id":"cancelOrder"}]})"));
+    ASSERT_TRUE(unknown);
+    ASSERT_EQ(unknown->explanation.size(), 2U);
+    EXPECT_EQ(unknown->explanation[0].id, "somethingNew");
+    EXPECT_EQ(*unknown->explanation[0].arg("k"), "v");
+    EXPECT_TRUE(unknown->explanation[1].args.empty());
+}
+
+TEST(DecodeEvent, OlderLinesHaveNoExplanation) {
+    const auto e = decodeEvent(QStringLiteral(R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"a","symbol":"BTCUSDT",)j"
+                                              R"j("kind":"positionReduced","message":"Позиция BTCUSDT 15 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 5 010.00 $ (0.167 BTC)","success":true})j"));
+    ASSERT_TRUE(e);
+EXPECT_TRUE(e->explanation.empty());
+EXPECT_EQ(e->kind, EnforcementKind::positionReduced);
+}
+
 struct DecodeCase {
     const char* name;
     const char* line;

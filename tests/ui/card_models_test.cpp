@@ -155,8 +155,8 @@ TEST_F(CardModels, OrderRowsMarkOverLimitReduceOnlyMarketAndFilled) {
         return model.data(model.index(row), model.roleNames().key(name));
     };
     EXPECT_TRUE(role(0, "overLimit").toBool());
-    EXPECT_EQ(role(0, "overLimitTip").toString(), u"Over the entry limit · of 100.00 USDT"_qs);
-    EXPECT_EQ(role(0, "filledTip").toString(), u"filled 0.25"_qs);
+    EXPECT_EQ(role(0, "overLimitTip").toString(), u"Over the entry limit of 100.00 USDT"_qs);
+    EXPECT_EQ(role(0, "filledTip").toString(), u"Filled: 0.25"_qs);
     EXPECT_EQ(role(0, "badgeText").toString(), u"Long"_qs);
     // A reduce-only sell worth twice the ceiling is not over the limit.
     EXPECT_FALSE(role(1, "overLimit").toBool());
@@ -169,6 +169,16 @@ TEST_F(CardModels, OrderRowsMarkOverLimitReduceOnlyMarketAndFilled) {
     EXPECT_EQ(role(2, "priceText").toString(), u"market"_qs);
     EXPECT_EQ(role(2, "valueText").toString(), u"—"_qs);
     EXPECT_EQ(role(2, "filledTip").toString(), u""_qs);
+
+    // Each tooltip is one sentence of the language, its value where the language puts it.
+    setInterfaceLanguage(*languageByCode(QStringLiteral("tr")));
+    model.setAccount(a);
+    EXPECT_EQ(role(0, "overLimitTip").toString(),
+              u"100.00 USDT tutarındaki giriş limitinin üzerinde"_qs);
+    setInterfaceLanguage(*languageByCode(QStringLiteral("ja")));
+    model.setAccount(a);
+    EXPECT_EQ(role(0, "filledTip").toString(), u"約定済み：0.25"_qs);
+    setInterfaceLanguage(*languageByCode(QStringLiteral("en")));
 
     a.limits.enabled = false;  // switch off: nothing is over the limit
     model.setAccount(a);
@@ -213,6 +223,54 @@ TEST_F(CardModels, EventsShowTwentyRowsCountAllAndReadTheCatalogueForAccountChan
     EXPECT_EQ(model.rowCount(), 20);
     EXPECT_EQ(model.total(), 36);
     EXPECT_EQ(second.row(), 2);
+}
+
+TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStoredMessage) {
+    AccountCardModel card;
+    AccountView a = account();
+    const Timestamp t0(std::chrono::seconds(1'800'000'000));
+    const QString stored =
+        u"Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер (0.05 BTC)"_qs;
+    const Explanation clauses = {
+        {"orderOverEntry", {{"symbol", "BTCUSDT"}, {"value", "1500.00"}, {"limit", "1000.00"}}},
+        {"cancelOrder", {{"asset", "BTC"}, {"open", "0.05"}}},
+    };
+    a.events = {
+        EnforcementEvent{t0, a.id, u"BTCUSDT"_qs, EnforcementKind::orderCancelled, stored, true,
+                         clauses},
+        // An older journal line: no clauses.
+        EnforcementEvent{t0 - 1min, a.id, u"BTCUSDT"_qs, EnforcementKind::orderCancelled, stored,
+                         true},
+        // A clause this version cannot say.
+        EnforcementEvent{t0 - 2min, a.id, u"BTCUSDT"_qs, EnforcementKind::error, stored, false,
+                         {clauses[0], {"somethingNew", {}}}},
+        EnforcementEvent{t0 - 3min, a.id, QString(), EnforcementKind::error,
+                         u"Подключение не удалось: timeout"_qs, false,
+                         {{"connectFailed", {{"error", "timeout"}}}}},
+    };
+    card.setSelectedId(a.id);
+    card.setAccounts({a});
+    EventsModel& model = *card.events();
+    const auto message = [&](int row) {
+        return model.data(model.index(row), model.roleNames().key("message")).toString();
+    };
+    const QString amount1500 = u"1\u202F500.00\u00A0USDT"_qs;
+    const QString amount1000 = u"1\u202F000.00\u00A0USDT"_qs;
+    EXPECT_EQ(message(0), u"BTCUSDT order for "_qs + amount1500 + u" is over the entry limit of "_qs +
+                              amount1000 + u" — cancelling the order (0.05\u00A0BTC)"_qs);
+    EXPECT_EQ(message(1), stored);
+    EXPECT_EQ(message(2), stored);
+    EXPECT_EQ(message(3), u"Could not connect: timeout"_qs);
+
+    // Switching the language re-says the explained events and leaves the others alone.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    setInterfaceLanguage(*languageByCode(QStringLiteral("ja")));
+    settle();
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(message(0), u"BTCUSDT の "_qs + amount1500 + u" の注文がエントリー上限 "_qs + amount1000 +
+                              u" を超えています。注文を取り消します（0.05\u00A0BTC）"_qs);
+    EXPECT_EQ(message(1), stored);
+    EXPECT_EQ(message(3), u"接続できませんでした：timeout"_qs);
 }
 
 // The protection section's draft flows, over a card with recording commands.

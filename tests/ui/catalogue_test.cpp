@@ -209,7 +209,9 @@ TEST(Catalogue, ParametersAreFilledInEveryLanguage) {
         const std::string code = language.code.toStdString();
         EXPECT_EQ(l.localeName(), language.code);
         for (const QString& text : {l.cutBody(3, QStringLiteral("1 234.50")), l.statusProtectionPartial(2, 7),
-                                    l.accountRemoveTitle(QStringLiteral("Bybit 2")), l.limitOf(QStringLiteral("9 9")),
+                                    l.accountRemoveTitle(QStringLiteral("Bybit 2")), l.orderOverEntryLimit(QStringLiteral("9 9")),
+                                    l.usageOfLimit(QStringLiteral("P-1"), QStringLiteral("L-2")),
+                                    l.equityLine(QStringLiteral("E-3")), l.filledQty(QStringLiteral("Q-4")),
                                     l.basisHintNotional(QStringLiteral("L-1"), QStringLiteral("O-2")),
                                     l.updateUnsupportedBody(QStringLiteral("1.4.2")), l.staleFor(l.hoursMore())}) {
             EXPECT_FALSE(text.contains(u'%')) << code << ": " << text.toStdString();
@@ -223,6 +225,13 @@ TEST(Catalogue, ParametersAreFilledInEveryLanguage) {
         EXPECT_TRUE(basis.contains(u"L-1") && basis.contains(u"O-2")) << code;
         EXPECT_TRUE(l.accountRemoveTitle(QStringLiteral("Bybit 2")).contains(u"Bybit 2")) << code;
         EXPECT_TRUE(l.errorPrefix(QStringLiteral("E42")).contains(u"E42")) << code;
+        // Whole sentences: each parameter appears once, wherever the language puts it.
+        const QString usage = l.usageOfLimit(QStringLiteral("P-1"), QStringLiteral("L-2"));
+        EXPECT_EQ(usage.count(u"P-1"), 1) << code;
+        EXPECT_EQ(usage.count(u"L-2"), 1) << code;
+        EXPECT_EQ(l.orderOverEntryLimit(QStringLiteral("9 9")).count(u"9 9"), 1) << code;
+        EXPECT_EQ(l.equityLine(QStringLiteral("E-3")).count(u"E-3"), 1) << code;
+        EXPECT_EQ(l.filledQty(QStringLiteral("Q-4")).count(u"Q-4"), 1) << code;
         // A parameter that looks like a marker is inserted as it is.
         EXPECT_TRUE(l.accountRemoveTitle(QStringLiteral("%1 %n")).contains(u"%1 %n")) << code;
     }

@@ -130,6 +130,28 @@ TEST_F(English, SummaryAcrossAccounts) {
     }
 }
 
+TEST_F(English, TheLastErrorIsSaidThroughItsJournalledExplanation) {
+    AccountView a = account("a", ConnectionState::error, true, true, "100", nullptr,
+                            "Подключение не удалось: timeout");
+    EnforcementEvent journalled;
+    journalled.kind = EnforcementKind::error;
+    journalled.success = false;
+    journalled.message = *a.lastError;
+    journalled.explanation = {{"connectFailed", {{"error", "timeout"}}}};
+    EnforcementEvent other = journalled;
+    other.message = QStringLiteral("Опрос биржи: timeout");
+    other.explanation = {{"pollFailed", {{"error", "timeout"}}}};
+    a.events = {other, journalled};
+    EXPECT_EQ(protectionStatusOf(l(), a).text, QStringLiteral("Error: Could not connect: timeout"));
+    setInterfaceLanguage(*languageByCode(u"ja"));
+    EXPECT_EQ(accountErrorText(L::of(), a), QStringLiteral("接続できませんでした：timeout"));
+    // An error no event explains (the client's own text) is shown as it stands.
+    a.lastError = QStringLiteral("API key is invalid (retCode 10003)");
+    EXPECT_EQ(accountErrorText(L::of(), a), *a.lastError);
+    a.lastError.reset();
+    EXPECT_EQ(accountErrorText(L::of(), a), QString());
+}
+
 TEST_F(English, SummaryFollowsTheInterfaceLanguage) {
     const AccountView protecting =
         account("p", ConnectionState::connected, true, true, "100", nullptr);

@@ -79,6 +79,26 @@ TEST_F(Notices, HistoryIsQuietAndEachNewActionIsShown) {
     EXPECT_EQ(shown.last(), QStringLiteral("Main account: protection could not act | no answer"));
 }
 
+TEST_F(Notices, AnExplainedActionIsToldInTheInterfaceLanguage) {
+    setInterfaceLanguage(*languageByCode(u"de"));
+    AccountView a = protecting("a", "Main");
+    notices.update({withEvents(a, {})});
+    EnforcementEvent cut = event(EnforcementKind::positionReduced,
+                                 "Позиция ETHUSDT 2 000.00 $ больше лимита объёма 1 000.00 $ — "
+                                 "сокращаю на 1 000.00 $ (0.5 ETH)",
+                                 true, 1);
+    cut.explanation = {
+        {"positionOverLimit", {{"symbol", "ETHUSDT"}, {"value", "2000.00"}, {"limit", "1000.00"}}},
+        {"reducePosition", {{"asset", "ETH"}, {"value", "1000.00"}, {"qty", "0.5"}}}};
+    notices.update({withEvents(a, {cut})});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Position ETHUSDT mit 2\u202F000.00\u00A0USDT liegt über "
+                                                 "dem Positionslimit von 1\u202F000.00\u00A0USDT — die "
+                                                 "Position wird um 1\u202F000.00\u00A0USDT reduziert "
+                                                 "(0.5\u00A0ETH)")))
+        << shown[0].toStdString();
+}
+
 TEST_F(Notices, AtMostOnePerAccountPerTenSecondsTheRestSummarised) {
     AccountView a = protecting("a", "A");
     AccountView b = protecting("b", "B");

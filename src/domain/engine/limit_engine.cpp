@@ -247,6 +247,17 @@ void append(std::string& out, const Pieces&... pieces) {
     (put(out, pieces), ...);
 }
 
+// The arguments of an explanation clause, written from the same values as the sentence:
+// amounts with the sentence's rounding, quantities with its step decimals, both ungrouped.
+std::string moneyArg(const Decimal& value) {
+    return value.round(2).toFixed(2);
+}
+std::string qtyArg(const Decimal& quantity, const Decimal& step) {
+    std::string out;
+    detail::appendQty(out, quantity, step);
+    return out;
+}
+
 // A ceiling in force, the value above which it counts as breached, and its text.
 struct Ceiling {
     Decimal limit;
@@ -369,48 +380,75 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
 
         std::string text;
         text.reserve(kMessageCapacity);
+        Explanation explanation(2);
+        ExplanationPart& found = explanation[0];
+        ExplanationPart& done = explanation[1];
         append(text, "Ордер ", order.symbol, " на ", Money{entryValue});
+        found.args = {{"symbol", order.symbol}, {"value", moneyArg(entryValue)}};
         switch (cause) {
             case Cause::entry:
                 append(text, " больше лимита входа ", ceilingText(entryCeiling), " — ");
+                found.id = "orderOverEntry";
+                found.args.emplace_back("limit", moneyArg(entryCeiling->limit));
                 break;
             case Cause::raisesPosition:
                 append(text, " поднимет позицию до ", Money{*resulting}, " при лимите объёма ",
                        ceilingText(positionCeiling), " — ");
+                found.id = "orderRaisesPosition";
+                found.args.emplace_back("resulting", moneyArg(*resulting));
+                found.args.emplace_back("limit", moneyArg(positionCeiling->limit));
                 break;
             case Cause::opensPosition:
-                append(text, " откроет позицию сверх лимита объёма ", ceilingText(positionCeiling), " — ");
+                append(text, " откроет позицию сверх лимита объёма ", ceilingText(positionCeiling),
+                       " — ");
+                found.id = "orderOpensPosition";
+                found.args.emplace_back("limit", moneyArg(positionCeiling->limit));
                 break;
         }
         const std::string asset = baseAsset(order.symbol);
         const auto qty = [&](const Decimal& q) { return Qty{q, step, asset}; };
+        done.args = {{"asset", asset}};
         switch (outcome) {
             case Outcome::cancelBelowLot: {
                 const Decimal open = minus(order.qty, order.filled);
                 if (shrink) {
                     append(text, "разрешённый размер меньше минимального лота ", qty(minQty),
                            ", снимаю ордер (", qty(open), ")");
+                    done.id = "cancelBelowMinLot";
+                    done.args.emplace_back("minLot", qtyArg(minQty, step));
                 } else {
                     append(text, "снимаю ордер (", qty(open), ")");
+                    done.id = "cancelOrder";
                 }
-                actions.emplace_back(
-                    CancelOrderAction{order.symbol, std::move(text), order.orderId});
+                done.args.emplace_back("open", qtyArg(open, step));
+                actions.emplace_back(CancelOrderAction{order.symbol, std::move(text), order.orderId,
+                                                       std::move(explanation)});
                 break;
             }
-            case Outcome::cancelFilled:
+            case Outcome::cancelFilled: {
+                const Decimal open = minus(order.qty, order.filled);
                 append(text, "уже исполнено ", qty(order.filled),
-                       ", уменьшить нельзя, снимаю неисполненный остаток (",
-                       qty(minus(order.qty, order.filled)), ")");
-                actions.emplace_back(
-                    CancelOrderAction{order.symbol, std::move(text), order.orderId});
+                       ", уменьшить нельзя, снимаю неисполненный остаток (", qty(open), ")");
+                done.id = "cancelUnfilledRest";
+                done.args.emplace_back("filled", qtyArg(order.filled, step));
+                done.args.emplace_back("open", qtyArg(open, step));
+                actions.emplace_back(CancelOrderAction{order.symbol, std::move(text), order.orderId,
+                                                       std::move(explanation)});
                 break;
-            case Outcome::amend:
+            }
+            case Outcome::amend: {
                 // Valued is what the order still adds beyond the part that closes a position.
-                append(text, "уменьшаю ордер до ", Money{shrink ? allowedQty * *price : Decimal()},
-                       " (", qty(newQty), " вместо ", qty(order.qty), ")");
+                const Decimal kept = shrink ? allowedQty * *price : Decimal();
+                append(text, "уменьшаю ордер до ", Money{kept}, " (", qty(newQty), " вместо ",
+                       qty(order.qty), ")");
+                done.id = "shrinkOrder";
+                done.args.emplace_back("value", moneyArg(kept));
+                done.args.emplace_back("newQty", qtyArg(newQty, step));
+                done.args.emplace_back("qty", qtyArg(order.qty, step));
                 actions.emplace_back(AmendOrderAction{order.symbol, std::move(text), order.orderId,
-                                                      std::move(newQty)});
+                                                      std::move(newQty), std::move(explanation)});
                 break;
+            }
         }
     }
 }
@@ -494,33 +532,56 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
 
         std::string text;
         text.reserve(kMessageCapacity);
+        Explanation explanation(2);
+        ExplanationPart& found = explanation[0];
+        ExplanationPart& done = explanation[1];
         if (byEntry) {
             append(text, "Вход по ", position.symbol, " ", Money{entryValue},
                    " больше лимита входа ", ceilingText(entryCeiling));
+            found.id = "entryOverLimit";
+            found.args = {{"symbol", position.symbol},
+                          {"value", moneyArg(entryValue)},
+                          {"limit", moneyArg(entryCeiling->limit)}};
             if (cutByPosition) {
-                append(text, " (позиция тоже больше лимита объёма ", ceilingText(positionCeiling), ")");
+                append(text, " (позиция тоже больше лимита объёма ", ceilingText(positionCeiling),
+                       ")");
+                found.id = "entryOverLimitPositionToo";
+                found.args.emplace_back("positionLimit", moneyArg(positionCeiling->limit));
             }
             append(text, " — рыночный ордер перехватить не успели, ");
         } else {
             append(text, "Позиция ", position.symbol, " ", Money{notional},
                    " больше лимита объёма ", ceilingText(positionCeiling));
+            found.id = "positionOverLimit";
+            found.args = {{"symbol", position.symbol},
+                          {"value", moneyArg(notional)},
+                          {"limit", moneyArg(positionCeiling->limit)}};
             if (cutByEntry) {
                 append(text, " (вход тоже больше лимита входа ", ceilingText(entryCeiling), ")");
+                found.id = "positionOverLimitEntryToo";
+                found.args.emplace_back("entryLimit", moneyArg(entryCeiling->limit));
             }
             append(text, " — ");
         }
         const std::string asset = baseAsset(position.symbol);
+        done.args = {{"asset", asset}};
         if (wholePosition) {
             append(text, "остаток был бы меньше минимального лота ", Qty{minQty, step, asset},
                    ", закрываю позицию целиком на ", Money{cutValue}, " (", Qty{qty, step, asset},
                    ")");
+            done.id = "closeWholePosition";
+            done.args.emplace_back("minLot", qtyArg(minQty, step));
         } else {
             append(text, "сокращаю на ", Money{cutValue}, " (", Qty{qty, step, asset},
                    raisedToMinimum ? ", минимальный лот" : "", ")");
+            done.id = raisedToMinimum ? "reducePositionMinLot" : "reducePosition";
         }
-        actions.emplace_back(ReducePositionAction{
-            position.symbol, std::move(text), std::move(qty),
-            position.side == PositionSide::long_ ? "Buy" : "Sell", position.positionIdx});
+        done.args.emplace_back("value", moneyArg(cutValue));
+        done.args.emplace_back("qty", qtyArg(qty, step));
+        actions.emplace_back(
+            ReducePositionAction{position.symbol, std::move(text), std::move(qty),
+                                 position.side == PositionSide::long_ ? "Buy" : "Sell",
+                                 position.positionIdx, std::move(explanation)});
     }
 }
 

@@ -6,16 +6,19 @@
 
 #include "domain/decimal/decimal.h"
 #include "domain/models/enums.h"
+#include "domain/models/explanation.h"
 
 namespace kestrand {
 
-// The three things the engine can decide to do. Each carries the contract and the
-// engine's Russian explanation with the amounts in it.
+// The three things the engine can decide to do. Each carries the contract, the engine's
+// Russian explanation with the amounts in it, and the same sentence as clauses for the
+// interface to say in its own language.
 
 struct CancelOrderAction {
     std::string symbol;
     std::string message;
     std::string orderId;
+    Explanation explanation;
     friend bool operator==(const CancelOrderAction&, const CancelOrderAction&) = default;
 };
 
@@ -25,6 +28,7 @@ struct AmendOrderAction {
     std::string message;
     std::string orderId;
     Decimal newQty;
+    Explanation explanation;
     friend bool operator==(const AmendOrderAction&, const AmendOrderAction&) = default;
 };
 
@@ -37,6 +41,7 @@ struct ReducePositionAction {
     Decimal qty;
     std::string side;
     int positionIdx = 0;
+    Explanation explanation;
     friend bool operator==(const ReducePositionAction&, const ReducePositionAction&) = default;
 };
 
@@ -44,6 +49,7 @@ using EnforcementAction = std::variant<CancelOrderAction, AmendOrderAction, Redu
 
 const std::string& symbolOf(const EnforcementAction& action);
 const std::string& messageOf(const EnforcementAction& action);
+const Explanation& explanationOf(const EnforcementAction& action);
 // The journal kind of a carried-out action.
 EnforcementKind journalKindOf(const EnforcementAction& action);
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "domain/models/enums.h"
+#include "domain/models/explanation.h"
 #include "domain/models/timestamp.h"
 
 namespace kestrand {
@@ -17,6 +18,9 @@ struct EnforcementEvent {
     EnforcementKind kind = EnforcementKind::error;
     QString message;
     bool success = true;
+    // `message` as clauses with their amounts, for the interface's language; empty for
+    // events written without one (older journal lines, texts the program has no clause for).
+    Explanation explanation;
 
     friend bool operator==(const EnforcementEvent&, const EnforcementEvent&) = default;
 };

@@ -34,6 +34,50 @@ bool optionalString(const Json& object, const char* name, std::optional<QString>
     return true;
 }
 
+Json encodeExplanation(const Explanation& explanation, int limit) {
+    Json parts = Json::array();
+    for (const ExplanationPart& part : explanation) {
+        Json args = Json::object();
+        for (const auto& [name, value] : part.args) {
+            args[name] = clipMessage(QString::fromStdString(value), limit).toStdString();
+        }
+        parts.push_back(Json{{"id", part.id}, {"args", std::move(args)}});
+    }
+    return parts;
+}
+
+// Clauses of a line; a member not shaped as written leaves the event without them, so the
+// stored message is shown.
+Explanation decodeExplanation(const Json& member) {
+    if (!member.is_array()) {
+        return {};
+    }
+    Explanation explanation;
+    for (const Json& part : member) {
+        if (!part.is_object()) {
+            return {};
+        }
+        const auto id = part.find("id");
+        if (id == part.end() || !id->is_string()) {
+            return {};
+        }
+        ExplanationPart decoded{id->get<std::string>(), {}};
+        if (const auto args = part.find("args"); args != part.end()) {
+            if (!args->is_object()) {
+                return {};
+            }
+            for (const auto& [name, value] : args->items()) {
+                if (!value.is_string()) {
+                    return {};
+                }
+                decoded.args.emplace_back(name, value.get<std::string>());
+            }
+        }
+        explanation.push_back(std::move(decoded));
+    }
+    return explanation;
+}
+
 }  // namespace
 
 QString encodeEvent(const EnforcementEvent& event, int messageLength) {
@@ -44,6 +88,9 @@ QString encodeEvent(const EnforcementEvent& event, int messageLength) {
     line["kind"] = std::string(nameOf(event.kind));
     line["message"] = clipMessage(event.message, messageLength).toStdString();
     line["success"] = event.success;
+    if (!event.explanation.empty()) {
+        line["explanation"] = encodeExplanation(event.explanation, messageLength);
+    }
     return QString::fromStdString(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -52,7 +99,8 @@ std::optional<EnforcementEvent> decodeEvent(const QString& line) {
     if (bytes.isEmpty()) {
         return std::nullopt;
     }
-    const Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    const Json parsed =
+        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         return std::nullopt;
     }
@@ -73,6 +121,10 @@ std::optional<EnforcementEvent> decodeEvent(const QString& line) {
     if (!when || !accountId) {
         return std::nullopt;
     }
+    Explanation explanation;
+    if (const auto it = parsed.find("explanation"); it != parsed.end()) {
+        explanation = decodeExplanation(*it);
+    }
     const std::optional<EnforcementKind> knownKind =
         kind ? enforcementKindByName(kind->toStdString()) : std::optional<EnforcementKind>();
     return EnforcementEvent{
@@ -82,10 +134,12 @@ std::optional<EnforcementEvent> decodeEvent(const QString& line) {
         .kind = knownKind.value_or(EnforcementKind::error),
         .message = message.value_or(QString()),
         .success = success,
+        .explanation = std::move(explanation),
     };
 }
 
-EventJournal::EventJournal(AppendOnlyLog& log, EventJournalConfig config) : _log(log), _config(config) {}
+EventJournal::EventJournal(AppendOnlyLog& log, EventJournalConfig config)
+    : _log(log), _config(config) {}
 
 QCoro::Task<void> EventJournal::append(EnforcementEvent event) {
     try {

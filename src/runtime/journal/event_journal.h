@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QCoroTask>
 
 #include "domain/ports/append_only_log.h"
 #include "domain/ports/enforcement_event.h"
@@ -22,12 +22,15 @@ struct EventJournalConfig {
 };
 
 // One journal line: compact JSON with "at" (UTC ISO-8601), "accountId", "symbol", "kind",
-// "message" (clipped to `messageLength` code units plus "…") and "success", in that order.
-QString encodeEvent(const EnforcementEvent& event, int messageLength = EventJournalConfig{}.messageLength);
+// "message" (clipped to `messageLength` code units plus "…") and "success", in that order,
+// then "explanation" when the event has clauses: [{"id": ..., "args": {name: text}}, ...].
+QString encodeEvent(const EnforcementEvent& event,
+                    int messageLength = EventJournalConfig{}.messageLength);
 
 // The event of one journal line, or nothing when the line is blank, not a JSON object,
 // has a member of the wrong type, no "accountId" or an "at" that is not a date-time.
-// An unknown "kind" reads as `error`; a missing "success" as true.
+// An unknown "kind" reads as `error`; a missing "success" as true. An "explanation" that is
+// not shaped as written is dropped, not the line: the stored message still shows.
 std::optional<EnforcementEvent> decodeEvent(const QString& line);
 
 // Every account's enforcement events in one log shared by all runtimes. Nothing here

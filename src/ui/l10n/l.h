@@ -54,6 +54,8 @@ public:
     QString noAccountsHint() const;
     // "Equity"
     QString equity() const;
+    // "Equity: {amount}"
+    QString equityLine(const QString& amount) const;
     // "USDT"
     QString usdt() const;
     // "DEMO"
@@ -212,22 +214,89 @@ public:
     QString sideLong() const;
     // "Short"
     QString sideShort() const;
-    // "of limit"
-    QString ofLimit() const;
-    // "Over the entry limit"
-    QString orderOverLimit() const;
-    // "of {amount}"
-    QString limitOf(const QString& amount) const;
+    // "{percent} of limit {limit}"
+    QString usageOfLimit(const QString& percent, const QString& limit) const;
+    // "Over the entry limit of {limit}"
+    QString orderOverEntryLimit(const QString& limit) const;
+    // "Filled: {qty}"
+    QString filledQty(const QString& qty) const;
     // "reduce-only"
     QString reduceOnly() const;
     // "protection never touches these orders, they only reduce risk"
     QString reduceOnlyHint() const;
-    // "filled"
-    QString orderFilled() const;
     // "market"
     QString orderMarket() const;
     // "API keys now point to a different account — earlier history was cleared"
     QString eventAccountChanged() const;
+    // "{symbol} order for {value} is over the entry limit of {limit}"
+    QString explainOrderOverEntry(const QString& symbol, const QString& value,
+                                  const QString& limit) const;
+    // "{symbol} order for {value} would raise the position to {resulting}, over the position limit
+    // of {limit}"
+    QString explainOrderRaisesPosition(const QString& symbol, const QString& value,
+                                       const QString& resulting, const QString& limit) const;
+    // "{symbol} order for {value} would open a position over the position limit of {limit}"
+    QString explainOrderOpensPosition(const QString& symbol, const QString& value,
+                                      const QString& limit) const;
+    // "{symbol} position of {value} is over the position limit of {limit}"
+    QString explainPositionOverLimit(const QString& symbol, const QString& value,
+                                     const QString& limit) const;
+    // "{symbol} position of {value} is over the position limit of {limit} (the entry is also over
+    // the entry limit of {entryLimit})"
+    QString explainPositionOverLimitEntryToo(const QString& symbol, const QString& value,
+                                             const QString& limit, const QString& entryLimit) const;
+    // "{symbol} entry of {value} is over the entry limit of {limit}; the market order filled before
+    // it could be intercepted"
+    QString explainEntryOverLimit(const QString& symbol, const QString& value,
+                                  const QString& limit) const;
+    // "{symbol} entry of {value} is over the entry limit of {limit} (the position is also over the
+    // position limit of {positionLimit}); the market order filled before it could be intercepted"
+    QString explainEntryOverLimitPositionToo(const QString& symbol, const QString& value,
+                                             const QString& limit,
+                                             const QString& positionLimit) const;
+    // "the allowed size is below the minimum lot of {minLot}, cancelling the order ({open})"
+    QString explainCancelBelowMinLot(const QString& minLot, const QString& open) const;
+    // "cancelling the order ({open})"
+    QString explainCancelOrder(const QString& open) const;
+    // "{filled} already filled and cannot be reduced, cancelling the unfilled rest ({open})"
+    QString explainCancelUnfilledRest(const QString& filled, const QString& open) const;
+    // "shrinking the order to {value} ({newQty} instead of {qty})"
+    QString explainShrinkOrder(const QString& value, const QString& newQty,
+                               const QString& qty) const;
+    // "the rest would be below the minimum lot of {minLot}, closing the whole position for {value}
+    // ({qty})"
+    QString explainCloseWholePosition(const QString& minLot, const QString& value,
+                                      const QString& qty) const;
+    // "reducing the position by {value} ({qty})"
+    QString explainReducePosition(const QString& value, const QString& qty) const;
+    // "reducing the position by {value} ({qty}, the minimum lot)"
+    QString explainReducePositionMinLot(const QString& value, const QString& qty) const;
+    // "failed: {reason}"
+    QString explainOutcomeFailed(const QString& reason) const;
+    // "connection lost, the result is unknown, checking: {reason}"
+    QString explainOutcomeUnknown(const QString& reason) const;
+    // "the order had already filled; the position limit takes over"
+    QString explainOutcomeFilledFirst() const;
+    // "work stopped, the result was not checked"
+    QString explainOutcomeStopped() const;
+    // "Could not connect: {error}"
+    QString explainConnectFailed(const QString& error) const;
+    // "Position updates failed: {error}"
+    QString explainPositionStreamFailed(const QString& error) const;
+    // "Order updates failed: {error}"
+    QString explainOrderStreamFailed(const QString& error) const;
+    // "Connection status updates failed: {error}"
+    QString explainStatusStreamFailed(const QString& error) const;
+    // "Exchange poll failed: {error}"
+    QString explainPollFailed(const QString& error) const;
+    // "Limit check failed: {error}"
+    QString explainEngineFailed(const QString& error) const;
+    // "{symbol}: the action failed: {error}"
+    QString explainActionFailed(const QString& symbol, const QString& error) const;
+    // "Could not save the keys: {error}"
+    QString explainSaveKeysFailed(const QString& error) const;
+    // "{first} — {next}"
+    QString explainJoin(const QString& first, const QString& next) const;
 
     // Status bar and update notice
     // "No accounts"
@@ -507,6 +576,7 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"noAccounts", 0, false},
     {"noAccountsHint", 0, false},
     {"equity", 0, false},
+    {"equityLine", 1, false},
     {"usdt", 0, false},
     {"badgeDemo", 0, false},
     {"badgeReal", 0, false},
@@ -580,14 +650,40 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"colPnl", 0, false},
     {"sideLong", 0, false},
     {"sideShort", 0, false},
-    {"ofLimit", 0, false},
-    {"orderOverLimit", 0, false},
-    {"limitOf", 1, false},
+    {"usageOfLimit", 2, false},
+    {"orderOverEntryLimit", 1, false},
+    {"filledQty", 1, false},
     {"reduceOnly", 0, false},
     {"reduceOnlyHint", 0, false},
-    {"orderFilled", 0, false},
     {"orderMarket", 0, false},
     {"eventAccountChanged", 0, false},
+    {"explainOrderOverEntry", 3, false},
+    {"explainOrderRaisesPosition", 4, false},
+    {"explainOrderOpensPosition", 3, false},
+    {"explainPositionOverLimit", 3, false},
+    {"explainPositionOverLimitEntryToo", 4, false},
+    {"explainEntryOverLimit", 3, false},
+    {"explainEntryOverLimitPositionToo", 4, false},
+    {"explainCancelBelowMinLot", 2, false},
+    {"explainCancelOrder", 1, false},
+    {"explainCancelUnfilledRest", 2, false},
+    {"explainShrinkOrder", 3, false},
+    {"explainCloseWholePosition", 3, false},
+    {"explainReducePosition", 2, false},
+    {"explainReducePositionMinLot", 2, false},
+    {"explainOutcomeFailed", 1, false},
+    {"explainOutcomeUnknown", 1, false},
+    {"explainOutcomeFilledFirst", 0, false},
+    {"explainOutcomeStopped", 0, false},
+    {"explainConnectFailed", 1, false},
+    {"explainPositionStreamFailed", 1, false},
+    {"explainOrderStreamFailed", 1, false},
+    {"explainStatusStreamFailed", 1, false},
+    {"explainPollFailed", 1, false},
+    {"explainEngineFailed", 1, false},
+    {"explainActionFailed", 2, false},
+    {"explainSaveKeysFailed", 1, false},
+    {"explainJoin", 2, false},
     {"statusNoAccounts", 0, false},
     {"statusProtectionFailed", 0, false},
     {"statusProtectionPartial", 2, false},

@@ -85,9 +85,15 @@ QString L::noAccountsHint() const {
 }
 
 QString L::equity() const {
-    //: Followed by a colon and an amount in USDT.
+    //: Label above the equity amount in the sidebar.
     //% "Equity"
     return text(QT_TRID_NOOP("equity"));
+}
+
+QString L::equityLine(const QString& amount) const {
+    //: Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.
+    //% "Equity: %1"
+    return text(QT_TRID_NOOP("equityLine")).arg(amount);
 }
 
 QString L::usdt() const {
@@ -471,21 +477,22 @@ QString L::sideShort() const {
     return text(QT_TRID_NOOP("sideShort"));
 }
 
-QString L::ofLimit() const {
-    //: Composed as: 45.7% + ofLimit + 1 000.00 USDT.
-    //% "of limit"
-    return text(QT_TRID_NOOP("ofLimit"));
+QString L::usageOfLimit(const QString& percent, const QString& limit) const {
+    //: How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.
+    //% "%1 of limit %2"
+    return text(QT_TRID_NOOP("usageOfLimit")).arg(percent, limit);
 }
 
-QString L::orderOverLimit() const {
-    //% "Over the entry limit"
-    return text(QT_TRID_NOOP("orderOverLimit"));
+QString L::orderOverEntryLimit(const QString& limit) const {
+    //: Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.
+    //% "Over the entry limit of %1"
+    return text(QT_TRID_NOOP("orderOverEntryLimit")).arg(limit);
 }
 
-QString L::limitOf(const QString& amount) const {
-    //: Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.
-    //% "of %1"
-    return text(QT_TRID_NOOP("limitOf")).arg(amount);
+QString L::filledQty(const QString& qty) const {
+    //: Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.
+    //% "Filled: %1"
+    return text(QT_TRID_NOOP("filledQty")).arg(qty);
 }
 
 QString L::reduceOnly() const {
@@ -500,12 +507,6 @@ QString L::reduceOnlyHint() const {
     return text(QT_TRID_NOOP("reduceOnlyHint"));
 }
 
-QString L::orderFilled() const {
-    //: Followed by the filled quantity.
-    //% "filled"
-    return text(QT_TRID_NOOP("orderFilled"));
-}
-
 QString L::orderMarket() const {
     //% "market"
     return text(QT_TRID_NOOP("orderMarket"));
@@ -514,6 +515,168 @@ QString L::orderMarket() const {
 QString L::eventAccountChanged() const {
     //% "API keys now point to a different account — earlier history was cleared"
     return text(QT_TRID_NOOP("eventAccountChanged"));
+}
+
+QString L::explainOrderOverEntry(const QString& symbol, const QString& value, const QString& limit) const {
+    //: What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.
+    //% "%1 order for %2 is over the entry limit of %3"
+    return text(QT_TRID_NOOP("explainOrderOverEntry")).arg(symbol, value, limit);
+}
+
+QString L::explainOrderRaisesPosition(const QString& symbol, const QString& value, const QString& resulting, const QString& limit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.
+    //% "%1 order for %2 would raise the position to %3, over the position limit of %4"
+    return text(QT_TRID_NOOP("explainOrderRaisesPosition")).arg(symbol, value, resulting, limit);
+}
+
+QString L::explainOrderOpensPosition(const QString& symbol, const QString& value, const QString& limit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.
+    //% "%1 order for %2 would open a position over the position limit of %3"
+    return text(QT_TRID_NOOP("explainOrderOpensPosition")).arg(symbol, value, limit);
+}
+
+QString L::explainPositionOverLimit(const QString& symbol, const QString& value, const QString& limit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.
+    //% "%1 position of %2 is over the position limit of %3"
+    return text(QT_TRID_NOOP("explainPositionOverLimit")).arg(symbol, value, limit);
+}
+
+QString L::explainPositionOverLimitEntryToo(const QString& symbol, const QString& value, const QString& limit, const QString& entryLimit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.
+    //% "%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)"
+    return text(QT_TRID_NOOP("explainPositionOverLimitEntryToo")).arg(symbol, value, limit, entryLimit);
+}
+
+QString L::explainEntryOverLimit(const QString& symbol, const QString& value, const QString& limit) const {
+    //: What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.
+    //% "%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted"
+    return text(QT_TRID_NOOP("explainEntryOverLimit")).arg(symbol, value, limit);
+}
+
+QString L::explainEntryOverLimitPositionToo(const QString& symbol, const QString& value, const QString& limit, const QString& positionLimit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.
+    //% "%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted"
+    return text(QT_TRID_NOOP("explainEntryOverLimitPositionToo")).arg(symbol, value, limit, positionLimit);
+}
+
+QString L::explainCancelBelowMinLot(const QString& minLot, const QString& open) const {
+    //: What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.
+    //% "the allowed size is below the minimum lot of %1, cancelling the order (%2)"
+    return text(QT_TRID_NOOP("explainCancelBelowMinLot")).arg(minLot, open);
+}
+
+QString L::explainCancelOrder(const QString& open) const {
+    //: What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.
+    //% "cancelling the order (%1)"
+    return text(QT_TRID_NOOP("explainCancelOrder")).arg(open);
+}
+
+QString L::explainCancelUnfilledRest(const QString& filled, const QString& open) const {
+    //: What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.
+    //% "%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)"
+    return text(QT_TRID_NOOP("explainCancelUnfilledRest")).arg(filled, open);
+}
+
+QString L::explainShrinkOrder(const QString& value, const QString& newQty, const QString& qty) const {
+    //: What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.
+    //% "shrinking the order to %1 (%2 instead of %3)"
+    return text(QT_TRID_NOOP("explainShrinkOrder")).arg(value, newQty, qty);
+}
+
+QString L::explainCloseWholePosition(const QString& minLot, const QString& value, const QString& qty) const {
+    //: What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.
+    //% "the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)"
+    return text(QT_TRID_NOOP("explainCloseWholePosition")).arg(minLot, value, qty);
+}
+
+QString L::explainReducePosition(const QString& value, const QString& qty) const {
+    //: What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.
+    //% "reducing the position by %1 (%2)"
+    return text(QT_TRID_NOOP("explainReducePosition")).arg(value, qty);
+}
+
+QString L::explainReducePositionMinLot(const QString& value, const QString& qty) const {
+    //: As explainReducePosition, when the cut was raised to the contract's minimum lot. Parameters: %1 = value, %2 = qty.
+    //% "reducing the position by %1 (%2, the minimum lot)"
+    return text(QT_TRID_NOOP("explainReducePositionMinLot")).arg(value, qty);
+}
+
+QString L::explainOutcomeFailed(const QString& reason) const {
+    //: How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.
+    //% "failed: %1"
+    return text(QT_TRID_NOOP("explainOutcomeFailed")).arg(reason);
+}
+
+QString L::explainOutcomeUnknown(const QString& reason) const {
+    //: How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.
+    //% "connection lost, the result is unknown, checking: %1"
+    return text(QT_TRID_NOOP("explainOutcomeUnknown")).arg(reason);
+}
+
+QString L::explainOutcomeFilledFirst() const {
+    //: How the action ended: the order filled before it could be changed.
+    //% "the order had already filled; the position limit takes over"
+    return text(QT_TRID_NOOP("explainOutcomeFilledFirst"));
+}
+
+QString L::explainOutcomeStopped() const {
+    //: How the action ended: the account was stopped while the exchange had the request.
+    //% "work stopped, the result was not checked"
+    return text(QT_TRID_NOOP("explainOutcomeStopped"));
+}
+
+QString L::explainConnectFailed(const QString& error) const {
+    //: A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.
+    //% "Could not connect: %1"
+    return text(QT_TRID_NOOP("explainConnectFailed")).arg(error);
+}
+
+QString L::explainPositionStreamFailed(const QString& error) const {
+    //: A runtime error. The error text may be in another language. Parameters: %1 = error.
+    //% "Position updates failed: %1"
+    return text(QT_TRID_NOOP("explainPositionStreamFailed")).arg(error);
+}
+
+QString L::explainOrderStreamFailed(const QString& error) const {
+    //: A runtime error. The error text may be in another language. Parameters: %1 = error.
+    //% "Order updates failed: %1"
+    return text(QT_TRID_NOOP("explainOrderStreamFailed")).arg(error);
+}
+
+QString L::explainStatusStreamFailed(const QString& error) const {
+    //: A runtime error. The error text may be in another language. Parameters: %1 = error.
+    //% "Connection status updates failed: %1"
+    return text(QT_TRID_NOOP("explainStatusStreamFailed")).arg(error);
+}
+
+QString L::explainPollFailed(const QString& error) const {
+    //: A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.
+    //% "Exchange poll failed: %1"
+    return text(QT_TRID_NOOP("explainPollFailed")).arg(error);
+}
+
+QString L::explainEngineFailed(const QString& error) const {
+    //: A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.
+    //% "Limit check failed: %1"
+    return text(QT_TRID_NOOP("explainEngineFailed")).arg(error);
+}
+
+QString L::explainActionFailed(const QString& symbol, const QString& error) const {
+    //: A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.
+    //% "%1: the action failed: %2"
+    return text(QT_TRID_NOOP("explainActionFailed")).arg(symbol, error);
+}
+
+QString L::explainSaveKeysFailed(const QString& error) const {
+    //: A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.
+    //% "Could not save the keys: %1"
+    return text(QT_TRID_NOOP("explainSaveKeysFailed")).arg(error);
+}
+
+QString L::explainJoin(const QString& first, const QString& next) const {
+    //: Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.
+    //% "%1 — %2"
+    return text(QT_TRID_NOOP("explainJoin")).arg(first, next);
 }
 
 QString L::statusNoAccounts() const {

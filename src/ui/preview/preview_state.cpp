@@ -41,14 +41,16 @@ OpenOrder order(const char* id, const char* symbol, const char* side, const char
     return o;
 }
 
+// `message` and `explanation` as the engine and the runtime write them.
 EnforcementEvent event(int minutesAgo, const char* symbol, EnforcementKind kind, bool success,
-                       const char* message) {
+                       const char* message, Explanation explanation = {}) {
     return EnforcementEvent{PreviewState::previewNow() - std::chrono::minutes(minutesAgo),
                             QStringLiteral("card"),
                             QString::fromLatin1(symbol),
                             kind,
                             QString::fromUtf8(message),
-                            success};
+                            success,
+                            std::move(explanation)};
 }
 
 }  // namespace
@@ -284,31 +286,88 @@ AccountView PreviewState::cardAccount(const QString& scenario) {
     };
     view.events = {
         event(2, "XRPUSDT", EnforcementKind::positionReduced, true,
-              "Позиция XRPUSDT сокращена на 83 (180.40 USDT): стоимость 1 180.40 USDT выше лимита "
-              "1 000.00 USDT"),
-        event(7, "BTCUSDT", EnforcementKind::orderShrunk, true,
-              "Ордер BTCUSDT уменьшен с 0.01 до 0.0038: вход 642.51 USDT выше лимита 250.00 USDT"),
-        event(9, "ETHUSDT", EnforcementKind::orderCancelled, true,
-              "Ордер ETHUSDT отменён: вход 775.00 USDT выше лимита 250.00 USDT"),
+              "Позиция XRPUSDT 1 180.40 $ больше лимита объёма 1 000.00 $ — сокращаю на 180.40 $ "
+              "(83 XRP)",
+              {{"positionOverLimit",
+                {{"symbol", "XRPUSDT"}, {"value", "1180.40"}, {"limit", "1000.00"}}},
+               {"reducePosition", {{"asset", "XRP"}, {"value", "180.40"}, {"qty", "83"}}}}),
+        event(
+            7, "BTCUSDT", EnforcementKind::orderShrunk, true,
+            "Ордер BTCUSDT на 642.51 $ больше лимита входа 250.00 $ — уменьшаю ордер до 192.75 $ "
+            "(0.003 BTC вместо 0.01 BTC)",
+            {{"orderOverEntry", {{"symbol", "BTCUSDT"}, {"value", "642.51"}, {"limit", "250.00"}}},
+             {"shrinkOrder",
+              {{"asset", "BTC"}, {"value", "192.75"}, {"newQty", "0.003"}, {"qty", "0.01"}}}}),
+        event(
+            9, "ETHUSDT", EnforcementKind::orderCancelled, true,
+            "Ордер ETHUSDT на 775.00 $ больше лимита входа 250.00 $ — снимаю ордер (0.25 ETH)",
+            {{"orderOverEntry", {{"symbol", "ETHUSDT"}, {"value", "775.00"}, {"limit", "250.00"}}},
+             {"cancelOrder", {{"asset", "ETH"}, {"open", "0.25"}}}}),
         event(15, "SOLUSDT", EnforcementKind::positionReduced, false,
-              "Не удалось сократить позицию SOLUSDT: insufficient balance"),
+              "Вход по SOLUSDT 1 502.00 $ больше лимита входа 1 000.00 $ — рыночный ордер "
+              "перехватить не успели, сокращаю на 502.00 $ (3.34 SOL) — не удалось: insufficient "
+              "balance",
+              {{"entryOverLimit",
+                {{"symbol", "SOLUSDT"}, {"value", "1502.00"}, {"limit", "1000.00"}}},
+               {"reducePosition", {{"asset", "SOL"}, {"value", "502.00"}, {"qty", "3.34"}}},
+               {"outcomeFailed", {{"reason", "insufficient balance"}}}}),
         event(21, "BTCUSDT", EnforcementKind::orderShrunk, false,
-              "Не удалось уменьшить ордер BTCUSDT: order not exists or too late to replace"),
-        event(26, "ETHUSDT", EnforcementKind::orderCancelled, false,
-              "Не удалось отменить ордер ETHUSDT: timeout"),
-        event(33, "DOGEUSDT", EnforcementKind::limitHitNoAction, true,
-              "Лимит превышен, но действие невозможно: объём меньше минимального шага"),
-        event(41, "BTCUSDT", EnforcementKind::outcomeUnknown, false,
-              "Результат отмены ордера BTCUSDT неизвестен: ответ биржи потерян"),
-        event(55, "XRPUSDT", EnforcementKind::entryFilledFirst, true,
-              "Вход XRPUSDT исполнился раньше, чем его удалось перехватить"),
+              "Ордер BTCUSDT на 1 285.01 $ поднимет позицию до 10 640.20 $ при лимите объёма "
+              "10 000.00 $ — уменьшаю ордер до 642.50 $ (0.01 BTC вместо 0.02 BTC) — не удалось: "
+              "order not exists or too late to replace",
+              {{"orderRaisesPosition",
+                {{"symbol", "BTCUSDT"},
+                 {"value", "1285.01"},
+                 {"resulting", "10640.20"},
+                 {"limit", "10000.00"}}},
+               {"shrinkOrder",
+                {{"asset", "BTC"}, {"value", "642.50"}, {"newQty", "0.01"}, {"qty", "0.02"}}},
+               {"outcomeFailed", {{"reason", "order not exists or too late to replace"}}}}),
+        event(
+            26, "ETHUSDT", EnforcementKind::orderCancelled, false,
+            "Ордер ETHUSDT на 3 100.00 $ больше лимита входа 250.00 $ — уже исполнено 0.4 ETH, "
+            "уменьшить нельзя, снимаю неисполненный остаток (0.6 ETH) — не удалось: timeout",
+            {{"orderOverEntry", {{"symbol", "ETHUSDT"}, {"value", "3100.00"}, {"limit", "250.00"}}},
+             {"cancelUnfilledRest", {{"asset", "ETH"}, {"filled", "0.4"}, {"open", "0.6"}}},
+             {"outcomeFailed", {{"reason", "timeout"}}}}),
+        event(
+            33, "DOGEUSDT", EnforcementKind::limitHitNoAction, true,
+            "Позиция DOGEUSDT 1 040.00 $ больше лимита объёма 1 000.00 $ (вход тоже больше лимита "
+            "входа 250.00 $) — сокращаю на 250.00 $ (1000 DOGE, минимальный лот)",
+            {{"positionOverLimitEntryToo",
+              {{"symbol", "DOGEUSDT"},
+               {"value", "1040.00"},
+               {"limit", "1000.00"},
+               {"entryLimit", "250.00"}}},
+             {"reducePositionMinLot", {{"asset", "DOGE"}, {"value", "250.00"}, {"qty", "1000"}}}}),
+        event(
+            41, "BTCUSDT", EnforcementKind::outcomeUnknown, false,
+            "Ордер BTCUSDT на 642.51 $ больше лимита входа 250.00 $ — снимаю ордер (0.01 BTC) — "
+            "связь потеряна, результат неизвестен, проверяю: timeout",
+            {{"orderOverEntry", {{"symbol", "BTCUSDT"}, {"value", "642.51"}, {"limit", "250.00"}}},
+             {"cancelOrder", {{"asset", "BTC"}, {"open", "0.01"}}},
+             {"outcomeUnknown", {{"reason", "timeout"}}}}),
+        event(
+            55, "XRPUSDT", EnforcementKind::entryFilledFirst, true,
+            "Ордер XRPUSDT на 590.00 $ больше лимита входа 250.00 $ — снимаю ордер (1000 XRP) — "
+            "ордер уже исполнился, дальше работает лимит позиции",
+            {{"orderOverEntry", {{"symbol", "XRPUSDT"}, {"value", "590.00"}, {"limit", "250.00"}}},
+             {"cancelOrder", {{"asset", "XRP"}, {"open", "1000"}}},
+             {"outcomeFilledFirst", {}}}),
         event(70, "", EnforcementKind::accountChanged, true,
-              "API keys now point to a different exchange account"),
-        event(95, "", EnforcementKind::error, false, "Ошибка соединения: сеть недоступна"),
+              "API keys now point to a different account — previous history, P&L and snapshots "
+              "were cleared"),
+        event(95, "", EnforcementKind::error, false, "Подключение не удалось: network unreachable",
+              {{"connectFailed", {{"error", "network unreachable"}}}}),
     };
     if (scenario == u"stale_error") {
         view.connection = ConnectionState::error;
-        view.lastError = QStringLiteral("Ошибка соединения: биржа не ответила за 10 секунд");
+        // As the runtime does it: the error is journalled and shown as the account's error.
+        view.events.prepend(
+            event(2, "", EnforcementKind::error, false,
+                  "Подключение не удалось: request timed out after 10 s",
+                  {{"connectFailed", {{"error", "request timed out after 10 s"}}}}));
+        view.lastError = view.events.front().message;
         view.lastSyncAt = previewNow() - std::chrono::seconds(95);
     }
     return view;

@@ -6,6 +6,7 @@
 #include "support/detached.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/l.h"
+#include "ui/state/account_status.h"
 #include "ui/state/card_rules.h"
 
 namespace kestrand::ui {
@@ -138,7 +139,7 @@ QString AccountCardModel::errorText() const {
     if (!_account || !showErrorNote()) {
         return {};
     }
-    return _account->lastError.value_or(QString());
+    return accountErrorText(L::of(), *_account);
 }
 
 void AccountCardModel::retry() {

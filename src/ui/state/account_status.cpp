@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "ui/l10n/explanation_text.h"
 #include "ui/l10n/l.h"
 
 namespace kestrand::ui {
@@ -34,11 +35,23 @@ QString statusName(ProtectionStatus status) {
     return QStringLiteral("idle");
 }
 
+QString accountErrorText(const L& l, const AccountView& account) {
+    if (!account.lastError) {
+        return {};
+    }
+    for (const EnforcementEvent& event : account.events) {
+        if (event.kind == EnforcementKind::error && event.message == *account.lastError) {
+            return explanationText(l, event.explanation).value_or(*account.lastError);
+        }
+    }
+    return *account.lastError;
+}
+
 ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account) {
     const bool hasError = account.lastError && !account.lastError->isEmpty();
     if (account.connection == ConnectionState::error || hasError) {
         return {SemanticColor::danger, ProtectionStatus::error,
-                hasError ? l.errorPrefix(*account.lastError) : l.protError()};
+                hasError ? l.errorPrefix(accountErrorText(l, account)) : l.protError()};
     }
     if (account.isProtecting()) {
         return {SemanticColor::ok, ProtectionStatus::protecting, l.protProtecting()};

@@ -35,6 +35,11 @@ struct ProtectionStatusInfo {
 // the reason (no keys; with the switch on: no limits, connecting, disconnected; switch off).
 ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account);
 
+// The account's `lastError` (empty when none) in the interface language: the runtime
+// journals each error it shows, so the newest error event with the same text lends its
+// explanation; an error without one is shown as it stands.
+QString accountErrorText(const L& l, const AccountView& account);
+
 struct ProtectionSummary {
     SemanticColor color = SemanticColor::muted;
     bool filledShield = false;

@@ -83,7 +83,7 @@ AccountsModel::Row AccountsModel::rowOf(const AccountView& account) {
     row.compactTooltip = row.label;
     if (account.equity) {
         row.equityText = formatMoney(*account.equity) + u' ' + l.usdt();
-        row.compactTooltip += u'\n' + l.equity() + QStringLiteral(": ") + row.equityText;
+        row.compactTooltip += u'\n' + l.equityLine(row.equityText);
     }
     if (account.streak) {
         const StreakBanner& streak = *account.streak;

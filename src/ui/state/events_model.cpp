@@ -1,6 +1,7 @@
 #include "ui/state/events_model.h"
 
 #include "ui/format/formatters.h"
+#include "ui/l10n/explanation_text.h"
 #include "ui/l10n/l.h"
 #include "ui/state/card_rules.h"
 
@@ -63,8 +64,11 @@ void EventsModel::setAccount(const AccountView& account) {
         row.dateTimeText = formatDateTime(event.at);
         row.timeText = formatTime(event.at);
         row.symbol = event.symbol;
-        row.message = event.kind == EnforcementKind::accountChanged ? L::of().eventAccountChanged()
-                                                                    : event.message;
+        // The stored sentence is the program's fixed Russian; its clauses, where the event
+        // has them, say the same in the interface language.
+        row.message = event.kind == EnforcementKind::accountChanged
+                          ? L::of().eventAccountChanged()
+                          : explanationText(L::of(), event.explanation).value_or(event.message);
         next.push_back(std::move(row));
     }
     if (replaceRows(std::move(next))) {

@@ -22,7 +22,8 @@ struct EventRow {
 // `total` counts all the view carries.
 //
 // Roles: key, icon, tone, dateTimeText, timeText, symbol, message. An account-changed event
-// reads the catalogue's text; every other event its own stored message.
+// reads the catalogue's text; every other event its explanation in the interface language,
+// or its stored message when it has no explanation the catalogue can say.
 class EventsModel : public KeyedListModel<EventRow> {
     Q_OBJECT
     QML_ELEMENT

@@ -78,8 +78,7 @@ void OrdersModel::setAccount(const AccountView& account) {
         row.overLimit = isOverEntryLimit(order, value, account.limits);
         if (const std::optional<Decimal>& ceiling = account.limits.maxEntryValue;
             row.overLimit && ceiling) {
-            row.overLimitTip = l.orderOverLimit() + QStringLiteral(" · ") +
-                               l.limitOf(formatMoney(*ceiling) + u' ' + l.usdt());
+            row.overLimitTip = l.orderOverEntryLimit(formatMoney(*ceiling) + u' ' + l.usdt());
         }
         row.reduceOnly = order.reduceOnly;
         if (row.reduceOnly) {
@@ -87,7 +86,7 @@ void OrdersModel::setAccount(const AccountView& account) {
         }
         row.sizeText = formatQty(order.qty);
         if (order.filled.isPositive()) {
-            row.filledTip = l.orderFilled() + u' ' + formatQty(order.filled);
+            row.filledTip = l.filledQty(formatQty(order.filled));
         }
         row.priceText = priceLabel(order);
         row.valueText = value.isPositive() ? formatMoney(value) : QStringLiteral("\u2014");

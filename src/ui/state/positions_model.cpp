@@ -117,8 +117,8 @@ void PositionsModel::setAccount(const AccountView& account) {
             row.hasUsage = true;
             row.usage = value.toDouble() / ceiling.toDouble();
             row.usageFill = usageFill(row.usage);
-            row.usageText = formatPercent(row.usage) + u' ' + l.ofLimit() + u' ' +
-                            formatMoney(ceiling) + u' ' + l.usdt();
+            row.usageText =
+                l.usageOfLimit(formatPercent(row.usage), formatMoney(ceiling) + u' ' + l.usdt());
             row.usageTone = usageTone(row.usage, QStringLiteral("muted"));
             row.nearLimit = row.usage >= 0.9;
         }

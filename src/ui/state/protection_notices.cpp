@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/format/formatters.h"
+#include "ui/l10n/explanation_text.h"
 #include "ui/l10n/l.h"
 #include "ui/state/account_status.h"
 
@@ -94,10 +95,12 @@ void ProtectionNotices::_newEvents(const QString& id, Account& state, const Acco
         const EnforcementEvent& event = account.events[i];
         const bool failed = (isAction(event.kind) && !event.success) ||
                             event.kind == EnforcementKind::outcomeUnknown;
+        // The event's own sentence in the interface language where it has one.
+        const QString body = explanationText(l, event.explanation).value_or(event.message);
         if (failed) {
-            _show(id, {l.noticeFailedTitle(state.label), event.message});
+            _show(id, {l.noticeFailedTitle(state.label), body});
         } else if (isAction(event.kind)) {
-            _show(id, {l.noticeActedTitle(state.label), event.message});
+            _show(id, {l.noticeActedTitle(state.label), body});
         }
     }
 }

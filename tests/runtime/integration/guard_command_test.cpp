@@ -166,7 +166,12 @@ TEST_F(GuardCommand, EnforcesPrintsEachJournalLineAndStopsCleanlyOnSignals) {
             keys.push_back(k);
         }
         EXPECT_EQ(keys, (std::vector<std::string>{"at", "accountId", "symbol", "kind", "message",
-                                                  "success"}));
+                                                  "success", "explanation"}));
+        // The sentence as clauses: what the engine found, then what it did.
+        ASSERT_EQ(event["explanation"].size(), 2U);
+        EXPECT_EQ(event["explanation"][0]["id"], "positionOverLimit");
+        EXPECT_EQ(event["explanation"][0]["args"]["symbol"], "BTCUSDT");
+        EXPECT_EQ(event["explanation"][1]["id"], "reducePosition");
         EXPECT_EQ(event["accountId"], "cli");
         EXPECT_EQ(event["symbol"], "BTCUSDT");
         EXPECT_EQ(event["kind"], "positionReduced");

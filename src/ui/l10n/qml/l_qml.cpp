@@ -74,6 +74,9 @@ QString LQml::noAccountsHint() const {
 QString LQml::equity() const {
     return L::of().equity();
 }
+QString LQml::equityLine(const QString& amount) const {
+    return L::of().equityLine(amount);
+}
 QString LQml::usdt() const {
     return L::of().usdt();
 }
@@ -293,14 +296,14 @@ QString LQml::sideLong() const {
 QString LQml::sideShort() const {
     return L::of().sideShort();
 }
-QString LQml::ofLimit() const {
-    return L::of().ofLimit();
+QString LQml::usageOfLimit(const QString& percent, const QString& limit) const {
+    return L::of().usageOfLimit(percent, limit);
 }
-QString LQml::orderOverLimit() const {
-    return L::of().orderOverLimit();
+QString LQml::orderOverEntryLimit(const QString& limit) const {
+    return L::of().orderOverEntryLimit(limit);
 }
-QString LQml::limitOf(const QString& amount) const {
-    return L::of().limitOf(amount);
+QString LQml::filledQty(const QString& qty) const {
+    return L::of().filledQty(qty);
 }
 QString LQml::reduceOnly() const {
     return L::of().reduceOnly();
@@ -308,14 +311,103 @@ QString LQml::reduceOnly() const {
 QString LQml::reduceOnlyHint() const {
     return L::of().reduceOnlyHint();
 }
-QString LQml::orderFilled() const {
-    return L::of().orderFilled();
-}
 QString LQml::orderMarket() const {
     return L::of().orderMarket();
 }
 QString LQml::eventAccountChanged() const {
     return L::of().eventAccountChanged();
+}
+QString LQml::explainOrderOverEntry(const QString& symbol, const QString& value,
+                                    const QString& limit) const {
+    return L::of().explainOrderOverEntry(symbol, value, limit);
+}
+QString LQml::explainOrderRaisesPosition(const QString& symbol, const QString& value,
+                                         const QString& resulting, const QString& limit) const {
+    return L::of().explainOrderRaisesPosition(symbol, value, resulting, limit);
+}
+QString LQml::explainOrderOpensPosition(const QString& symbol, const QString& value,
+                                        const QString& limit) const {
+    return L::of().explainOrderOpensPosition(symbol, value, limit);
+}
+QString LQml::explainPositionOverLimit(const QString& symbol, const QString& value,
+                                       const QString& limit) const {
+    return L::of().explainPositionOverLimit(symbol, value, limit);
+}
+QString LQml::explainPositionOverLimitEntryToo(const QString& symbol, const QString& value,
+                                               const QString& limit,
+                                               const QString& entryLimit) const {
+    return L::of().explainPositionOverLimitEntryToo(symbol, value, limit, entryLimit);
+}
+QString LQml::explainEntryOverLimit(const QString& symbol, const QString& value,
+                                    const QString& limit) const {
+    return L::of().explainEntryOverLimit(symbol, value, limit);
+}
+QString LQml::explainEntryOverLimitPositionToo(const QString& symbol, const QString& value,
+                                               const QString& limit,
+                                               const QString& positionLimit) const {
+    return L::of().explainEntryOverLimitPositionToo(symbol, value, limit, positionLimit);
+}
+QString LQml::explainCancelBelowMinLot(const QString& minLot, const QString& open) const {
+    return L::of().explainCancelBelowMinLot(minLot, open);
+}
+QString LQml::explainCancelOrder(const QString& open) const {
+    return L::of().explainCancelOrder(open);
+}
+QString LQml::explainCancelUnfilledRest(const QString& filled, const QString& open) const {
+    return L::of().explainCancelUnfilledRest(filled, open);
+}
+QString LQml::explainShrinkOrder(const QString& value, const QString& newQty,
+                                 const QString& qty) const {
+    return L::of().explainShrinkOrder(value, newQty, qty);
+}
+QString LQml::explainCloseWholePosition(const QString& minLot, const QString& value,
+                                        const QString& qty) const {
+    return L::of().explainCloseWholePosition(minLot, value, qty);
+}
+QString LQml::explainReducePosition(const QString& value, const QString& qty) const {
+    return L::of().explainReducePosition(value, qty);
+}
+QString LQml::explainReducePositionMinLot(const QString& value, const QString& qty) const {
+    return L::of().explainReducePositionMinLot(value, qty);
+}
+QString LQml::explainOutcomeFailed(const QString& reason) const {
+    return L::of().explainOutcomeFailed(reason);
+}
+QString LQml::explainOutcomeUnknown(const QString& reason) const {
+    return L::of().explainOutcomeUnknown(reason);
+}
+QString LQml::explainOutcomeFilledFirst() const {
+    return L::of().explainOutcomeFilledFirst();
+}
+QString LQml::explainOutcomeStopped() const {
+    return L::of().explainOutcomeStopped();
+}
+QString LQml::explainConnectFailed(const QString& error) const {
+    return L::of().explainConnectFailed(error);
+}
+QString LQml::explainPositionStreamFailed(const QString& error) const {
+    return L::of().explainPositionStreamFailed(error);
+}
+QString LQml::explainOrderStreamFailed(const QString& error) const {
+    return L::of().explainOrderStreamFailed(error);
+}
+QString LQml::explainStatusStreamFailed(const QString& error) const {
+    return L::of().explainStatusStreamFailed(error);
+}
+QString LQml::explainPollFailed(const QString& error) const {
+    return L::of().explainPollFailed(error);
+}
+QString LQml::explainEngineFailed(const QString& error) const {
+    return L::of().explainEngineFailed(error);
+}
+QString LQml::explainActionFailed(const QString& symbol, const QString& error) const {
+    return L::of().explainActionFailed(symbol, error);
+}
+QString LQml::explainSaveKeysFailed(const QString& error) const {
+    return L::of().explainSaveKeysFailed(error);
+}
+QString LQml::explainJoin(const QString& first, const QString& next) const {
+    return L::of().explainJoin(first, next);
 }
 QString LQml::statusNoAccounts() const {
     return L::of().statusNoAccounts();

@@ -94,13 +94,13 @@ class LQml : public QObject {
     Q_PROPERTY(QString colPnl READ colPnl NOTIFY languageChanged)
     Q_PROPERTY(QString sideLong READ sideLong NOTIFY languageChanged)
     Q_PROPERTY(QString sideShort READ sideShort NOTIFY languageChanged)
-    Q_PROPERTY(QString ofLimit READ ofLimit NOTIFY languageChanged)
-    Q_PROPERTY(QString orderOverLimit READ orderOverLimit NOTIFY languageChanged)
     Q_PROPERTY(QString reduceOnly READ reduceOnly NOTIFY languageChanged)
     Q_PROPERTY(QString reduceOnlyHint READ reduceOnlyHint NOTIFY languageChanged)
-    Q_PROPERTY(QString orderFilled READ orderFilled NOTIFY languageChanged)
     Q_PROPERTY(QString orderMarket READ orderMarket NOTIFY languageChanged)
     Q_PROPERTY(QString eventAccountChanged READ eventAccountChanged NOTIFY languageChanged)
+    Q_PROPERTY(
+        QString explainOutcomeFilledFirst READ explainOutcomeFilledFirst NOTIFY languageChanged)
+    Q_PROPERTY(QString explainOutcomeStopped READ explainOutcomeStopped NOTIFY languageChanged)
     Q_PROPERTY(QString statusNoAccounts READ statusNoAccounts NOTIFY languageChanged)
     Q_PROPERTY(QString statusProtectionFailed READ statusProtectionFailed NOTIFY languageChanged)
     Q_PROPERTY(QString statusProtectionOn READ statusProtectionOn NOTIFY languageChanged)
@@ -193,6 +193,7 @@ public:
     QString noAccounts() const;
     QString noAccountsHint() const;
     QString equity() const;
+    Q_INVOKABLE QString equityLine(const QString& amount) const;
     QString usdt() const;
     QString badgeDemo() const;
     QString badgeReal() const;
@@ -272,14 +273,52 @@ public:
     QString colPnl() const;
     QString sideLong() const;
     QString sideShort() const;
-    QString ofLimit() const;
-    QString orderOverLimit() const;
-    Q_INVOKABLE QString limitOf(const QString& amount) const;
+    Q_INVOKABLE QString usageOfLimit(const QString& percent, const QString& limit) const;
+    Q_INVOKABLE QString orderOverEntryLimit(const QString& limit) const;
+    Q_INVOKABLE QString filledQty(const QString& qty) const;
     QString reduceOnly() const;
     QString reduceOnlyHint() const;
-    QString orderFilled() const;
     QString orderMarket() const;
     QString eventAccountChanged() const;
+    Q_INVOKABLE QString explainOrderOverEntry(const QString& symbol, const QString& value,
+                                              const QString& limit) const;
+    Q_INVOKABLE QString explainOrderRaisesPosition(const QString& symbol, const QString& value,
+                                                   const QString& resulting,
+                                                   const QString& limit) const;
+    Q_INVOKABLE QString explainOrderOpensPosition(const QString& symbol, const QString& value,
+                                                  const QString& limit) const;
+    Q_INVOKABLE QString explainPositionOverLimit(const QString& symbol, const QString& value,
+                                                 const QString& limit) const;
+    Q_INVOKABLE QString explainPositionOverLimitEntryToo(const QString& symbol,
+                                                         const QString& value, const QString& limit,
+                                                         const QString& entryLimit) const;
+    Q_INVOKABLE QString explainEntryOverLimit(const QString& symbol, const QString& value,
+                                              const QString& limit) const;
+    Q_INVOKABLE QString explainEntryOverLimitPositionToo(const QString& symbol,
+                                                         const QString& value, const QString& limit,
+                                                         const QString& positionLimit) const;
+    Q_INVOKABLE QString explainCancelBelowMinLot(const QString& minLot, const QString& open) const;
+    Q_INVOKABLE QString explainCancelOrder(const QString& open) const;
+    Q_INVOKABLE QString explainCancelUnfilledRest(const QString& filled, const QString& open) const;
+    Q_INVOKABLE QString explainShrinkOrder(const QString& value, const QString& newQty,
+                                           const QString& qty) const;
+    Q_INVOKABLE QString explainCloseWholePosition(const QString& minLot, const QString& value,
+                                                  const QString& qty) const;
+    Q_INVOKABLE QString explainReducePosition(const QString& value, const QString& qty) const;
+    Q_INVOKABLE QString explainReducePositionMinLot(const QString& value, const QString& qty) const;
+    Q_INVOKABLE QString explainOutcomeFailed(const QString& reason) const;
+    Q_INVOKABLE QString explainOutcomeUnknown(const QString& reason) const;
+    QString explainOutcomeFilledFirst() const;
+    QString explainOutcomeStopped() const;
+    Q_INVOKABLE QString explainConnectFailed(const QString& error) const;
+    Q_INVOKABLE QString explainPositionStreamFailed(const QString& error) const;
+    Q_INVOKABLE QString explainOrderStreamFailed(const QString& error) const;
+    Q_INVOKABLE QString explainStatusStreamFailed(const QString& error) const;
+    Q_INVOKABLE QString explainPollFailed(const QString& error) const;
+    Q_INVOKABLE QString explainEngineFailed(const QString& error) const;
+    Q_INVOKABLE QString explainActionFailed(const QString& symbol, const QString& error) const;
+    Q_INVOKABLE QString explainSaveKeysFailed(const QString& error) const;
+    Q_INVOKABLE QString explainJoin(const QString& first, const QString& next) const;
 
     // Status bar and update notice
     QString statusNoAccounts() const;

@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>इक्विटी</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>इक्विटी: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -162,7 +167,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>डेटा पुराना है — आख़िरी अपडेट %1 पहले</translation>
+        <translation>आख़िरी अपडेट %1 पहले — डेटा पुराना है</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -281,11 +286,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>लागू नहीं</translation>
+        <translation>अभी लागू नहीं हुआ</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>बदलाव लागू नहीं हुए हैं</translation>
+        <translation>बदलाव अभी लागू नहीं हुए हैं</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -297,7 +302,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>छोड़ें</translation>
+        <translation>बदलाव रद्द करें</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -396,19 +401,20 @@
         <source>Short</source>
         <translation>शॉर्ट</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>/ सीमा</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>%2 की सीमा का %1</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>एंट्री सीमा से ऊपर</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>%1 की एंट्री सीमा से ऊपर</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>सीमा %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>निष्पादित: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -420,11 +426,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>सुरक्षा इन ऑर्डरों को कभी नहीं छूती, ये केवल जोखिम घटाते हैं</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>भरा गया</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>मार्केट</translation>
@@ -432,6 +433,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API कुंजियाँ अब किसी दूसरे खाते की ओर इशारा करती हैं — पुराना इतिहास मिटा दिया गया</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 का %2 का ऑर्डर %3 की एंट्री सीमा से ज़्यादा है</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>%1 का %2 का ऑर्डर पोज़िशन को %3 तक ले जाएगा, जो %4 की पोज़िशन सीमा से ज़्यादा है</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 का %2 का ऑर्डर %3 की पोज़िशन सीमा से बड़ी पोज़िशन खोलेगा</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 की %2 की पोज़िशन %3 की पोज़िशन सीमा से ज़्यादा है</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>%1 की %2 की पोज़िशन %3 की पोज़िशन सीमा से ज़्यादा है (एंट्री भी %4 की एंट्री सीमा से ज़्यादा है)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 में %2 की एंट्री %3 की एंट्री सीमा से ज़्यादा है; मार्केट ऑर्डर रोके जाने से पहले ही निष्पादित हो गया</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>%1 में %2 की एंट्री %3 की एंट्री सीमा से ज़्यादा है (पोज़िशन भी %4 की पोज़िशन सीमा से ज़्यादा है); मार्केट ऑर्डर रोके जाने से पहले ही निष्पादित हो गया</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>अनुमत आकार %1 के न्यूनतम लॉट से कम है, ऑर्डर रद्द किया जा रहा है (%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>ऑर्डर रद्द किया जा रहा है (%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>%1 पहले ही निष्पादित हो चुका है और घटाया नहीं जा सकता, बाक़ी अनिष्पादित हिस्सा रद्द किया जा रहा है (%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>ऑर्डर घटाकर %1 किया जा रहा है (%3 की जगह %2)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>बचा हिस्सा %1 के न्यूनतम लॉट से कम रह जाता, इसलिए पूरी पोज़िशन %2 पर बंद की जा रही है (%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>पोज़िशन %1 घटाई जा रही है (%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>पोज़िशन %1 घटाई जा रही है (%2, न्यूनतम लॉट)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>विफल: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>कनेक्शन टूट गया, नतीजा अज्ञात है, जाँच जारी है: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>ऑर्डर पहले ही निष्पादित हो चुका था; अब पोज़िशन सीमा काम करेगी</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>काम रोक दिया गया, नतीजा जाँचा नहीं गया</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>कनेक्ट नहीं हो सका: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>पोज़िशन अपडेट विफल: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>ऑर्डर अपडेट विफल: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>कनेक्शन स्थिति अपडेट विफल: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>एक्सचेंज से जानकारी नहीं मिल सकी: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>सीमा जाँच विफल: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: कार्रवाई विफल: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>कुंजियाँ सहेजी नहीं जा सकीं: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>

@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>Patrimonio</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>Patrimonio: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -162,7 +167,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>Dati non aggiornati — nessun aggiornamento da %1</translation>
+        <translation>Nessun aggiornamento da %1 — dati non aggiornati</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -281,11 +286,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>Non applicato</translation>
+        <translation>Non ancora applicato</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>Le modifiche non sono applicate</translation>
+        <translation>Modifiche non ancora applicate</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -297,7 +302,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Scarta</translation>
+        <translation>Scarta le modifiche</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -396,19 +401,20 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>del limite</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>%1 del limite di %2</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>Oltre il limite d’ingresso</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>Oltre il limite d’ingresso di %1</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>su %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>Eseguito: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -420,11 +426,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>la protezione non tocca mai questi ordini, riducono solo il rischio</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>eseguito</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>mercato</translation>
@@ -432,6 +433,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Le chiavi API ora puntano a un altro account — la cronologia precedente è stata cancellata</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>L’ordine %1 da %2 supera il limite d’ingresso di %3</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>L’ordine %1 da %2 porterebbe la posizione a %3, oltre il limite di posizione di %4</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>L’ordine %1 da %2 aprirebbe una posizione oltre il limite di posizione di %3</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>La posizione %1 da %2 supera il limite di posizione di %3</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>La posizione %1 da %2 supera il limite di posizione di %3 (anche l’ingresso supera il limite d’ingresso di %4)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>L’ingresso su %1 da %2 supera il limite d’ingresso di %3; l’ordine a mercato è stato eseguito prima di poterlo intercettare</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>L’ingresso su %1 da %2 supera il limite d’ingresso di %3 (anche la posizione supera il limite di posizione di %4); l’ordine a mercato è stato eseguito prima di poterlo intercettare</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>la dimensione consentita è inferiore al lotto minimo di %1, l’ordine viene annullato (%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>l’ordine viene annullato (%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>%1 già eseguito, non si può ridurre, il resto non eseguito viene annullato (%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>l’ordine viene ridotto a %1 (%2 invece di %3)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>il resto sarebbe inferiore al lotto minimo di %1, l’intera posizione viene chiusa per %2 (%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>la posizione viene ridotta di %1 (%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>la posizione viene ridotta di %1 (%2, lotto minimo)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>non riuscito: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>connessione persa, esito sconosciuto, verifica in corso: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>l’ordine era già stato eseguito; ora interviene il limite di posizione</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>lavoro interrotto, esito non verificato</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Connessione non riuscita: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Aggiornamenti delle posizioni non riusciti: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Aggiornamenti degli ordini non riusciti: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Aggiornamenti dello stato di connessione non riusciti: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Interrogazione dell’exchange non riuscita: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Controllo dei limiti non riuscito: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: azione non riuscita: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Impossibile salvare le chiavi: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>

@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>純資産</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>純資産：%1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,7 +164,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>データが古くなっています — 最終更新から %1</translation>
+        <translation>最終更新から %1 — データが古くなっています</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -191,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>API キー</translation>
+        <translation>API アクセス</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -276,11 +281,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>未適用</translation>
+        <translation>まだ適用されていません</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>変更は適用されていません</translation>
+        <translation>変更はまだ適用されていません</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -292,7 +297,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>破棄</translation>
+        <translation>変更を破棄</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -311,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>有効な注文も縮小またはキャンセルされます。</translation>
+        <translation>未約定の注文も縮小またはキャンセルされます。</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -340,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>有効な注文</translation>
+        <translation>未約定の注文</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>有効な注文はありません</translation>
+        <translation>未約定の注文はありません</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>
@@ -390,19 +395,20 @@
         <source>Short</source>
         <translation>ショート</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>/ 上限</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>上限 %2 の %1</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>エントリー上限を超えています</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>エントリー上限 %1 を超えています</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>上限 %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>約定済み：%1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -414,11 +420,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>保護はこれらの注文に一切触れません。リスクを減らすだけの注文です</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>約定済み</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>成行</translation>
@@ -426,6 +427,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API キーが別のアカウントを指すようになりました — 以前の履歴は消去されました</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 の %2 の注文がエントリー上限 %3 を超えています</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>%1 の %2 の注文でポジションが %3 になり、ポジション上限 %4 を超えます</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 の %2 の注文で、ポジション上限 %3 を超えるポジションが建ちます</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 のポジション %2 がポジション上限 %3 を超えています</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>%1 のポジション %2 がポジション上限 %3 を超えています（エントリーもエントリー上限 %4 を超えています）</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 のエントリー %2 がエントリー上限 %3 を超えています。成行注文は止める前に約定しました</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>%1 のエントリー %2 がエントリー上限 %3 を超えています（ポジションもポジション上限 %4 を超えています）。成行注文は止める前に約定しました</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>許容サイズが最小ロット %1 を下回るため、注文を取り消します（%2）</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>注文を取り消します（%1）</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>%1 は約定済みで減らせないため、未約定の残り（%2）を取り消します</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>注文を %1 に縮小します（%3 → %2）</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>残りが最小ロット %1 を下回るため、ポジション全体を %2 で決済します（%3）</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>ポジションを %1 縮小します（%2）</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>ポジションを %1 縮小します（%2、最小ロット）</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>失敗しました：%1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>接続が切れたため結果は不明です。確認しています：%1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>注文はすでに約定していました。以降はポジション上限が働きます</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>動作が停止したため、結果は確認されていません</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>接続できませんでした：%1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>ポジションの更新に失敗しました：%1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>注文の更新に失敗しました：%1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>接続状態の更新に失敗しました：%1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>取引所への照会に失敗しました：%1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>上限のチェックに失敗しました：%1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1：操作に失敗しました：%2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>キーを保存できませんでした：%1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1。%2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
@@ -604,7 +740,7 @@
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
-        <translation>保護下での初日。上限は設定され、天井は機能しています。</translation>
+        <translation>保護下での初日。上限が設定され、しっかり機能しています。</translation>
     </message>
     <message id="msHalfYear">
         <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
@@ -676,7 +812,7 @@
     </message>
     <message id="stdCeilingUntested">
         <source>Another day when the ceiling did not have to be tested.</source>
-        <translation>また 1 日、天井を試さずに済みました。</translation>
+        <translation>また 1 日、上限に頼らずに済みました。</translation>
     </message>
     <message id="stdGrowsQuietly">
         <source>The streak grows for exactly as long as you do nothing extra.</source>
@@ -716,7 +852,7 @@
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
-        <translation>今日は上限を上げないでください。違反の直後に高い天井を求めているのは、判断力ではありません。</translation>
+        <translation>今日は上限を上げないでください。違反の直後にもっと高い上限を求めているのは、判断力ではありません。</translation>
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>

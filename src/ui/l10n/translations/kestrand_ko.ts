@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>자산</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>자산: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,7 +164,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>데이터가 오래됨 — %1 동안 업데이트 없음</translation>
+        <translation>%1 동안 업데이트 없음 — 데이터가 오래됨</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -191,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>API 키</translation>
+        <translation>API 액세스</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -276,11 +281,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>적용 안 됨</translation>
+        <translation>아직 적용되지 않음</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>변경 사항이 적용되지 않았습니다</translation>
+        <translation>변경 사항이 아직 적용되지 않았습니다</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -292,7 +297,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>되돌리기</translation>
+        <translation>변경 취소</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -311,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>활성 주문도 축소되거나 취소됩니다.</translation>
+        <translation>미체결 주문도 축소되거나 취소됩니다.</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -340,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>활성 주문</translation>
+        <translation>미체결 주문</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>활성 주문 없음</translation>
+        <translation>미체결 주문 없음</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>
@@ -390,19 +395,20 @@
         <source>Short</source>
         <translation>숏</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>/ 한도</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>한도 %2의 %1</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>진입 한도 초과</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>진입 한도(%1) 초과</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>한도 %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>체결: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -414,11 +420,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>보호 기능은 이 주문을 건드리지 않습니다. 위험을 줄이기만 하는 주문입니다</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>체결됨</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>시장가</translation>
@@ -426,6 +427,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API 키가 이제 다른 계정을 가리킵니다 — 이전 기록이 삭제되었습니다</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 주문(%2)이 진입 한도(%3)보다 큽니다</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>%1 주문(%2)으로 포지션이 %3까지 늘어나 포지션 한도(%4)를 넘게 됩니다</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 주문(%2)으로 포지션 한도(%3)를 넘는 포지션이 열리게 됩니다</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 포지션(%2)이 포지션 한도(%3)보다 큽니다</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>%1 포지션(%2)이 포지션 한도(%3)보다 큽니다(진입도 진입 한도 %4보다 큽니다)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%1 진입(%2)이 진입 한도(%3)보다 큽니다. 시장가 주문이 가로채기 전에 체결되었습니다</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>%1 진입(%2)이 진입 한도(%3)보다 큽니다(포지션도 포지션 한도 %4보다 큽니다). 시장가 주문이 가로채기 전에 체결되었습니다</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>허용 수량이 최소 주문 수량(%1)보다 작아 주문을 취소합니다(%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>주문을 취소합니다(%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>이미 %1 체결되어 줄일 수 없으므로 미체결 잔량을 취소합니다(%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>주문 금액을 %1까지 줄입니다(%3 → %2)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>잔량이 최소 주문 수량(%1)보다 작아지므로 포지션 전체를 %2에 청산합니다(%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>포지션을 %1만큼 줄입니다(%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>포지션을 %1만큼 줄입니다(%2, 최소 주문 수량)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>실패: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>연결이 끊겨 결과를 알 수 없습니다. 확인 중: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>주문이 이미 체결되었습니다. 이제 포지션 한도가 적용됩니다</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>작업이 중지되어 결과를 확인하지 못했습니다</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>연결하지 못했습니다: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>포지션 업데이트 실패: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>주문 업데이트 실패: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>연결 상태 업데이트 실패: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>거래소 조회 실패: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>한도 확인 실패: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: 작업 실패: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>키를 저장하지 못했습니다: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
@@ -604,7 +740,7 @@
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
-        <translation>보호를 받는 첫날입니다. 한도가 설정되었고 상한선이 작동합니다.</translation>
+        <translation>보호를 받는 첫날입니다. 한도가 설정되었고 제대로 작동합니다.</translation>
     </message>
     <message id="msHalfYear">
         <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
@@ -676,7 +812,7 @@
     </message>
     <message id="stdCeilingUntested">
         <source>Another day when the ceiling did not have to be tested.</source>
-        <translation>상한선을 시험할 필요가 없었던 또 하루.</translation>
+        <translation>한도를 시험할 필요가 없었던 또 하루.</translation>
     </message>
     <message id="stdGrowsQuietly">
         <source>The streak grows for exactly as long as you do nothing extra.</source>
@@ -716,7 +852,7 @@
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
-        <translation>오늘은 한도를 올리지 마세요. 위반 직후에 더 높은 상한선을 원하는 것은 판단력이 아닙니다.</translation>
+        <translation>오늘은 한도를 올리지 마세요. 위반 직후에 더 높은 한도를 원하는 것은 판단력이 아닙니다.</translation>
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>

@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>Kapitał</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>Kapitał: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -165,7 +170,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>Dane nieaktualne — brak aktualizacji od %1</translation>
+        <translation>Brak aktualizacji od %1 — dane nieaktualne</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -286,11 +291,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>Niezastosowane</translation>
+        <translation>Jeszcze niezastosowane</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>Zmiany nie zostały zastosowane</translation>
+        <translation>Zmiany nie zostały jeszcze zastosowane</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -302,7 +307,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Odrzuć</translation>
+        <translation>Odrzuć zmiany</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -402,19 +407,20 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>limitu</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>%1 limitu %2</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>Powyżej limitu wejścia</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>Powyżej limitu wejścia %1</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>z %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>Zrealizowano: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -426,11 +432,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>ochrona nigdy nie rusza tych zleceń, one tylko zmniejszają ryzyko</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>zrealizowano</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>rynkowe</translation>
@@ -438,6 +439,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Klucze API wskazują teraz na inne konto — wcześniejsza historia została wyczyszczona</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Zlecenie %1 na %2 przekracza limit wejścia %3</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>Zlecenie %1 na %2 podniosłoby pozycję do %3, powyżej limitu pozycji %4</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Zlecenie %1 na %2 otworzyłoby pozycję powyżej limitu pozycji %3</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Pozycja %1 o wartości %2 przekracza limit pozycji %3</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>Pozycja %1 o wartości %2 przekracza limit pozycji %3 (wejście także przekracza limit wejścia %4)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Wejście w %1 o wartości %2 przekracza limit wejścia %3; zlecenie rynkowe zostało zrealizowane, zanim udało się je przechwycić</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>Wejście w %1 o wartości %2 przekracza limit wejścia %3 (pozycja także przekracza limit pozycji %4); zlecenie rynkowe zostało zrealizowane, zanim udało się je przechwycić</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>dozwolona wielkość jest mniejsza niż minimalny lot %1, zlecenie zostaje anulowane (%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>zlecenie zostaje anulowane (%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>zrealizowano już %1, nie można zmniejszyć, niezrealizowana reszta zostaje anulowana (%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>zlecenie zostaje zmniejszone do %1 (%2 zamiast %3)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>reszta byłaby mniejsza niż minimalny lot %1, cała pozycja zostaje zamknięta za %2 (%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>pozycja zostaje zmniejszona o %1 (%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>pozycja zostaje zmniejszona o %1 (%2, minimalny lot)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>nie udało się: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>utracono połączenie, wynik nieznany, trwa sprawdzanie: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>zlecenie zostało już zrealizowane; dalej działa limit pozycji</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>praca zatrzymana, wynik nie został sprawdzony</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Nie udało się połączyć: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Błąd aktualizacji pozycji: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Błąd aktualizacji zleceń: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Błąd aktualizacji stanu połączenia: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Błąd odpytywania giełdy: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Błąd sprawdzania limitów: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: działanie nie powiodło się: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Nie udało się zapisać kluczy: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>

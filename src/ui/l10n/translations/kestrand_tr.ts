@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>Özsermaye</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>Özsermaye: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -116,7 +121,7 @@
     </message>
     <message id="protSwitchOff">
         <source>Protection switch is off</source>
-        <translation>Koruma anahtarı kapalı</translation>
+        <translation>Koruma düğmesi kapalı</translation>
     </message>
     <message id="streakSidebarLabel">
         <source>On track</source>
@@ -276,11 +281,11 @@
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
-        <translation>Uygulanmadı</translation>
+        <translation>Henüz uygulanmadı</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
-        <translation>Değişiklikler uygulanmadı</translation>
+        <translation>Değişiklikler henüz uygulanmadı</translation>
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press &quot;Apply&quot;.</source>
@@ -292,7 +297,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Vazgeç</translation>
+        <translation>Değişiklikleri iptal et</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -390,19 +395,20 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>/ limit</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>%2 tutarındaki limitin %1 kadarı</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>Giriş limitinin üzerinde</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>%1 tutarındaki giriş limitinin üzerinde</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>limit %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>Gerçekleşen: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -414,11 +420,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>koruma bu emirlere asla dokunmaz, bunlar yalnızca riski azaltır</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>gerçekleşen</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>piyasa</translation>
@@ -426,6 +427,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API anahtarları artık başka bir hesabı gösteriyor — önceki geçmiş temizlendi</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%2 tutarındaki %1 emri, %3 tutarındaki giriş limitini aşıyor</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>%2 tutarındaki %1 emri pozisyonu %3 tutarına çıkarır ve %4 tutarındaki pozisyon limitini aşar</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%2 tutarındaki %1 emri, %3 tutarındaki pozisyon limitini aşan bir pozisyon açar</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%2 tutarındaki %1 pozisyonu, %3 tutarındaki pozisyon limitini aşıyor</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>%2 tutarındaki %1 pozisyonu, %3 tutarındaki pozisyon limitini aşıyor (giriş de %4 tutarındaki giriş limitini aşıyor)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>%2 tutarındaki %1 girişi, %3 tutarındaki giriş limitini aşıyor; piyasa emri yakalanamadan gerçekleşti</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>%2 tutarındaki %1 girişi, %3 tutarındaki giriş limitini aşıyor (pozisyon da %4 tutarındaki pozisyon limitini aşıyor); piyasa emri yakalanamadan gerçekleşti</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>izin verilen miktar %1 olan minimum lotun altında, emir iptal ediliyor (%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>emir iptal ediliyor (%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>%1 zaten gerçekleşti ve azaltılamaz, gerçekleşmeyen kalan kısım iptal ediliyor (%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>emir %1 tutarına küçültülüyor (%3 yerine %2)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>kalan miktar %1 olan minimum lotun altında kalacaktı, pozisyonun tamamı %2 karşılığında kapatılıyor (%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>pozisyon %1 azaltılıyor (%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>pozisyon %1 azaltılıyor (%2, minimum lot)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>başarısız: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>bağlantı koptu, sonuç bilinmiyor, kontrol ediliyor: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>emir zaten gerçekleşmişti; bundan sonra pozisyon limiti devrede</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>çalışma durduruldu, sonuç kontrol edilmedi</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Bağlanılamadı: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Pozisyon güncellemeleri başarısız: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Emir güncellemeleri başarısız: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Bağlantı durumu güncellemeleri başarısız: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Borsa sorgusu başarısız: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Limit denetimi başarısız: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: işlem başarısız: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Anahtarlar kaydedilemedi: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
@@ -604,7 +740,7 @@
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
-        <translation>Koruma altında ilk gün. Limit belirlendi, tavan çalışıyor.</translation>
+        <translation>Koruma altında ilk gün. Limit belirlendi ve işliyor.</translation>
     </message>
     <message id="msHalfYear">
         <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
@@ -676,7 +812,7 @@
     </message>
     <message id="stdCeilingUntested">
         <source>Another day when the ceiling did not have to be tested.</source>
-        <translation>Tavanın sınanması gerekmeyen bir gün daha.</translation>
+        <translation>Limitin sınanması gerekmeyen bir gün daha.</translation>
     </message>
     <message id="stdGrowsQuietly">
         <source>The streak grows for exactly as long as you do nothing extra.</source>
@@ -716,7 +852,7 @@
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
-        <translation>Bugün limiti yükseltmeyin. Bir ihlalin hemen ardından daha yüksek bir tavanı isteyen sağduyu değildir.</translation>
+        <translation>Bugün limiti yükseltmeyin. Bir ihlalin hemen ardından daha yüksek bir limit isteyen sağduyu değildir.</translation>
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>

@@ -67,8 +67,13 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <extracomment>Followed by a colon and an amount in USDT.</extracomment>
+        <extracomment>Label above the equity amount in the sidebar.</extracomment>
         <translation>Vốn chủ sở hữu</translation>
+    </message>
+    <message id="equityLine">
+        <source>Equity: %1</source>
+        <extracomment>Tooltip line in the compact sidebar; the amount includes the unit, such as 1 234.50 USDT. Parameters: %1 = amount.</extracomment>
+        <translation>Vốn chủ sở hữu: %1</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,7 +164,7 @@
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>The age is one of secondsShort, minutesShort or hoursMore. Parameters: %1 = age.</extracomment>
-        <translation>Dữ liệu đã cũ — không có cập nhật trong %1</translation>
+        <translation>Không có cập nhật trong %1 — dữ liệu đã cũ</translation>
     </message>
     <message id="staleTooltip">
         <source>Last update: %1</source>
@@ -191,7 +196,7 @@
     </message>
     <message id="apiTitle">
         <source>API keys</source>
-        <translation>Khóa API</translation>
+        <translation>Truy cập API</translation>
     </message>
     <message id="apiConfigured">
         <source>Configured ✓</source>
@@ -256,7 +261,7 @@
     </message>
     <message id="maxPositionHint">
         <source>Cap on the total position value per symbol</source>
-        <translation>Mức trần cho tổng giá trị vị thế trên mỗi mã</translation>
+        <translation>Giới hạn tổng giá trị vị thế trên mỗi mã</translation>
     </message>
     <message id="maxEntryValue">
         <source>Max entry value</source>
@@ -264,7 +269,7 @@
     </message>
     <message id="maxEntryHint">
         <source>Cap on a single entry (order) value</source>
-        <translation>Mức trần cho giá trị của một lần vào lệnh (một lệnh)</translation>
+        <translation>Giới hạn giá trị của một lần vào lệnh (một lệnh)</translation>
     </message>
     <message id="limitActive">
         <source>Limit active</source>
@@ -292,7 +297,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Hủy bỏ</translation>
+        <translation>Bỏ các thay đổi</translation>
     </message>
     <message id="cutTitle">
         <source>The new limit will cut open positions</source>
@@ -311,7 +316,7 @@
     </message>
     <message id="cutOrders">
         <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Các lệnh đang hoạt động cũng sẽ bị thu nhỏ hoặc hủy.</translation>
+        <translation>Các lệnh đang chờ khớp cũng sẽ bị thu nhỏ hoặc hủy.</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the &quot;Value&quot; column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
@@ -340,11 +345,11 @@
     </message>
     <message id="ordersTitle">
         <source>Active orders</source>
-        <translation>Lệnh đang hoạt động</translation>
+        <translation>Lệnh đang chờ khớp</translation>
     </message>
     <message id="noOrders">
         <source>No active orders</source>
-        <translation>Không có lệnh đang hoạt động</translation>
+        <translation>Không có lệnh đang chờ khớp</translation>
     </message>
     <message id="noOrdersHint">
         <source>Orders that have not filled yet appear here</source>
@@ -390,19 +395,20 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
-    <message id="ofLimit">
-        <source>of limit</source>
-        <extracomment>Composed as: 45.7% + ofLimit + 1 000.00 USDT.</extracomment>
-        <translation>của hạn mức</translation>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2</source>
+        <extracomment>How much of the position limit a position uses, e.g. 45.7% of limit 1 000.00 USDT; the limit includes the unit. Parameters: %1 = percent, %2 = limit.</extracomment>
+        <translation>%1 của hạn mức %2</translation>
     </message>
-    <message id="orderOverLimit">
-        <source>Over the entry limit</source>
-        <translation>Vượt hạn mức vào lệnh</translation>
+    <message id="orderOverEntryLimit">
+        <source>Over the entry limit of %1</source>
+        <extracomment>Tooltip of an order worth more than the entry limit; the limit includes the unit, such as 1 000.00 USDT. Parameters: %1 = limit.</extracomment>
+        <translation>Vượt hạn mức vào lệnh %1</translation>
     </message>
-    <message id="limitOf">
-        <source>of %1</source>
-        <extracomment>Follows orderOverLimit and a dot; the amount includes the unit, such as 1 000.00 USDT. Parameters: %1 = amount.</extracomment>
-        <translation>trên %1</translation>
+    <message id="filledQty">
+        <source>Filled: %1</source>
+        <extracomment>Tooltip of a partly filled order; the quantity is a plain number such as 0.25. Parameters: %1 = qty.</extracomment>
+        <translation>Đã khớp: %1</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -414,11 +420,6 @@
         <extracomment>Shown after reduceOnly and a dash.</extracomment>
         <translation>bảo vệ không bao giờ đụng đến các lệnh này, chúng chỉ làm giảm rủi ro</translation>
     </message>
-    <message id="orderFilled">
-        <source>filled</source>
-        <extracomment>Followed by the filled quantity.</extracomment>
-        <translation>đã khớp</translation>
-    </message>
     <message id="orderMarket">
         <source>market</source>
         <translation>thị trường</translation>
@@ -426,6 +427,141 @@
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Khóa API giờ trỏ tới một tài khoản khác — lịch sử trước đó đã bị xóa</translation>
+    </message>
+    <message id="explainOrderOverEntry">
+        <source>%1 order for %2 is over the entry limit of %3</source>
+        <extracomment>What protection found. The symbol is a contract such as BTCUSDT; amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Lệnh %1 trị giá %2 vượt hạn mức vào lệnh %3</translation>
+    </message>
+    <message id="explainOrderRaisesPosition">
+        <source>%1 order for %2 would raise the position to %3, over the position limit of %4</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = resulting, %4 = limit.</extracomment>
+        <translation>Lệnh %1 trị giá %2 sẽ nâng vị thế lên %3, vượt hạn mức vị thế %4</translation>
+    </message>
+    <message id="explainOrderOpensPosition">
+        <source>%1 order for %2 would open a position over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Lệnh %1 trị giá %2 sẽ mở vị thế vượt hạn mức vị thế %3</translation>
+    </message>
+    <message id="explainPositionOverLimit">
+        <source>%1 position of %2 is over the position limit of %3</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Vị thế %1 trị giá %2 vượt hạn mức vị thế %3</translation>
+    </message>
+    <message id="explainPositionOverLimitEntryToo">
+        <source>%1 position of %2 is over the position limit of %3 (the entry is also over the entry limit of %4)</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = entryLimit.</extracomment>
+        <translation>Vị thế %1 trị giá %2 vượt hạn mức vị thế %3 (lần vào lệnh cũng vượt hạn mức vào lệnh %4)</translation>
+    </message>
+    <message id="explainEntryOverLimit">
+        <source>%1 entry of %2 is over the entry limit of %3; the market order filled before it could be intercepted</source>
+        <extracomment>What protection found: a market order filled at once. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
+        <translation>Lần vào lệnh %1 trị giá %2 vượt hạn mức vào lệnh %3; lệnh thị trường đã khớp trước khi kịp chặn</translation>
+    </message>
+    <message id="explainEntryOverLimitPositionToo">
+        <source>%1 entry of %2 is over the entry limit of %3 (the position is also over the position limit of %4); the market order filled before it could be intercepted</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit, %4 = positionLimit.</extracomment>
+        <translation>Lần vào lệnh %1 trị giá %2 vượt hạn mức vào lệnh %3 (vị thế cũng vượt hạn mức vị thế %4); lệnh thị trường đã khớp trước khi kịp chặn</translation>
+    </message>
+    <message id="explainCancelBelowMinLot">
+        <source>the allowed size is below the minimum lot of %1, cancelling the order (%2)</source>
+        <extracomment>What protection does; follows the finding after explainJoin. Say it so that it reads right whether the action then worked or failed. quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = open.</extracomment>
+        <translation>khối lượng cho phép nhỏ hơn lô tối thiểu %1, hủy lệnh (%2)</translation>
+    </message>
+    <message id="explainCancelOrder">
+        <source>cancelling the order (%1)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = open.</extracomment>
+        <translation>hủy lệnh (%1)</translation>
+    </message>
+    <message id="explainCancelUnfilledRest">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>What protection does; follows the finding. quantities include the asset, such as 0.05 BTC. Parameters: %1 = filled, %2 = open.</extracomment>
+        <translation>đã khớp %1, không thể giảm, hủy phần chưa khớp còn lại (%2)</translation>
+    </message>
+    <message id="explainShrinkOrder">
+        <source>shrinking the order to %1 (%2 instead of %3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = newQty, %3 = qty.</extracomment>
+        <translation>thu nhỏ lệnh xuống %1 (%2 thay vì %3)</translation>
+    </message>
+    <message id="explainCloseWholePosition">
+        <source>the rest would be below the minimum lot of %1, closing the whole position for %2 (%3)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = minLot, %2 = value, %3 = qty.</extracomment>
+        <translation>phần còn lại sẽ nhỏ hơn lô tối thiểu %1, đóng toàn bộ vị thế với giá trị %2 (%3)</translation>
+    </message>
+    <message id="explainReducePosition">
+        <source>reducing the position by %1 (%2)</source>
+        <extracomment>What protection does; follows the finding. The value includes the unit; quantities include the asset, such as 0.05 BTC. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>giảm vị thế %1 (%2)</translation>
+    </message>
+    <message id="explainReducePositionMinLot">
+        <source>reducing the position by %1 (%2, the minimum lot)</source>
+        <extracomment>As explainReducePosition, when the cut was raised to the contract&apos;s minimum lot. Parameters: %1 = value, %2 = qty.</extracomment>
+        <translation>giảm vị thế %1 (%2, lô tối thiểu)</translation>
+    </message>
+    <message id="explainOutcomeFailed">
+        <source>failed: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>thất bại: %1</translation>
+    </message>
+    <message id="explainOutcomeUnknown">
+        <source>connection lost, the result is unknown, checking: %1</source>
+        <extracomment>How the action ended; follows what protection did. The reason comes from the exchange and may be in another language. Parameters: %1 = reason.</extracomment>
+        <translation>mất kết nối, chưa rõ kết quả, đang kiểm tra: %1</translation>
+    </message>
+    <message id="explainOutcomeFilledFirst">
+        <source>the order had already filled; the position limit takes over</source>
+        <extracomment>How the action ended: the order filled before it could be changed.</extracomment>
+        <translation>lệnh đã khớp trước; từ giờ hạn mức vị thế sẽ xử lý</translation>
+    </message>
+    <message id="explainOutcomeStopped">
+        <source>work stopped, the result was not checked</source>
+        <extracomment>How the action ended: the account was stopped while the exchange had the request.</extracomment>
+        <translation>đã dừng hoạt động, kết quả chưa được kiểm tra</translation>
+    </message>
+    <message id="explainConnectFailed">
+        <source>Could not connect: %1</source>
+        <extracomment>A runtime error. The error text comes from the exchange or the program and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Không kết nối được: %1</translation>
+    </message>
+    <message id="explainPositionStreamFailed">
+        <source>Position updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Cập nhật vị thế thất bại: %1</translation>
+    </message>
+    <message id="explainOrderStreamFailed">
+        <source>Order updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Cập nhật lệnh thất bại: %1</translation>
+    </message>
+    <message id="explainStatusStreamFailed">
+        <source>Connection status updates failed: %1</source>
+        <extracomment>A runtime error. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Cập nhật trạng thái kết nối thất bại: %1</translation>
+    </message>
+    <message id="explainPollFailed">
+        <source>Exchange poll failed: %1</source>
+        <extracomment>A runtime error: the regular request for positions, orders and equity failed. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Truy vấn sàn thất bại: %1</translation>
+    </message>
+    <message id="explainEngineFailed">
+        <source>Limit check failed: %1</source>
+        <extracomment>A runtime error of the limit engine. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Kiểm tra hạn mức thất bại: %1</translation>
+    </message>
+    <message id="explainActionFailed">
+        <source>%1: the action failed: %2</source>
+        <extracomment>A runtime error while acting on a contract such as BTCUSDT. The error text may be in another language. Parameters: %1 = symbol, %2 = error.</extracomment>
+        <translation>%1: thao tác thất bại: %2</translation>
+    </message>
+    <message id="explainSaveKeysFailed">
+        <source>Could not save the keys: %1</source>
+        <extracomment>A runtime error of the system vault. The error text may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Không lưu được khóa: %1</translation>
+    </message>
+    <message id="explainJoin">
+        <source>%1 — %2</source>
+        <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
+        <translation>%1 — %2</translation>
     </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
@@ -604,7 +740,7 @@
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
-        <translation>Ngày đầu tiên được bảo vệ. Hạn mức đã đặt và mức trần đang hoạt động.</translation>
+        <translation>Ngày đầu tiên được bảo vệ. Hạn mức đã đặt và đang hoạt động.</translation>
     </message>
     <message id="msHalfYear">
         <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
@@ -676,7 +812,7 @@
     </message>
     <message id="stdCeilingUntested">
         <source>Another day when the ceiling did not have to be tested.</source>
-        <translation>Thêm một ngày mức trần không cần bị thử thách.</translation>
+        <translation>Thêm một ngày hạn mức không cần bị thử thách.</translation>
     </message>
     <message id="stdGrowsQuietly">
         <source>The streak grows for exactly as long as you do nothing extra.</source>
@@ -716,7 +852,7 @@
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
-        <translation>Đừng nâng hạn mức hôm nay. Ngay sau một lần vi phạm, thứ muốn mức trần cao hơn không phải là lý trí.</translation>
+        <translation>Đừng nâng hạn mức hôm nay. Ngay sau một lần vi phạm, thứ muốn hạn mức cao hơn không phải là lý trí.</translation>
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>

@@ -1,0 +1,174 @@
+#include "ui/l10n/explanation_text.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "domain/decimal/decimal.h"
+#include "ui/format/formatters.h"
+
+namespace kestrand::ui {
+namespace {
+
+constexpr char16_t kNarrowNoBreakSpace = u'\u202F';
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
+// Reads the arguments of one clause; the first that is missing or malformed spoils it.
+class Args {
+public:
+    Args(const L& l, const ExplanationPart& part) : _l(l), _part(part) {}
+
+    bool ok() const { return _ok; }
+
+    // Text as written: a contract symbol, an error or a reason.
+    QString text(std::string_view name) {
+        const std::string* value = _part.arg(name);
+        if (value == nullptr) {
+            _ok = false;
+            return {};
+        }
+        return QString::fromStdString(*value);
+    }
+    // An amount in USDT, as every money value on screen: "1 500.00 USDT". In running text
+    // neither its groups nor its unit may wrap onto another line.
+    QString money(std::string_view name) {
+        const std::optional<Decimal> value = number(name);
+        return value ? formatMoney(*value).replace(kThinSpace, kNarrowNoBreakSpace) +
+                           kNoBreakSpace + _l.usdt()
+                     : QString();
+    }
+    // A quantity with its asset: "0.033 BTC".
+    QString qty(std::string_view name) {
+        const std::optional<Decimal> value = number(name);
+        const QString asset = text("asset");
+        return value ? formatQty(*value) + kNoBreakSpace + asset : QString();
+    }
+
+private:
+    std::optional<Decimal> number(std::string_view name) {
+        const std::string* value = _part.arg(name);
+        std::optional<Decimal> parsed = value ? Decimal::parse(*value) : std::nullopt;
+        if (!parsed) {
+            _ok = false;
+        }
+        return parsed;
+    }
+
+    const L& _l;
+    const ExplanationPart& _part;
+    bool _ok = true;
+};
+
+using Clause = std::function<QString(const L&, Args&)>;
+
+const std::unordered_map<std::string_view, Clause>& clauses() {
+    static const std::unordered_map<std::string_view, Clause> table = {
+        // What protection found.
+        {"orderOverEntry",
+         [](const L& l, Args& a) {
+             return l.explainOrderOverEntry(a.text("symbol"), a.money("value"), a.money("limit"));
+         }},
+        {"orderRaisesPosition",
+         [](const L& l, Args& a) {
+             return l.explainOrderRaisesPosition(a.text("symbol"), a.money("value"),
+                                                 a.money("resulting"), a.money("limit"));
+         }},
+        {"orderOpensPosition",
+         [](const L& l, Args& a) {
+             return l.explainOrderOpensPosition(a.text("symbol"), a.money("value"),
+                                                a.money("limit"));
+         }},
+        {"positionOverLimit",
+         [](const L& l, Args& a) {
+             return l.explainPositionOverLimit(a.text("symbol"), a.money("value"),
+                                               a.money("limit"));
+         }},
+        {"positionOverLimitEntryToo",
+         [](const L& l, Args& a) {
+             return l.explainPositionOverLimitEntryToo(a.text("symbol"), a.money("value"),
+                                                       a.money("limit"), a.money("entryLimit"));
+         }},
+        {"entryOverLimit",
+         [](const L& l, Args& a) {
+             return l.explainEntryOverLimit(a.text("symbol"), a.money("value"), a.money("limit"));
+         }},
+        {"entryOverLimitPositionToo",
+         [](const L& l, Args& a) {
+             return l.explainEntryOverLimitPositionToo(a.text("symbol"), a.money("value"),
+                                                       a.money("limit"), a.money("positionLimit"));
+         }},
+        // What it did.
+        {"cancelBelowMinLot",
+         [](const L& l, Args& a) {
+             return l.explainCancelBelowMinLot(a.qty("minLot"), a.qty("open"));
+         }},
+        {"cancelOrder", [](const L& l, Args& a) { return l.explainCancelOrder(a.qty("open")); }},
+        {"cancelUnfilledRest",
+         [](const L& l, Args& a) {
+             return l.explainCancelUnfilledRest(a.qty("filled"), a.qty("open"));
+         }},
+        {"shrinkOrder",
+         [](const L& l, Args& a) {
+             return l.explainShrinkOrder(a.money("value"), a.qty("newQty"), a.qty("qty"));
+         }},
+        {"closeWholePosition",
+         [](const L& l, Args& a) {
+             return l.explainCloseWholePosition(a.qty("minLot"), a.money("value"), a.qty("qty"));
+         }},
+        {"reducePosition",
+         [](const L& l, Args& a) {
+             return l.explainReducePosition(a.money("value"), a.qty("qty"));
+         }},
+        {"reducePositionMinLot",
+         [](const L& l, Args& a) {
+             return l.explainReducePositionMinLot(a.money("value"), a.qty("qty"));
+         }},
+        // How it ended.
+        {"outcomeFailed",
+         [](const L& l, Args& a) { return l.explainOutcomeFailed(a.text("reason")); }},
+        {"outcomeUnknown",
+         [](const L& l, Args& a) { return l.explainOutcomeUnknown(a.text("reason")); }},
+        {"outcomeFilledFirst", [](const L& l, Args&) { return l.explainOutcomeFilledFirst(); }},
+        {"outcomeStopped", [](const L& l, Args&) { return l.explainOutcomeStopped(); }},
+        // Runtime errors.
+        {"connectFailed",
+         [](const L& l, Args& a) { return l.explainConnectFailed(a.text("error")); }},
+        {"positionStreamFailed",
+         [](const L& l, Args& a) { return l.explainPositionStreamFailed(a.text("error")); }},
+        {"orderStreamFailed",
+         [](const L& l, Args& a) { return l.explainOrderStreamFailed(a.text("error")); }},
+        {"statusStreamFailed",
+         [](const L& l, Args& a) { return l.explainStatusStreamFailed(a.text("error")); }},
+        {"pollFailed", [](const L& l, Args& a) { return l.explainPollFailed(a.text("error")); }},
+        {"engineFailed",
+         [](const L& l, Args& a) { return l.explainEngineFailed(a.text("error")); }},
+        {"actionFailed",
+         [](const L& l, Args& a) {
+             return l.explainActionFailed(a.text("symbol"), a.text("error"));
+         }},
+        {"saveKeysFailed",
+         [](const L& l, Args& a) { return l.explainSaveKeysFailed(a.text("error")); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::optional<QString> explanationText(const L& l, const Explanation& explanation) {
+    std::optional<QString> sentence;
+    for (const ExplanationPart& part : explanation) {
+        const auto it = clauses().find(part.id);
+        if (it == clauses().end()) {
+            return std::nullopt;
+        }
+        Args args(l, part);
+        const QString clause = it->second(l, args);
+        if (!args.ok()) {
+            return std::nullopt;
+        }
+        sentence = sentence ? l.explainJoin(*sentence, clause) : clause;
+    }
+    return sentence;
+}
+
+}  // namespace kestrand::ui

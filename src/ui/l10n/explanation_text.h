@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "domain/models/explanation.h"
+#include "ui/l10n/l.h"
+
+namespace kestrand::ui {
+
+// A sentence the program wrote itself (an enforcement explanation, a runtime error) said in
+// the catalogue's language: each clause through its own message, amounts and quantities
+// with the interface's number formatting (kept on one line: groups joined by U+202F, the
+// unit or asset by U+00A0), the clauses joined by `explainJoin`.
+//
+// None when the explanation is empty, or names a clause this catalogue does not know, or
+// lacks an argument or has one that is not a number where a number belongs: the caller then
+// shows the stored sentence.
+std::optional<QString> explanationText(const L& l, const Explanation& explanation);
+
+}  // namespace kestrand::ui

@@ -1,0 +1,150 @@
+#include "ui/l10n/explanation_text.h"
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "qstring_printer.h"
+#include "ui/format/formatters.h"
+#include "ui/l10n/app_language.h"
+
+namespace kestrand::ui {
+namespace {
+
+// The amounts of the example as the interface writes them (thin-space groups, the unit).
+// Running text keeps each amount on one line: no-break group and unit separators.
+const QString k1500 = u"1\u202F500.00\u00A0USDT"_qs;
+const QString k1000 = u"1\u202F000.00\u00A0USDT"_qs;
+const QString kBtc = u"0.05\u00A0BTC"_qs;
+
+// A cancellation, as the engine writes it: what it found, then what it did.
+const Explanation kCancel = {
+    {"orderOverEntry", {{"symbol", "BTCUSDT"}, {"value", "1500.00"}, {"limit", "1000.00"}}},
+    {"cancelOrder", {{"asset", "BTC"}, {"open", "0.05"}}},
+};
+
+// One example of every clause the program writes, with its arguments.
+const std::map<std::string, ExplanationPart> kEveryClause = {
+    {"orderOverEntry", {"orderOverEntry", {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}}}},
+    {"orderRaisesPosition",
+     {"orderRaisesPosition",
+      {{"symbol", "S-1"}, {"value", "11"}, {"resulting", "13"}, {"limit", "12"}}}},
+    {"orderOpensPosition",
+     {"orderOpensPosition", {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}}}},
+    {"positionOverLimit",
+     {"positionOverLimit", {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}}}},
+    {"positionOverLimitEntryToo",
+     {"positionOverLimitEntryToo",
+      {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}, {"entryLimit", "14"}}}},
+    {"entryOverLimit", {"entryOverLimit", {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}}}},
+    {"entryOverLimitPositionToo",
+     {"entryOverLimitPositionToo",
+      {{"symbol", "S-1"}, {"value", "11"}, {"limit", "12"}, {"positionLimit", "14"}}}},
+    {"cancelBelowMinLot",
+     {"cancelBelowMinLot", {{"asset", "A-1"}, {"minLot", "0.7"}, {"open", "0.8"}}}},
+    {"cancelOrder", {"cancelOrder", {{"asset", "A-1"}, {"open", "0.8"}}}},
+    {"cancelUnfilledRest",
+     {"cancelUnfilledRest", {{"asset", "A-1"}, {"filled", "0.6"}, {"open", "0.8"}}}},
+    {"shrinkOrder",
+     {"shrinkOrder", {{"asset", "A-1"}, {"value", "15"}, {"newQty", "0.6"}, {"qty", "0.9"}}}},
+    {"closeWholePosition",
+     {"closeWholePosition",
+      {{"asset", "A-1"}, {"minLot", "0.7"}, {"value", "15"}, {"qty", "0.9"}}}},
+    {"reducePosition", {"reducePosition", {{"asset", "A-1"}, {"value", "15"}, {"qty", "0.9"}}}},
+    {"reducePositionMinLot",
+     {"reducePositionMinLot", {{"asset", "A-1"}, {"value", "15"}, {"qty", "0.9"}}}},
+    {"outcomeFailed", {"outcomeFailed", {{"reason", "R-1"}}}},
+    {"outcomeUnknown", {"outcomeUnknown", {{"reason", "R-1"}}}},
+    {"outcomeFilledFirst", {"outcomeFilledFirst", {}}},
+    {"outcomeStopped", {"outcomeStopped", {}}},
+    {"connectFailed", {"connectFailed", {{"error", "E-1"}}}},
+    {"positionStreamFailed", {"positionStreamFailed", {{"error", "E-1"}}}},
+    {"orderStreamFailed", {"orderStreamFailed", {{"error", "E-1"}}}},
+    {"statusStreamFailed", {"statusStreamFailed", {{"error", "E-1"}}}},
+    {"pollFailed", {"pollFailed", {{"error", "E-1"}}}},
+    {"engineFailed", {"engineFailed", {{"error", "E-1"}}}},
+    {"actionFailed", {"actionFailed", {{"symbol", "S-1"}, {"error", "E-1"}}}},
+    {"saveKeysFailed", {"saveKeysFailed", {{"error", "E-1"}}}},
+};
+
+TEST(ExplanationText, SaysTheEngineSentenceInTheInterfaceLanguage) {
+    const std::map<QString, QString> expected = {
+        {u"en"_qs, u"BTCUSDT order for "_qs + k1500 + u" is over the entry limit of "_qs + k1000 +
+                       u" — cancelling the order ("_qs + kBtc + u")"_qs},
+        {u"ru"_qs, u"Ордер BTCUSDT на "_qs + k1500 + u" больше лимита входа "_qs + k1000 +
+                       u" — снимаю ордер ("_qs + kBtc + u")"_qs},
+        {u"de"_qs, u"Order BTCUSDT im Wert von "_qs + k1500 +
+                       u" liegt über dem Einstiegslimit von "_qs + k1000 +
+                       u" — die Order wird storniert ("_qs + kBtc + u")"_qs},
+        {u"ja"_qs, u"BTCUSDT の "_qs + k1500 + u" の注文がエントリー上限 "_qs + k1000 +
+                       u" を超えています。注文を取り消します（"_qs + kBtc + u"）"_qs},
+        {u"zh"_qs, u"BTCUSDT 的 "_qs + k1500 + u" 订单超出单次开仓限额 "_qs + k1000 +
+                       u"——撤销订单（"_qs + kBtc + u"）"_qs},
+    };
+    for (const auto& [code, text] : expected) {
+        EXPECT_EQ(explanationText(lookupL(code), kCancel), text) << code.toStdString();
+    }
+}
+
+TEST(ExplanationText, AddsHowTheActionEndedAndKeepsForeignReasonsAsWritten) {
+    Explanation failed = kCancel;
+    failed.push_back({"outcomeFailed", {{"reason", "order not exists (retCode 110001)"}}});
+    const std::optional<QString> hi = explanationText(lookupL(u"hi"), failed);
+    ASSERT_TRUE(hi);
+    EXPECT_TRUE(hi->endsWith(u"विफल: order not exists (retCode 110001)"_qs)) << hi->toStdString();
+    EXPECT_TRUE(hi->startsWith(u"BTCUSDT का "_qs + k1500)) << hi->toStdString();
+}
+
+TEST(ExplanationText, WithoutAUsableExplanationTheCallerKeepsTheStoredSentence) {
+    const L& en = lookupL(u"en");
+    EXPECT_FALSE(explanationText(en, {}));
+    Explanation unknown = kCancel;
+    unknown.push_back({"somethingNew", {}});
+    EXPECT_FALSE(explanationText(en, unknown)) << "one clause it cannot say spoils the sentence";
+    Explanation missing = kCancel;
+    missing[0].args.pop_back();
+    EXPECT_FALSE(explanationText(en, missing)) << "no limit";
+    Explanation noAsset = kCancel;
+    noAsset[1].args.erase(noAsset[1].args.begin());
+    EXPECT_FALSE(explanationText(en, noAsset)) << "a quantity without its asset";
+    Explanation notANumber = kCancel;
+    notANumber[0].args[1].second = "1,500";
+    EXPECT_FALSE(explanationText(en, notANumber));
+}
+
+TEST(ExplanationText, EveryClauseIsSaidInEveryLanguageWithAllItsArguments) {
+    for (const AppLanguage& language : appLanguages()) {
+        const L& l = lookupL(language.code);
+        for (const auto& [id, part] : kEveryClause) {
+            const std::optional<QString> text = explanationText(l, {part});
+            ASSERT_TRUE(text) << language.code.toStdString() << " " << id;
+            EXPECT_FALSE(text->contains(u'%')) << text->toStdString();
+            for (const auto& [name, value] : part.args) {
+                if (name == "asset") {
+                    continue;
+                }
+                // Amounts come out with two decimals and the unit, quantities with the asset.
+                const bool money = name == "value" || name == "resulting" ||
+                                   name.ends_with("imit") || name == "entryLimit" ||
+                                   name == "positionLimit";
+                const bool quantity = name == "minLot" || name == "open" || name == "filled" ||
+                                      name == "newQty" || name == "qty";
+                const QString shown = money ? QString::fromStdString(value) + u".00\u00A0USDT"_qs
+                                      : quantity ? QString::fromStdString(value) + u"\u00A0A-1"_qs
+                                                 : QString::fromStdString(value);
+                EXPECT_EQ(text->count(shown), 1) << language.code.toStdString() << " " << id << " "
+                                                 << name << ": " << text->toStdString();
+            }
+        }
+        // Two clauses are joined by the language's own join.
+        const std::optional<QString> joined =
+            explanationText(l, {kEveryClause.at("cancelOrder"), kEveryClause.at("outcomeStopped")});
+        ASSERT_TRUE(joined);
+        EXPECT_EQ(*joined, l.explainJoin(*explanationText(l, {kEveryClause.at("cancelOrder")}),
+                                         l.explainOutcomeStopped()));
+    }
+}
+
+}  // namespace
+}  // namespace kestrand::ui
