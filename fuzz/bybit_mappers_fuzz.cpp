@@ -28,11 +28,14 @@ using kestrand::BybitMappers;
 using kestrand::Decimal;
 using kestrand::fuzz::printable;
 
-std::string shown(const Json& value) { return printable(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+std::string shown(const Json& value) {
+    return printable(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 std::string lower(std::string s) {
     for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return s;
 }
@@ -40,7 +43,8 @@ std::string lower(std::string s) {
 std::string trim(const std::string& s) {
     const char* blanks = " \t\n\r\f\v";
     const size_t a = s.find_first_not_of(blanks);
-    if (a == std::string::npos) return {};
+    if (a == std::string::npos)
+        return {};
     return s.substr(a, s.find_last_not_of(blanks) - a + 1);
 }
 
@@ -70,18 +74,27 @@ void checkReaders(const Json& map, const std::string& key) {
 
     const std::optional<Decimal> d = BybitJson::decOrNull(map, key);
     if (v.is_number_integer()) {
-        const Decimal exact = v.is_number_unsigned() ? Decimal(v.get<std::uint64_t>()) : Decimal(v.get<std::int64_t>());
+        const Decimal exact = v.is_number_unsigned() ? Decimal(v.get<std::uint64_t>())
+                                                     : Decimal(v.get<std::int64_t>());
         FUZZ_CHECK(d && *d == exact, "decOrNull of an integer is not exact" + what);
     } else if (v.is_number_float()) {
         const double x = v.get<double>();
-        FUZZ_CHECK(std::isfinite(x) ? d && d->toDouble() == x : !d, "decOrNull of a JSON number" + what);
+        FUZZ_CHECK(std::isfinite(x) ? d && d->toDouble() == x : !d,
+                   "decOrNull of a JSON number" + what);
     } else if (v.is_string()) {
         const std::string t = trim(v.get_ref<const std::string&>());
-        FUZZ_CHECK(d == (t.empty() ? std::nullopt : Decimal::parse(t)), "decOrNull of a text member" + what);
+        FUZZ_CHECK(d == (t.empty() ? std::nullopt : Decimal::parse(t)),
+                   "decOrNull of a text member" + what);
     }
-    FUZZ_CHECK(BybitJson::dec(map, key, Decimal(-3)) == d.value_or(Decimal(-3)), "dec is not decOrNull or the fallback" + what);
-    if (!map.contains("\x01" "none")) {
-        FUZZ_CHECK(BybitJson::decAny(map, {"\x01" "none", key}, Decimal(-3)) == d.value_or(Decimal(-3)),
+    FUZZ_CHECK(BybitJson::dec(map, key, Decimal(-3)) == d.value_or(Decimal(-3)),
+               "dec is not decOrNull or the fallback" + what);
+    if (!map.contains("\x01"
+                      "none")) {
+        FUZZ_CHECK(BybitJson::decAny(map,
+                                     {"\x01"
+                                      "none",
+                                      key},
+                                     Decimal(-3)) == d.value_or(Decimal(-3)),
                    "decAny skipped an absent key wrongly" + what);
     }
 
@@ -91,7 +104,8 @@ void checkReaders(const Json& map, const std::string& key) {
     } else if (v.is_number_float()) {
         const double t = std::trunc(v.get<double>());
         if (std::isfinite(t) && std::fabs(t) < 9.0e18) {
-            FUZZ_CHECK(n == static_cast<std::int64_t>(t), "integer of a JSON number is not truncated" + what);
+            FUZZ_CHECK(n == static_cast<std::int64_t>(t),
+                       "integer of a JSON number is not truncated" + what);
         }
     } else if (v.is_string()) {
         const std::string t = trim(v.get_ref<const std::string&>());
@@ -111,14 +125,15 @@ void checkReaders(const Json& map, const std::string& key) {
         FUZZ_CHECK(b == v.get<bool>(), "boolean of a boolean" + what);
     } else {
         const std::string text = lower(BybitJson::textOf(v));
-        FUZZ_CHECK(b == (text.empty() || text == "true" || text == "1"), "boolean of a non-boolean" + what);
+        FUZZ_CHECK(b == (text.empty() || text == "true" || text == "1"),
+                   "boolean of a non-boolean" + what);
     }
 }
 
 bool isProtective(const std::string& kind) {
-    static const std::vector<std::string> kinds{"TakeProfit",  "StopLoss",  "TrailingStop", "PartialTakeProfit",
-                                                "PartialStopLoss", "MmRateClose", "tpslOrder", "OcoOrder",
-                                                "BidirectionalTpslOrder"};
+    static const std::vector<std::string> kinds{
+        "TakeProfit",  "StopLoss",  "TrailingStop", "PartialTakeProfit",     "PartialStopLoss",
+        "MmRateClose", "tpslOrder", "OcoOrder",     "BidirectionalTpslOrder"};
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
@@ -128,20 +143,24 @@ void checkRecord(const Json& m) {
     const auto p = BybitMappers::position(m);
     const Decimal size = BybitJson::dec(m, "size");
     const std::string symbol = BybitJson::str(m, "symbol");
-    FUZZ_CHECK(p.has_value() == (size.isPositive() && !symbol.empty()), "position kept or dropped wrongly" + what);
+    FUZZ_CHECK(p.has_value() == (size.isPositive() && !symbol.empty()),
+               "position kept or dropped wrongly" + what);
     if (p) {
         FUZZ_CHECK(p->size.isPositive() && p->size == size, "position size" + what);
         FUZZ_CHECK(!p->symbol.empty() && p->symbol == symbol, "position symbol" + what);
         const auto value = BybitJson::decOrNull(m, "positionValue");
-        FUZZ_CHECK(p->notional == (value ? *value : p->size * p->markPrice), "position notional" + what);
+        FUZZ_CHECK(p->notional == (value ? *value : p->size * p->markPrice),
+                   "position notional" + what);
         const std::string side = lower(BybitJson::str(m, "side"));
-        const auto expected = side == "buy"    ? kestrand::PositionSide::long_
-                              : side == "sell" ? kestrand::PositionSide::short_
+        const auto expected = side == "buy"         ? kestrand::PositionSide::long_
+                              : side == "sell"      ? kestrand::PositionSide::short_
                               : p->positionIdx == 2 ? kestrand::PositionSide::short_
                                                     : kestrand::PositionSide::long_;
         FUZZ_CHECK(p->side == expected, "position side" + what);
-        FUZZ_CHECK(p->leverage == BybitJson::dec(m, "leverage", Decimal(1)), "position leverage" + what);
-        FUZZ_CHECK(p->key() == BybitMappers::positionKey(p->symbol, p->positionIdx), "position key" + what);
+        FUZZ_CHECK(p->leverage == BybitJson::dec(m, "leverage", Decimal(1)),
+                   "position leverage" + what);
+        FUZZ_CHECK(p->key() == BybitMappers::positionKey(p->symbol, p->positionIdx),
+                   "position key" + what);
     }
 
     const auto o = BybitMappers::order(m);
@@ -150,18 +169,21 @@ void checkRecord(const Json& m) {
     if (o) {
         FUZZ_CHECK(!o->orderId.empty() && !o->symbol.empty(), "order without id or symbol" + what);
         FUZZ_CHECK(!o->price || o->price->isPositive(), "order price not positive" + what);
-        FUZZ_CHECK(!o->triggerPrice || o->triggerPrice->isPositive(), "order trigger price not positive" + what);
+        FUZZ_CHECK(!o->triggerPrice || o->triggerPrice->isPositive(),
+                   "order trigger price not positive" + what);
         std::string stopKind = BybitJson::str(m, "stopOrderType");
         if (stopKind == "UNKNOWN") {
             stopKind.clear();  // Bybit writes it on plain orders: no stop kind
         }
         const bool conditional = o->triggerPrice.has_value() || !stopKind.empty();
-        FUZZ_CHECK((o->type == kestrand::OrderType::conditional) == conditional, "order conditional" + what);
+        FUZZ_CHECK((o->type == kestrand::OrderType::conditional) == conditional,
+                   "order conditional" + what);
         if (isProtective(stopKind)) {
             FUZZ_CHECK(o->reduceOnly, "protective order not reduce-only" + what);
         }
-        FUZZ_CHECK(o->qty == BybitJson::dec(m, "qty") && o->filled == BybitJson::dec(m, "cumExecQty"),
-                   "order quantities" + what);
+        FUZZ_CHECK(
+            o->qty == BybitJson::dec(m, "qty") && o->filled == BybitJson::dec(m, "cumExecQty"),
+            "order quantities" + what);
     }
 
     const auto i = BybitMappers::instrument(m);
@@ -176,7 +198,9 @@ void checkRecord(const Json& m) {
             checkReaders(m, key);
         }
     }
-    checkReaders(m, "\x01" "absent");
+    checkReaders(m,
+                 "\x01"
+                 "absent");
 }
 
 Decimal expectedEquity(const std::vector<Json>& list) {
@@ -184,16 +208,22 @@ Decimal expectedEquity(const std::vector<Json>& list) {
         const auto coins = account.find("coin");
         if (coins != account.end() && coins->is_array()) {
             for (const Json& coin : *coins) {
-                if (!coin.is_object()) continue;
+                if (!coin.is_object())
+                    continue;
                 std::string name = BybitJson::str(coin, "coin");
-                std::transform(name.begin(), name.end(), name.begin(),
-                               [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-                if (name != "USDT") continue;
-                if (auto v = BybitJson::decOrNull(coin, "equity")) return *v;
-                if (auto v = BybitJson::decOrNull(coin, "walletBalance")) return *v;
+                std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+                    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                });
+                if (name != "USDT")
+                    continue;
+                if (auto v = BybitJson::decOrNull(coin, "equity"))
+                    return *v;
+                if (auto v = BybitJson::decOrNull(coin, "walletBalance"))
+                    return *v;
             }
         }
-        if (auto total = BybitJson::decOrNull(account, "totalEquity")) return *total;
+        if (auto total = BybitJson::decOrNull(account, "totalEquity"))
+            return *total;
     }
     return Decimal();
 }
@@ -202,22 +232,29 @@ void checkList(const Json& value) {
     const std::vector<Json> list = BybitJson::asList(value);
     size_t objects = 0;
     if (value.is_array()) {
-        for (const Json& e : value) objects += e.is_object() ? 1 : 0;
+        for (const Json& e : value)
+            objects += e.is_object() ? 1 : 0;
     }
-    FUZZ_CHECK(list.size() == objects, "asList kept something else than the objects of " + shown(value));
+    FUZZ_CHECK(list.size() == objects,
+               "asList kept something else than the objects of " + shown(value));
 
     std::vector<kestrand::Position> expectedPositions;
     std::vector<kestrand::OpenOrder> expectedOrders;
     for (const Json& m : list) {
         checkRecord(m);
-        if (auto p = BybitMappers::position(m)) expectedPositions.push_back(*p);
+        if (auto p = BybitMappers::position(m))
+            expectedPositions.push_back(*p);
         if (BybitMappers::isActiveStatus(BybitJson::str(m, "orderStatus"))) {
-            if (auto o = BybitMappers::order(m)) expectedOrders.push_back(*o);
+            if (auto o = BybitMappers::order(m))
+                expectedOrders.push_back(*o);
         }
     }
-    FUZZ_CHECK(BybitMappers::positions(list) == expectedPositions, "positions differs from position per element");
-    FUZZ_CHECK(BybitMappers::activeOrders(list) == expectedOrders, "activeOrders differs from order per active element");
-    FUZZ_CHECK(BybitMappers::equityUsdt(list) == expectedEquity(list), "equityUsdt for " + shown(value));
+    FUZZ_CHECK(BybitMappers::positions(list) == expectedPositions,
+               "positions differs from position per element");
+    FUZZ_CHECK(BybitMappers::activeOrders(list) == expectedOrders,
+               "activeOrders differs from order per active element");
+    FUZZ_CHECK(BybitMappers::equityUsdt(list) == expectedEquity(list),
+               "equityUsdt for " + shown(value));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::set<std::string> membersOf(const Json& root, const char* list, const char* 
     std::set<std::string> out;
     if (const auto it = root.find(list); it != root.end() && it->is_array()) {
         for (const Json& item : *it) {
-            if (item.is_object()) out.insert(BybitJson::str(item, member));
+            if (item.is_object())
+                out.insert(BybitJson::str(item, member));
         }
     }
     return out;
@@ -45,11 +46,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = (fuzz::scratchDirectory() + QStringLiteral("/snapshot.json")).toStdString();
+    const std::string path =
+        (fuzz::scratchDirectory() + QStringLiteral("/snapshot.json")).toStdString();
     {
         QFile file(QString::fromStdString(path));
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size),
+                       file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
+                           static_cast<qint64>(size),
                    "cannot write the snapshot file");
     }
     std::ostringstream out;
@@ -62,11 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (...) {
         FUZZ_CHECK(false, "evaluate threw something that is no exception");
     }
-    FUZZ_CHECK(code == 0 || code == 2, "evaluate exited with " + std::to_string(code) + "; stderr: " + printable(err.str()));
+    FUZZ_CHECK(code == 0 || code == 2, "evaluate exited with " + std::to_string(code) +
+                                           "; stderr: " + printable(err.str()));
 
     const Json root = Json::parse(data, data + size, nullptr, false);
     const bool usable = !root.is_discarded() && root.is_object();
-    FUZZ_CHECK((code == 0) == usable, "exit " + std::to_string(code) + " for " + (usable ? "an object" : "unusable input"));
+    FUZZ_CHECK((code == 0) == usable, "exit " + std::to_string(code) + " for " +
+                                          (usable ? "an object" : "unusable input"));
     if (code != 0) {
         FUZZ_CHECK(out.str().empty(), "a refused file still printed actions");
         return 0;
@@ -78,21 +83,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     while (std::getline(lines, line)) {
         const Json action = Json::parse(line, nullptr, false);
-        FUZZ_CHECK(action.is_object() && action.dump() == line, "an output line is not compact JSON: " + printable(line));
+        FUZZ_CHECK(action.is_object() && action.dump() == line,
+                   "an output line is not compact JSON: " + printable(line));
         const std::string kind = BybitJson::str(action, "action");
-        FUZZ_CHECK(action.contains("message") && action["message"].is_string() && !action["message"].get<std::string>().empty(),
+        FUZZ_CHECK(action.contains("message") && action["message"].is_string() &&
+                       !action["message"].get<std::string>().empty(),
                    "an action without its message: " + printable(line));
         if (kind == "reduce") {
             const auto qty = Decimal::parse(BybitJson::str(action, "qty"));
-            FUZZ_CHECK(qty && qty->isPositive(), "a reduce without a positive quantity: " + printable(line));
+            FUZZ_CHECK(qty && qty->isPositive(),
+                       "a reduce without a positive quantity: " + printable(line));
             const std::string side = BybitJson::str(action, "side");
             FUZZ_CHECK(side == "Buy" || side == "Sell", "a reduce with side " + printable(side));
-            FUZZ_CHECK(symbols.contains(BybitJson::str(action, "symbol")), "a reduce of a position not in the file: " + printable(line));
+            FUZZ_CHECK(symbols.contains(BybitJson::str(action, "symbol")),
+                       "a reduce of a position not in the file: " + printable(line));
         } else if (kind == "amend" || kind == "cancel") {
-            FUZZ_CHECK(orderIds.contains(BybitJson::str(action, "orderId")), "an action on an order not in the file: " + printable(line));
+            FUZZ_CHECK(orderIds.contains(BybitJson::str(action, "orderId")),
+                       "an action on an order not in the file: " + printable(line));
             if (kind == "amend") {
                 const auto qty = Decimal::parse(BybitJson::str(action, "newQty"));
-                FUZZ_CHECK(qty && !qty->isNegative(), "an amend to a negative quantity: " + printable(line));
+                FUZZ_CHECK(qty && !qty->isNegative(),
+                           "an amend to a negative quantity: " + printable(line));
             }
         } else {
             FUZZ_CHECK(false, "an unknown action: " + printable(line));

@@ -23,14 +23,16 @@ namespace {
 using kestrand::Decimal;
 using kestrand::fuzz::printable;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 struct Grammar {
     bool matches = false;
     bool negative = false;
     std::string intDigits;
     std::string fracDigits;
-    long exponent = 0;             // clamped once it is clearly out of range
+    long exponent = 0;            // clamped once it is clearly out of range
     bool exponentInRange = true;  // |exponent| <= kMaxExponent
 };
 
@@ -107,7 +109,8 @@ std::string canonicalOf(const Grammar& g) {
 
 Decimal pow10(int n) {
     // 10^n for n >= 0, 10^-n as 0.00..1 otherwise.
-    return n >= 0 ? Decimal::fromString("1e" + std::to_string(n)) : Decimal::fromString("1e-" + std::to_string(-n));
+    return n >= 0 ? Decimal::fromString("1e" + std::to_string(n))
+                  : Decimal::fromString("1e-" + std::to_string(-n));
 }
 
 void checkOne(std::string_view text, std::vector<Decimal>& parsed) {
@@ -115,7 +118,8 @@ void checkOne(std::string_view text, std::vector<Decimal>& parsed) {
     const Grammar g = readGrammar(text);
     if (d) {
         FUZZ_CHECK(g.matches, "parse accepted text outside the grammar: " + printable(text));
-        FUZZ_CHECK(g.exponentInRange, "parse accepted an exponent beyond the guard: " + printable(text));
+        FUZZ_CHECK(g.exponentInRange,
+                   "parse accepted an exponent beyond the guard: " + printable(text));
     } else if (g.matches && g.exponentInRange) {
         // The one other documented refusal: a non-zero value whose scale the exponent
         // guard does not allow (more than 4 * kMaxExponent places either way).
@@ -129,19 +133,21 @@ void checkOne(std::string_view text, std::vector<Decimal>& parsed) {
         return;
     }
     const std::string canonical = d->toString();
-    FUZZ_CHECK(canonical == canonicalOf(g),
-               "parse read another value: " + printable(text) + " gave " + printable(canonical) + ", expected " +
-                   printable(canonicalOf(g)));
+    FUZZ_CHECK(canonical == canonicalOf(g), "parse read another value: " + printable(text) +
+                                                " gave " + printable(canonical) + ", expected " +
+                                                printable(canonicalOf(g)));
     const std::optional<Decimal> again = Decimal::parse(canonical);
     FUZZ_CHECK(again && *again == *d, "parse(canonical(d)) != d for " + printable(canonical));
-    FUZZ_CHECK(again->toString() == canonical, "canonical text is not stable: " + printable(canonical));
+    FUZZ_CHECK(again->toString() == canonical,
+               "canonical text is not stable: " + printable(canonical));
     FUZZ_CHECK(d->scale() >= 0, "negative scale for " + printable(text));
 
     double value = 0;
     try {
         value = d->toDouble();
     } catch (const std::exception& e) {
-        FUZZ_CHECK(false, std::string("toDouble threw ") + e.what() + " for " + printable(canonical));
+        FUZZ_CHECK(false,
+                   std::string("toDouble threw ") + e.what() + " for " + printable(canonical));
     }
     const std::string owned(text);
     const double expected = std::strtod(owned.c_str(), nullptr);
@@ -151,7 +157,8 @@ void checkOne(std::string_view text, std::vector<Decimal>& parsed) {
 }
 
 void checkPair(const Decimal& a, const Decimal& b, int places) {
-    const std::string what = " for a=" + printable(a.toString(), 80) + " b=" + printable(b.toString(), 80);
+    const std::string what =
+        " for a=" + printable(a.toString(), 80) + " b=" + printable(b.toString(), 80);
     FUZZ_CHECK((a + b) - b == a, "(a+b)-b != a" + what);
     FUZZ_CHECK(a + b == b + a, "a+b != b+a" + what);
     FUZZ_CHECK(a - b == -(b - a), "a-b != -(b-a)" + what);
@@ -165,8 +172,10 @@ void checkPair(const Decimal& a, const Decimal& b, int places) {
         const Decimal product = q * b;
         if (product != a) {
             // Not a finite expansion: truncated toward zero to 18 places.
-            FUZZ_CHECK(q.scale() <= Decimal::kDivisionPlaces, "inexact quotient with more than 18 places" + what);
-            FUZZ_CHECK(product.abs() < a.abs(), "inexact quotient not truncated toward zero" + what);
+            FUZZ_CHECK(q.scale() <= Decimal::kDivisionPlaces,
+                       "inexact quotient with more than 18 places" + what);
+            FUZZ_CHECK(product.abs() < a.abs(),
+                       "inexact quotient not truncated toward zero" + what);
             FUZZ_CHECK(a.abs() - product.abs() < b.abs() * pow10(-Decimal::kDivisionPlaces),
                        "inexact quotient off by a unit in the 18th place or more" + what);
         }
@@ -176,7 +185,8 @@ void checkPair(const Decimal& a, const Decimal& b, int places) {
         const Decimal rest = a - f * b;  // has the sign of b, smaller than |b|, or zero
         FUZZ_CHECK(rest.isZero() || (rest.signum() == b.signum() && rest.abs() < b.abs()),
                    "floorQuotient is not the floor" + what);
-        FUZZ_CHECK(c - f == (rest.isZero() ? Decimal(0) : Decimal(1)), "ceilQuotient is not floor or floor+1" + what);
+        FUZZ_CHECK(c - f == (rest.isZero() ? Decimal(0) : Decimal(1)),
+                   "ceilQuotient is not floor or floor+1" + what);
     }
 
     const Decimal r = a.round(places);
@@ -191,11 +201,13 @@ void checkPair(const Decimal& a, const Decimal& b, int places) {
     FUZZ_CHECK(fixed && *fixed == r, "toFixed does not spell round" + what);
     const std::string fixedText = a.toFixed(places);
     const size_t point = fixedText.find('.');
-    FUZZ_CHECK(places == 0 ? point == std::string::npos : fixedText.size() - point - 1 == static_cast<size_t>(places),
+    FUZZ_CHECK(places == 0 ? point == std::string::npos
+                           : fixedText.size() - point - 1 == static_cast<size_t>(places),
                "toFixed has the wrong number of decimals: " + printable(fixedText, 80));
 
     const Decimal t = a.truncate(places);
-    FUZZ_CHECK(t.abs() <= a.abs() && (a - t).abs() < pow10(-places), "truncate is not toward zero" + what);
+    FUZZ_CHECK(t.abs() <= a.abs() && (a - t).abs() < pow10(-places),
+               "truncate is not toward zero" + what);
 }
 
 }  // namespace

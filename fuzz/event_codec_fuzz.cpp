@@ -25,8 +25,8 @@
 
 #include "domain/models/enums.h"
 #include "runtime/journal/event_journal.h"
-#include "support/iso_time.h"
 #include "support/fuzz_qt.h"
+#include "support/iso_time.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ bool acceptable(const QString& line) {
         return false;
     }
     const auto at = j.find("at");
-    const QString atText = at == j.end() ? QString() : QString::fromStdString(at->get<std::string>());
+    const QString atText =
+        at == j.end() ? QString() : QString::fromStdString(at->get<std::string>());
     return parseIsoDateTime(atText).has_value();
 }
 
@@ -82,7 +83,8 @@ QString clipped(const QString& message) {
 
 void checkEncoded(const EnforcementEvent& event) {
     const QString line = encodeEvent(event);
-    FUZZ_CHECK(!line.contains(u'\n') && !line.contains(u'\r'), "an encoded event spans lines: " + printable(line));
+    FUZZ_CHECK(!line.contains(u'\n') && !line.contains(u'\r'),
+               "an encoded event spans lines: " + printable(line));
     const Json j = Json::parse(line.toStdString(), nullptr, false);
     FUZZ_CHECK(j.is_object(), "an encoded event is not a JSON object: " + printable(line));
     std::vector<std::string> keys;
@@ -94,11 +96,14 @@ void checkEncoded(const EnforcementEvent& event) {
         members.push_back("explanation");
     }
     FUZZ_CHECK(keys == members, "encoded members differ: " + printable(line));
-    FUZZ_CHECK(j.dump() == line.toStdString(), "an encoded event is not compact JSON: " + printable(line));
-    static const QRegularExpression written(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?Z$)"));
+    FUZZ_CHECK(j.dump() == line.toStdString(),
+               "an encoded event is not compact JSON: " + printable(line));
+    static const QRegularExpression written(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?Z$)"));
     const QString at = QString::fromStdString(j["at"].get<std::string>());
     FUZZ_CHECK(written.match(at).hasMatch(), "\"at\" is not in the written form: " + printable(at));
-    FUZZ_CHECK(!at.endsWith(QStringLiteral("000Z")) || at.size() == 24, "\"at\" carries zero microseconds: " + printable(at));
+    FUZZ_CHECK(!at.endsWith(QStringLiteral("000Z")) || at.size() == 24,
+               "\"at\" carries zero microseconds: " + printable(at));
     FUZZ_CHECK(j["kind"] == std::string(nameOf(event.kind)), "kind written wrongly");
 
     const std::optional<EnforcementEvent> back = decodeEvent(line);
@@ -106,16 +111,20 @@ void checkEncoded(const EnforcementEvent& event) {
     EnforcementEvent expected = event;
     expected.message = clipped(event.message);
     FUZZ_CHECK(back->at == expected.at, "the time changed: " + printable(at));
-    FUZZ_CHECK(back->accountId == expected.accountId && back->symbol == expected.symbol, "account or symbol changed");
-    FUZZ_CHECK(back->kind == expected.kind && back->success == expected.success, "kind or success changed");
+    FUZZ_CHECK(back->accountId == expected.accountId && back->symbol == expected.symbol,
+               "account or symbol changed");
+    FUZZ_CHECK(back->kind == expected.kind && back->success == expected.success,
+               "kind or success changed");
     FUZZ_CHECK(back->message == expected.message,
-               "the message changed: " + printable(event.message, 80) + " came back as " + printable(back->message, 80));
+               "the message changed: " + printable(event.message, 80) + " came back as " +
+                   printable(back->message, 80));
     for (ExplanationPart& part : expected.explanation) {
         for (auto& [name, value] : part.args) {
             value = clipped(QString::fromStdString(value)).toStdString();
         }
     }
-    FUZZ_CHECK(back->explanation == expected.explanation, "the explanation changed: " + printable(line));
+    FUZZ_CHECK(back->explanation == expected.explanation,
+               "the explanation changed: " + printable(line));
 }
 
 void decodeLine(const std::string& text) {
@@ -132,10 +141,13 @@ void decodeLine(const std::string& text) {
     }
     const Json j = Json::parse(line.trimmed().toStdString());
     const auto kind = j.find("kind");
-    const auto known = kind == j.end() ? std::nullopt : enforcementKindByName(kind->get<std::string>());
-    FUZZ_CHECK(event->kind == known.value_or(EnforcementKind::error), "kind read wrongly from " + printable(text));
+    const auto known =
+        kind == j.end() ? std::nullopt : enforcementKindByName(kind->get<std::string>());
+    FUZZ_CHECK(event->kind == known.value_or(EnforcementKind::error),
+               "kind read wrongly from " + printable(text));
     const auto success = j.find("success");
-    FUZZ_CHECK(event->success == (success == j.end() || success->get<bool>()), "success read wrongly from " + printable(text));
+    FUZZ_CHECK(event->success == (success == j.end() || success->get<bool>()),
+               "success read wrongly from " + printable(text));
     // The program only ever writes times of today; a line may name any time the reader
     // accepts, but only those the written form can hold must survive a rewrite.
     if (event->at >= kFirstWritable && event->at <= kLastWritable) {
@@ -149,8 +161,10 @@ void roundTrip(fuzz::InputReader& in) {
     const std::uint64_t span = static_cast<std::uint64_t>(kLastMicros - kFirstMicros) + 1;
     std::uint64_t raw = in.u64();
     // Mostly near today, sometimes anywhere.
-    std::int64_t micros = (raw & 1) ? kFirstMicros + static_cast<std::int64_t>((raw >> 1) % span)
-                                    : 1'700'000'000'000'000LL + static_cast<std::int64_t>((raw >> 1) % 1'000'000'000'000'000ULL);
+    std::int64_t micros =
+        (raw & 1) ? kFirstMicros + static_cast<std::int64_t>((raw >> 1) % span)
+                  : 1'700'000'000'000'000LL +
+                        static_cast<std::int64_t>((raw >> 1) % 1'000'000'000'000'000ULL);
     if (in.flag()) {
         micros -= micros % 1000;  // whole milliseconds, as most events are
     }
@@ -167,7 +181,8 @@ void roundTrip(fuzz::InputReader& in) {
     event.message = text(4000);
     // Clause ids and argument names are the program's own (distinct names per clause), but
     // an argument may carry an exchange's error text of any length.
-    static const char* const kIds[] = {"orderOverEntry", "cancelOrder", "outcomeFailed", "somethingNew"};
+    static const char* const kIds[] = {"orderOverEntry", "cancelOrder", "outcomeFailed",
+                                       "somethingNew"};
     const int parts = in.byte() % 4;
     for (int i = 0; i < parts; ++i) {
         ExplanationPart part{kIds[in.byte() % 4], {}};

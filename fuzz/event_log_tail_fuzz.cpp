@@ -1,8 +1,8 @@
 // FileAppendOnlyLog on any events.jsonl content (crash leftovers, hand edits, foreign
 // bytes), large enough that its tail reading has to move its window.
 //
-// Input: a wanted line count, a file size (two bytes, times two), an operation and its argument, then a pattern
-// that is repeated up to the size to form the file (and ends it once whole).
+// Input: a wanted line count, a file size (two bytes, times two), an operation and its argument,
+// then a pattern that is repeated up to the size to form the file (and ends it once whole).
 //
 // Promises checked against the file's own lines (decoded as UTF-8 with replacement, split
 // at LF, CRLF and lone CR, blank lines left out): the tail read gives a run of whole
@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "support/dev_log.h"
 #include "platform/event_log/event_log_impl.h"
+#include "support/dev_log.h"
 #include "support/fuzz_qt.h"
 
 namespace {
@@ -72,8 +72,8 @@ void checkTail(const FileAppendOnlyLog& log, const QStringList& all, int wanted)
         FUZZ_CHECK(false, std::string("readTail threw: ") + e.what());
     }
     if (tail.reachedStart) {
-        FUZZ_CHECK(tail.lines == all, "a tail that reached the start differs from the file: got " + describe(tail.lines) +
-                                          ", file has " + describe(all));
+        FUZZ_CHECK(tail.lines == all, "a tail that reached the start differs from the file: got " +
+                                          describe(tail.lines) + ", file has " + describe(all));
     } else {
         FUZZ_CHECK(tail.lines.size() >= wanted, "the tail stopped short of the wanted lines");
         FUZZ_CHECK(tail.lines.size() <= all.size() && lastOf(all, tail.lines.size()) == tail.lines,
@@ -86,7 +86,8 @@ void checkTail(const FileAppendOnlyLog& log, const QStringList& all, int wanted)
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
     // Every diagnostic reaches the checks: no rate limit.
-    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static DevLogPrinter printer(&consoleDevLogSink, {},
+                                 DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
     static ScopedDevLogPrinter route(printer);
     return 0;
 }
@@ -111,18 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::scratchDirectory() + QStringLiteral("/events.jsonl");
     if (!content.isEmpty() || (op & 0x80) == 0) {
         QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(), "cannot write the log");
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(),
+                   "cannot write the log");
     }
     const QStringList before = linesOf(content);
 
     auto log = std::make_unique<FileAppendOnlyLog>(path);
     checkTail(*log, before, wanted);
     const QStringList recent = fuzz::runSync(log->readRecent(wanted));
-    FUZZ_CHECK(recent == lastOf(before, wanted), "readRecent is not the last lines: got " + describe(recent));
+    FUZZ_CHECK(recent == lastOf(before, wanted),
+               "readRecent is not the last lines: got " + describe(recent));
 
     switch (op % 3) {
         case 0: {
-            const QString line = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+            const QString line =
+                QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
             fuzz::runSync(log->append(line));
             QString expected = line;
             expected.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -132,33 +136,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 after.append(expected);
             }
             const QByteArray bytes = readBytes(path);
-            FUZZ_CHECK(linesOf(bytes) == after, "append did not add exactly its line: file has " + describe(linesOf(bytes)));
+            FUZZ_CHECK(linesOf(bytes) == after,
+                       "append did not add exactly its line: file has " + describe(linesOf(bytes)));
             if (expected.isEmpty()) {
                 FUZZ_CHECK(bytes == content, "an empty append changed the file");
             } else {
-                FUZZ_CHECK(bytes.endsWith('\n'), "an appended line does not end the file with a line feed");
+                FUZZ_CHECK(bytes.endsWith('\n'),
+                           "an appended line does not end the file with a line feed");
             }
             break;
         }
         case 1: {
-            const int keep = static_cast<int>(static_cast<unsigned char>(argument.empty() ? 0 : argument[0])) % 80;
+            const int keep =
+                static_cast<int>(static_cast<unsigned char>(argument.empty() ? 0 : argument[0])) %
+                80;
             fuzz::runSync(log->trim(keep));
             const QByteArray bytes = readBytes(path);
             if (before.size() <= keep) {
                 FUZZ_CHECK(bytes == content, "trim rewrote a file that was short enough");
             } else {
-                FUZZ_CHECK(linesOf(bytes) == lastOf(before, keep), "trim kept other lines: " + describe(linesOf(bytes)));
+                FUZZ_CHECK(linesOf(bytes) == lastOf(before, keep),
+                           "trim kept other lines: " + describe(linesOf(bytes)));
                 QByteArray expected;
                 for (const QString& line : lastOf(before, keep)) {
                     expected += line.toUtf8() + '\n';
                 }
-                FUZZ_CHECK(bytes == expected, "a trimmed file is not its lines each ended by a line feed");
+                FUZZ_CHECK(bytes == expected,
+                           "a trimmed file is not its lines each ended by a line feed");
             }
             break;
         }
         default: {
             // Remove the lines that contain the argument's first character.
-            const QString needle = QString::fromUtf8(argument.data(), std::min<qsizetype>(1, static_cast<qsizetype>(argument.size())));
+            const QString needle = QString::fromUtf8(
+                argument.data(), std::min<qsizetype>(1, static_cast<qsizetype>(argument.size())));
             const AppendOnlyLog::LinePredicate predicate = [needle](const QString& line) {
                 if (needle.isEmpty()) {
                     throw std::runtime_error("no needle");  // a failing predicate keeps the line
@@ -176,7 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (kept.size() == before.size()) {
                 FUZZ_CHECK(bytes == content, "removeWhere rewrote a file it removed nothing from");
             } else {
-                FUZZ_CHECK(linesOf(bytes) == kept, "removeWhere kept other lines: " + describe(linesOf(bytes)));
+                FUZZ_CHECK(linesOf(bytes) == kept,
+                           "removeWhere kept other lines: " + describe(linesOf(bytes)));
             }
             break;
         }

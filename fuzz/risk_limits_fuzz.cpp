@@ -48,7 +48,8 @@ bool expectedCeiling(const Json& object, const char* key, const std::optional<De
                 return false;
             }
             std::string digits = ceiling->abs().unscaled().get_str();
-            while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            while (!digits.empty() && digits.back() == '0')
+                digits.pop_back();
             return ceiling->toDouble() == d && digits.size() <= 17;
         }
         default:
@@ -83,18 +84,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(expectedCeiling(json, "maxPositionValue", limits->maxPositionValue),
                "maxPositionValue read wrongly from " + shown);
-    FUZZ_CHECK(expectedCeiling(json, "maxEntryValue", limits->maxEntryValue), "maxEntryValue read wrongly from " + shown);
+    FUZZ_CHECK(expectedCeiling(json, "maxEntryValue", limits->maxEntryValue),
+               "maxEntryValue read wrongly from " + shown);
     const auto enabled = json.find("enabled");
     const bool expectEnabled = enabled == json.end() || enabled->is_null() || enabled->get<bool>();
     FUZZ_CHECK(limits->enabled == expectEnabled, "enabled read wrongly from " + shown);
     const auto policy = json.find("entryPolicy");
-    const bool cancel = policy != json.end() && policy->is_string() && policy->get_ref<const std::string&>() == "cancel";
-    FUZZ_CHECK(limits->entryPolicy == (cancel ? EntryViolationPolicy::cancel : EntryViolationPolicy::shrink),
+    const bool cancel = policy != json.end() && policy->is_string() &&
+                        policy->get_ref<const std::string&>() == "cancel";
+    FUZZ_CHECK(limits->entryPolicy ==
+                   (cancel ? EntryViolationPolicy::cancel : EntryViolationPolicy::shrink),
                "entryPolicy read wrongly from " + shown);
     FUZZ_CHECK(limits->basis == kestrand::LimitBasis::notional, "basis is not notional");
     FUZZ_CHECK(limits->isConfigured() ==
-                   (limits->enabled && ((limits->maxPositionValue && limits->maxPositionValue->isPositive()) ||
-                                        (limits->maxEntryValue && limits->maxEntryValue->isPositive()))),
+                   (limits->enabled &&
+                    ((limits->maxPositionValue && limits->maxPositionValue->isPositive()) ||
+                     (limits->maxEntryValue && limits->maxEntryValue->isPositive()))),
                "isConfigured disagrees with the ceilings for " + shown);
 
     const Json written = limits->toJson();
@@ -102,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, value] : written.items()) {
         keys.push_back(key);
     }
-    FUZZ_CHECK((keys == std::vector<std::string>{"maxPositionValue", "maxEntryValue", "basis", "enabled", "entryPolicy"}),
+    FUZZ_CHECK((keys == std::vector<std::string>{"maxPositionValue", "maxEntryValue", "basis",
+                                                 "enabled", "entryPolicy"}),
                "toJson keys differ: " + written.dump());
     FUZZ_CHECK(written["basis"] == "notional", "toJson basis is not notional");
     std::string text;
@@ -112,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(false, std::string("toJson is not serialisable: ") + e.what());
     }
     const std::optional<RiskLimits> reread = RiskLimits::fromJson(Json::parse(text));
-    FUZZ_CHECK(reread && *reread == *limits, "toJson does not read back to the same limits: " + text);
+    FUZZ_CHECK(reread && *reread == *limits,
+               "toJson does not read back to the same limits: " + text);
     return 0;
 }

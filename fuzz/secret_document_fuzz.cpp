@@ -22,9 +22,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../tests/platform/support/fake_keychain.h"
-#include "support/dev_log.h"
 #include "platform/secure_store/secure_store_impl.h"
 #include "platform/settings/in_memory_settings_store.h"
+#include "support/dev_log.h"
 #include "support/fuzz_qt.h"
 
 namespace {
@@ -59,7 +59,9 @@ Parsed parse(const std::optional<QString>& text) {
     return map;
 }
 
-bool sameEntries(const OrderedStringMap& a, const OrderedStringMap& b) { return a.entries() == b.entries(); }
+bool sameEntries(const OrderedStringMap& a, const OrderedStringMap& b) {
+    return a.entries() == b.entries();
+}
 
 struct Secrets {
     QStringList values;  // secret values worth looking for in texts
@@ -74,15 +76,18 @@ struct Secrets {
     void check(const QString& text, const char* where) const {
         for (const QString& value : values) {
             if (value.size() >= 8 && !allowed.contains(value)) {
-                FUZZ_CHECK(!text.contains(value), std::string(where) + " shows a secret value: " + printable(text, 200));
+                FUZZ_CHECK(!text.contains(value),
+                           std::string(where) + " shows a secret value: " + printable(text, 200));
             }
         }
     }
 };
 
-std::unique_ptr<SecureStoreImpl> makeStore(const std::shared_ptr<FakeKeychainState>& state, SettingsStore& settings) {
-    return std::make_unique<SecureStoreImpl>(std::make_unique<FakeKeychain>(state), settings,
-                                             [] { return Timestamp{std::chrono::microseconds{1'700'000'000'000'000LL}}; });
+std::unique_ptr<SecureStoreImpl> makeStore(const std::shared_ptr<FakeKeychainState>& state,
+                                           SettingsStore& settings) {
+    return std::make_unique<SecureStoreImpl>(std::make_unique<FakeKeychain>(state), settings, [] {
+        return Timestamp{std::chrono::microseconds{1'700'000'000'000'000LL}};
+    });
 }
 
 // Runs one store operation; gives the SecureStoreUnavailable it raised, if any.
@@ -104,7 +109,8 @@ std::optional<QString> unavailable(Op op, const Secrets& secrets) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
     // Every diagnostic reaches the checks: no rate limit.
-    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static DevLogPrinter printer(&consoleDevLogSink, {},
+                                 DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
     static ScopedDevLogPrinter route(printer);
     return 0;
 }
@@ -117,7 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool noEntitlement = mode & 2;
     const bool dropWrites = mode & 4;
     const bool legacyItem = mode & 8;
-    auto text = [](const std::string& bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); };
+    auto text = [](const std::string& bytes) {
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
     QString key = text(in.chunk(40));
     if (key.isEmpty() || key == kDocumentKey || key == QLatin1String(SecureStoreImpl::kProbeKey)) {
         key = QStringLiteral("account.acc_1.apiSecret");
@@ -128,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     auto state = std::make_shared<FakeKeychainState>();
     state->primaryMissingEntitlement = noEntitlement;
-    OrderedStringMap& home = noEntitlement ? state->fallback : state->primary;  // where the store's document lives
+    OrderedStringMap& home =
+        noEntitlement ? state->fallback : state->primary;  // where the store's document lives
     if (!documentBytes.empty()) {
         home.set(kDocumentKey, text(documentBytes));
     }
@@ -144,23 +153,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Secrets secrets;
     // The fixed wording of the store's diagnostics and errors, and of the fake keychain's.
-    secrets.allowed = QStringLiteral(
-        "SecureStore: read( write( delete( ) не удался: в записи с секретами пропущено 0123456789 нестроковых значений\n"
-        "SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический Keychain. "
-        "Для боевой сборки встройте provisioning profile (см. tool/release.sh).\n"
-        "SecureStore: data-protection Keychain недоступен (-34018), работаю через классический Keychain.\n"
-        "SecureStore: миграция не удалась: не смог отметить миграцию: не смог перечислить старые записи: "
-        "не смог удалить старую запись: не смог удалить старый документ: перенесено секретов в общую запись, "
-        "удалено старых записей проверка хранилища не удалась: чужая общая запись не прочиталась: \n"
-        "Системное хранилище ключей недоступно: запись с секретами повреждена (не разбирается как JSON): "
-        "синтаксическая ошибка в позиции запись с секретами повреждена: ожидался JSON-объект\n"
-        "секреты записаны, но не читаются обратно — системное хранилище отклонило запись\n"
-        "A required entitlement isn't present. (-34018) listing refused (-25300)\n"
-        "account.apiKey.apiSecret tallowin.secrets.v1 __tallowin_probe__\n") +
+    secrets.allowed =
+        QStringLiteral(
+            "SecureStore: read( write( delete( ) не удался: в записи с секретами пропущено "
+            "0123456789 нестроковых значений\n"
+            "SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический "
+            "Keychain. "
+            "Для боевой сборки встройте provisioning profile (см. tool/release.sh).\n"
+            "SecureStore: data-protection Keychain недоступен (-34018), работаю через классический "
+            "Keychain.\n"
+            "SecureStore: миграция не удалась: не смог отметить миграцию: не смог перечислить "
+            "старые записи: "
+            "не смог удалить старую запись: не смог удалить старый документ: перенесено секретов в "
+            "общую запись, "
+            "удалено старых записей проверка хранилища не удалась: чужая общая запись не "
+            "прочиталась: \n"
+            "Системное хранилище ключей недоступно: запись с секретами повреждена (не разбирается "
+            "как JSON): "
+            "синтаксическая ошибка в позиции запись с секретами повреждена: ожидался JSON-объект\n"
+            "секреты записаны, но не читаются обратно — системное хранилище отклонило запись\n"
+            "A required entitlement isn't present. (-34018) listing refused (-25300)\n"
+            "account.apiKey.apiSecret tallowin.secrets.v1 __tallowin_probe__\n") +
         key + u'\n';
     secrets.values.append(value);
-    if (const auto* map = std::get_if<OrderedStringMap>(&document)) secrets.add(*map);
-    if (const auto* map = std::get_if<OrderedStringMap>(&other)) secrets.add(*map);
+    if (const auto* map = std::get_if<OrderedStringMap>(&document))
+        secrets.add(*map);
+    if (const auto* map = std::get_if<OrderedStringMap>(&other))
+        secrets.add(*map);
 
     InMemorySettingsStore settings;
     auto store = makeStore(state, settings);
@@ -174,26 +193,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::exception& e) {
             FUZZ_CHECK(false, std::string("the migration threw: ") + e.what());
         }
-        const auto marker = settings.getString(QString::fromLatin1(SecureStoreImpl::kMigrationMarkerKey));
+        const auto marker =
+            settings.getString(QString::fromLatin1(SecureStoreImpl::kMigrationMarkerKey));
         FUZZ_CHECK(marker.has_value(), "the migration left no marker");
         if (damaged) {
-            FUZZ_CHECK(marker->startsWith(QStringLiteral("failed:")), "a damaged document did not fail the migration");
-            FUZZ_CHECK(state->primary.entries() == primaryBefore && state->fallback.entries() == fallbackBefore,
+            FUZZ_CHECK(marker->startsWith(QStringLiteral("failed:")),
+                       "a damaged document did not fail the migration");
+            FUZZ_CHECK(state->primary.entries() == primaryBefore &&
+                           state->fallback.entries() == fallbackBefore,
                        "a failed migration changed the keychain");
         } else {
             const Parsed after = parse(home.get(kDocumentKey));
-            FUZZ_CHECK(std::holds_alternative<OrderedStringMap>(after), "the migration wrote a damaged document");
+            FUZZ_CHECK(std::holds_alternative<OrderedStringMap>(after),
+                       "the migration wrote a damaged document");
             const auto& merged = std::get<OrderedStringMap>(after);
             for (const auto& [k, v] : std::get<OrderedStringMap>(document).entries()) {
-                FUZZ_CHECK(merged.get(k) == v, "the migration changed or lost the secret " + printable(k));
+                FUZZ_CHECK(merged.get(k) == v,
+                           "the migration changed or lost the secret " + printable(k));
             }
             if (const auto* map = std::get_if<OrderedStringMap>(&other)) {
                 for (const auto& [k, v] : map->entries()) {
-                    FUZZ_CHECK(merged.contains(k), "the migration lost the classic document's secret " + printable(k));
+                    FUZZ_CHECK(merged.contains(k),
+                               "the migration lost the classic document's secret " + printable(k));
                 }
             }
             if (legacyItem) {
-                FUZZ_CHECK(merged.contains(key), "the migration lost the legacy item " + printable(key));
+                FUZZ_CHECK(merged.contains(key),
+                           "the migration lost the legacy item " + printable(key));
             }
             if (std::holds_alternative<Damaged>(other)) {
                 FUZZ_CHECK(state->fallback.get(kDocumentKey) == otherText,
@@ -207,13 +233,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> homeBefore = home.get(kDocumentKey);
     std::optional<QString> read;
     const auto readError = unavailable([&] { read = fuzz::runSync(store->read(key)); }, secrets);
-    FUZZ_CHECK(readError.has_value() == std::holds_alternative<Damaged>(current), "read failed or succeeded wrongly");
+    FUZZ_CHECK(readError.has_value() == std::holds_alternative<Damaged>(current),
+               "read failed or succeeded wrongly");
     if (const auto* map = std::get_if<OrderedStringMap>(&current)) {
         FUZZ_CHECK(read == map->get(key), "read gave another value for " + printable(key));
         for (const auto& entry : map->entries()) {
             const QString& k = entry.first;
             std::optional<QString> got;
-            FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(store->read(k)); }, secrets) && got == entry.second,
+            FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(store->read(k)); }, secrets) &&
+                           got == entry.second,
                        "read does not give the document's value for " + printable(k));
         }
     }
@@ -234,7 +262,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (dropWrites) {
             FUZZ_CHECK(writeError.has_value(), "a write the keychain dropped did not fail");
             std::optional<QString> got;
-            FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(store->read(key)); }, secrets) && got == map.get(key),
+            FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(store->read(key)); }, secrets) &&
+                           got == map.get(key),
                        "a dropped write changed what read gives");
         } else {
             FUZZ_CHECK(!writeError, "write failed: " + printable(writeError.value_or(QString())));
@@ -242,7 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(std::holds_alternative<OrderedStringMap>(written) &&
                            sameEntries(std::get<OrderedStringMap>(written), expected),
                        "the written document is not the old one with the change");
-            FUZZ_CHECK(home.get(kDocumentKey) == encodeSecretDocument(expected), "the written document is not compact JSON");
+            FUZZ_CHECK(home.get(kDocumentKey) == encodeSecretDocument(expected),
+                       "the written document is not compact JSON");
         }
     }
     state->dropWrites = false;
@@ -260,17 +290,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OrderedStringMap expected = std::get<OrderedStringMap>(beforeRemove);
         const bool had = expected.remove(key);
         if (had) {
-            FUZZ_CHECK(std::holds_alternative<OrderedStringMap>(after) && sameEntries(std::get<OrderedStringMap>(after), expected),
+            FUZZ_CHECK(std::holds_alternative<OrderedStringMap>(after) &&
+                           sameEntries(std::get<OrderedStringMap>(after), expected),
                        "remove changed more than its key");
         } else {
-            FUZZ_CHECK(home.get(kDocumentKey) == homeBeforeRemove, "removing a missing key rewrote the document");
+            FUZZ_CHECK(home.get(kDocumentKey) == homeBeforeRemove,
+                       "removing a missing key rewrote the document");
         }
         auto fresh = makeStore(state, settings);
         if (const auto* map = std::get_if<OrderedStringMap>(&after)) {
             for (const auto& entry : map->entries()) {
                 const QString& k = entry.first;
                 std::optional<QString> got;
-                FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(fresh->read(k)); }, secrets) && got == entry.second,
+                FUZZ_CHECK(!unavailable([&] { got = fuzz::runSync(fresh->read(k)); }, secrets) &&
+                               got == entry.second,
                            "a fresh store reads another value for " + printable(k));
             }
         }

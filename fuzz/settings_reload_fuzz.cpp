@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/dev_log.h"
 #include "platform/settings/file_settings_store.h"
+#include "support/dev_log.h"
 #include "support/fuzz_qt.h"
 
 namespace {
@@ -59,7 +59,8 @@ std::unique_ptr<FileSettingsStore> openStore() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
     // Every diagnostic reaches the checks: no rate limit.
-    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static DevLogPrinter printer(&consoleDevLogSink, {},
+                                 DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
     static ScopedDevLogPrinter route(printer);
     return 0;
 }
@@ -70,24 +71,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::scratchDirectory() + QStringLiteral("/settings.json");
     {
         QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(), "cannot write the file");
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(),
+                   "cannot write the file");
     }
 
     auto store = openStore();
     const Entries loaded = store->values().entries();
     const bool blank = QString::fromUtf8(content).trimmed().isEmpty();
-    const Json parsed = Json::parse(content.constData(), content.constData() + content.size(), nullptr, false);
+    const Json parsed =
+        Json::parse(content.constData(), content.constData() + content.size(), nullptr, false);
     const bool isObject = !parsed.is_discarded() && parsed.is_object();
 
     if (blank) {
         FUZZ_CHECK(loaded.empty(), "a blank file gave values");
-        FUZZ_CHECK(readBytes(path) == content && !QFileInfo::exists(store->corruptFile()), "a blank file was moved");
+        FUZZ_CHECK(readBytes(path) == content && !QFileInfo::exists(store->corruptFile()),
+                   "a blank file was moved");
     } else if (!isObject) {
         FUZZ_CHECK(loaded.empty(), "a damaged file gave values");
         FUZZ_CHECK(!QFileInfo::exists(path), "a damaged file stayed in place");
-        FUZZ_CHECK(readBytes(store->corruptFile()) == content, "the quarantined file is not the damaged one byte for byte");
+        FUZZ_CHECK(readBytes(store->corruptFile()) == content,
+                   "the quarantined file is not the damaged one byte for byte");
     } else {
-        FUZZ_CHECK(QFileInfo::exists(path) && !QFileInfo::exists(store->corruptFile()), "a good file was moved");
+        FUZZ_CHECK(QFileInfo::exists(path) && !QFileInfo::exists(store->corruptFile()),
+                   "a good file was moved");
         Entries expected;
         for (const auto& [key, value] : parsed.items()) {
             QString text;
@@ -110,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 expected.emplace_back(name, text);
             }
         }
-        FUZZ_CHECK(loaded == expected, "reload gave " + describe(loaded) + ", expected " + describe(expected));
+        FUZZ_CHECK(loaded == expected,
+                   "reload gave " + describe(loaded) + ", expected " + describe(expected));
     }
 
     // Write the map back through the store: a change and its undoing leave exactly the map.
@@ -122,17 +129,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::runSync(store->remove(probe));
     FUZZ_CHECK(store->values().entries() == loaded, "a change and its undoing changed the map");
     const QByteArray written = readBytes(path);
-    FUZZ_CHECK(written == encodeSettingsFile(store->values()), "the written file is not the map's encoding");
-    const Json writtenJson = Json::parse(written.constData(), written.constData() + written.size(), nullptr, false);
+    FUZZ_CHECK(written == encodeSettingsFile(store->values()),
+               "the written file is not the map's encoding");
+    const Json writtenJson =
+        Json::parse(written.constData(), written.constData() + written.size(), nullptr, false);
     FUZZ_CHECK(!writtenJson.is_discarded() && writtenJson.is_object() &&
                    writtenJson.dump(2) == written.toStdString(),
-               "the written file is not a JSON object indented by two spaces: " + printable(written.toStdString()));
+               "the written file is not a JSON object indented by two spaces: " +
+                   printable(written.toStdString()));
     FUZZ_CHECK(!QFileInfo::exists(path + QStringLiteral(".tmp")), "a temporary file stayed behind");
 
     store.reset();
     auto again = openStore();
-    FUZZ_CHECK(again->values().entries() == loaded,
-               "the written file reloads as " + describe(again->values().entries()) + ", not " + describe(loaded));
+    FUZZ_CHECK(again->values().entries() == loaded, "the written file reloads as " +
+                                                        describe(again->values().entries()) +
+                                                        ", not " + describe(loaded));
     again.reset();
     fuzz::drainEvents();
     return 0;

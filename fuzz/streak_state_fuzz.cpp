@@ -32,8 +32,9 @@ using Int = std::int64_t;
 std::optional<Int> integerOf(const Json& v) {
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max()) ? std::optional<Int>(static_cast<Int>(u))
-                                                                              : std::nullopt;
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())
+                   ? std::optional<Int>(static_cast<Int>(u))
+                   : std::nullopt;
     }
     if (v.is_number_integer()) {
         return v.get<Int>();
@@ -59,9 +60,12 @@ bool present(const Json& j, const char* key) {
 
 bool isPoolKey(const std::string& id) {
     for (const auto& [length, key] : kStreakMilestoneKeys) {
-        if (key == id) return true;
+        if (key == id)
+            return true;
     }
-    auto in = [&id](const auto& pool) { return std::find(pool.begin(), pool.end(), id) != pool.end(); };
+    auto in = [&id](const auto& pool) {
+        return std::find(pool.begin(), pool.end(), id) != pool.end();
+    };
     return in(kStreakTipKeys) || in(kStreakRecoveryKeys) || in(kStreakSteadyKeys);
 }
 
@@ -76,8 +80,10 @@ void checkRoundTrip(const StreakState& s, const std::string& where) {
     FUZZ_CHECK(back && *back == s, "toJson does not read back " + where + ": " + printable(text));
 }
 
-void checkEngine(const StreakState& state, const std::string& accountId, Int day, bool breached, bool active) {
-    const std::string where = "(day " + std::to_string(day) + (breached ? ", breached" : "") + (active ? ", active" : "") + ")";
+void checkEngine(const StreakState& state, const std::string& accountId, Int day, bool breached,
+                 bool active) {
+    const std::string where = "(day " + std::to_string(day) + (breached ? ", breached" : "") +
+                              (active ? ", active" : "") + ")";
     const StreakEngine engine;
     StreakOutcome out;
     try {
@@ -86,31 +92,38 @@ void checkEngine(const StreakState& state, const std::string& accountId, Int day
         FUZZ_CHECK(false, "resolve threw " + where + ": " + e.what());
     }
     const StreakOutcome again = engine.resolve(accountId, breached, day, active, state);
-    FUZZ_CHECK(again.state == out.state && again.banner == out.banner, "resolve is not deterministic " + where);
-    FUZZ_CHECK(out.changed || out.state == state, "the state changed without changed being set " + where);
+    FUZZ_CHECK(again.state == out.state && again.banner == out.banner,
+               "resolve is not deterministic " + where);
+    FUZZ_CHECK(out.changed || out.state == state,
+               "the state changed without changed being set " + where);
 
     const StreakState& s = out.state;
     FUZZ_CHECK(s.bestStreak >= state.bestStreak, "the best streak went down " + where);
-    FUZZ_CHECK(std::includes(s.shownMilestones.begin(), s.shownMilestones.end(), state.shownMilestones.begin(),
-                             state.shownMilestones.end()),
+    FUZZ_CHECK(std::includes(s.shownMilestones.begin(), s.shownMilestones.end(),
+                             state.shownMilestones.begin(), state.shownMilestones.end()),
                "a shown milestone was forgotten " + where);
     for (const auto& [key, shownDay] : state.lastShownDayById.entries()) {
-        FUZZ_CHECK(s.lastShownDayById.get(key).has_value(), "a shown message was forgotten " + where);
+        FUZZ_CHECK(s.lastShownDayById.get(key).has_value(),
+                   "a shown message was forgotten " + where);
     }
     if (out.banner) {
         const StreakBanner& b = *out.banner;
-        FUZZ_CHECK(b.streakDays == s.streakDays && b.bestStreak == s.bestStreak, "banner numbers differ from the state " + where);
+        FUZZ_CHECK(b.streakDays == s.streakDays && b.bestStreak == s.bestStreak,
+                   "banner numbers differ from the state " + where);
         if (b.tone == StreakTone::paused) {
             FUZZ_CHECK(b.messageId.empty(), "a paused banner names a message " + where);
         } else if (b.messageId != state.pinnedId.value_or("")) {
             // A message chosen now (a pinned one may be anything the file said).
-            FUZZ_CHECK(isPoolKey(b.messageId), "the engine chose an unknown key " + printable(b.messageId) + " " + where);
+            FUZZ_CHECK(isPoolKey(b.messageId),
+                       "the engine chose an unknown key " + printable(b.messageId) + " " + where);
         }
         if (breached) {
-            FUZZ_CHECK(b.tone == StreakTone::broken, "a breach did not show a broken message " + where);
+            FUZZ_CHECK(b.tone == StreakTone::broken,
+                       "a breach did not show a broken message " + where);
         }
     } else {
-        FUZZ_CHECK(!active && !breached && s.streakDays == 0, "no banner for an account that is active or breached " + where);
+        FUZZ_CHECK(!active && !breached && s.streakDays == 0,
+                   "no banner for an account that is active or breached " + where);
     }
     checkRoundTrip(s, "after resolve " + where);
 
@@ -156,20 +169,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<Int> milestones;
     if (present(json, "shownMilestones")) {
         for (const Json& e : json["shownMilestones"]) {
-            if (auto m = integerOf(e)) milestones.insert(*m);
+            if (auto m = integerOf(e))
+                milestones.insert(*m);
         }
     }
     FUZZ_CHECK(state->shownMilestones == milestones, "milestones read wrongly from " + shown);
     StreakShownDays::Entries shownDays;
     if (present(json, "lastShownDayById")) {
         for (const auto& [key, value] : json["lastShownDayById"].items()) {
-            if (auto d = integerOf(value)) shownDays.emplace_back(key, *d);
+            if (auto d = integerOf(value))
+                shownDays.emplace_back(key, *d);
         }
     }
-    FUZZ_CHECK(state->lastShownDayById.entries() == shownDays, "shown days read wrongly from " + shown);
+    FUZZ_CHECK(state->lastShownDayById.entries() == shownDays,
+               "shown days read wrongly from " + shown);
     const auto tone = json.find("pinnedTone");
-    const std::optional<StreakTone> expectedTone =
-        tone != json.end() && tone->is_string() ? streakToneByName(tone->get<std::string>()) : std::nullopt;
+    const std::optional<StreakTone> expectedTone = tone != json.end() && tone->is_string()
+                                                       ? streakToneByName(tone->get<std::string>())
+                                                       : std::nullopt;
     FUZZ_CHECK(state->pinnedTone == expectedTone, "pinnedTone read wrongly from " + shown);
     checkRoundTrip(*state, "for " + shown);
 
@@ -179,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Int> days{base, std::numeric_limits<Int>::max(), std::numeric_limits<Int>::min()};
     for (const Int step : {1, 2, 3, 14, 15}) {
         Int day = 0;
-        if (!__builtin_add_overflow(base, step, &day)) days.push_back(day);
+        if (!__builtin_add_overflow(base, step, &day))
+            days.push_back(day);
     }
     for (const Int day : days) {
         for (int flags = 0; flags < 4; ++flags) {

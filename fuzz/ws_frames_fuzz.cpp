@@ -101,15 +101,28 @@ struct World {
 
     BybitWsCallbacks callbacks() {
         BybitWsCallbacks c;
-        c.onPositionData = [this](std::vector<Json> items) { afterDispose(); positionData.push_back(std::move(items)); };
-        c.onOrderData = [this](std::vector<Json> items) { afterDispose(); orderData.push_back(std::move(items)); };
+        c.onPositionData = [this](std::vector<Json> items) {
+            afterDispose();
+            positionData.push_back(std::move(items));
+        };
+        c.onOrderData = [this](std::vector<Json> items) {
+            afterDispose();
+            orderData.push_back(std::move(items));
+        };
         c.onState = [this](ConnectionState s) {
             afterDispose();
-            FUZZ_CHECK(states.empty() || states.back() != s, "the same state was reported twice in a row");
+            FUZZ_CHECK(states.empty() || states.back() != s,
+                       "the same state was reported twice in a row");
             states.push_back(s);
         };
-        c.onError = [this](const BybitException& e) { afterDispose(); errors.push_back(e); };
-        c.onSubscribed = [this] { afterDispose(); ++subscribed; };
+        c.onError = [this](const BybitException& e) {
+            afterDispose();
+            errors.push_back(e);
+        };
+        c.onSubscribed = [this] {
+            afterDispose();
+            ++subscribed;
+        };
         return c;
     }
     void afterDispose() const { FUZZ_CHECK(!disposed, "a callback ran after dispose"); }
@@ -129,23 +142,28 @@ ExchangeCredentials credentialsFrom(const std::string& line) {
     auto clean = [](std::string s, size_t minimum, char pad) {
         std::string out;
         for (char c : s) {
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                out += c;
         }
-        while (out.size() < minimum) out += pad;
+        while (out.size() < minimum)
+            out += pad;
         return out;
     };
     const size_t space = line.find(' ');
-    const std::string key = line.substr(2, space == std::string::npos ? std::string::npos : space - 2);
+    const std::string key =
+        line.substr(2, space == std::string::npos ? std::string::npos : space - 2);
     const std::string secret = space == std::string::npos ? std::string() : line.substr(space + 1);
-    return ExchangeCredentials{QString::fromStdString(clean(key, 5, 'K')), QString::fromStdString(clean(secret, 8, 'S')),
-                               true};
+    return ExchangeCredentials{QString::fromStdString(clean(key, 5, 'K')),
+                               QString::fromStdString(clean(secret, 8, 'S')), true};
 }
 
 void checkNoSecrets(const ExchangeCredentials& credentials) {
     for (const BybitException& e : world->errors) {
-        FUZZ_CHECK(!e.message().contains(credentials.apiSecret) && !e.message().contains(credentials.apiKey),
+        FUZZ_CHECK(!e.message().contains(credentials.apiSecret) &&
+                       !e.message().contains(credentials.apiKey),
                    "an error text shows a credential: " + printable(e.message()));
-        FUZZ_CHECK(!e.displayMessage().contains(credentials.apiSecret), "displayMessage shows the secret");
+        FUZZ_CHECK(!e.displayMessage().contains(credentials.apiSecret),
+                   "displayMessage shows the secret");
     }
     for (const QString& line : fuzz::capturedLog()) {
         FUZZ_CHECK(!line.contains(credentials.apiSecret) && !line.contains(credentials.apiKey),
@@ -172,7 +190,8 @@ Expected expectationOf(const QString& text) {
     e.topic = BybitJson::str(j, "topic");
     if (const auto data = j.find("data"); data != j.end() && data->is_array()) {
         for (const Json& item : *data) {
-            if (item.is_object()) e.items.push_back(item);
+            if (item.is_object())
+                e.items.push_back(item);
         }
     }
     return e;
@@ -191,11 +210,13 @@ void sendText(BybitPrivateWsClient& client, const QString& text) {
         socket->emitText(text);
     }
     if (!attached) {
-        FUZZ_CHECK(world->positionData.size() == positionsBefore && world->orderData.size() == ordersBefore,
+        FUZZ_CHECK(world->positionData.size() == positionsBefore &&
+                       world->orderData.size() == ordersBefore,
                    "a frame on a socket that was let go reached the owner");
         return;
     }
-    FUZZ_CHECK(client.lastMessageAtMs() == world->now, "a text frame did not renew lastMessageAtMs");
+    FUZZ_CHECK(client.lastMessageAtMs() == world->now,
+               "a text frame did not renew lastMessageAtMs");
     // A send that failed while answering the frame is one more reported failure.
     const size_t sendFailures = sendArmed && !world->failNextSend ? 1 : 0;
     const Expected e = expectationOf(text);
@@ -204,43 +225,56 @@ void sendText(BybitPrivateWsClient& client, const QString& text) {
     const bool toOrders = e.readable && !control && !toPositions && e.topic.starts_with("order");
     FUZZ_CHECK(world->positionData.size() == positionsBefore + (toPositions ? 1 : 0),
                "position callback count is wrong for " + printable(text));
-    FUZZ_CHECK(world->orderData.size() == ordersBefore + (toOrders ? 1 : 0), "order callback count is wrong for " + printable(text));
+    FUZZ_CHECK(world->orderData.size() == ordersBefore + (toOrders ? 1 : 0),
+               "order callback count is wrong for " + printable(text));
     if (toPositions) {
-        FUZZ_CHECK(world->positionData.back() == e.items, "position items differ from the frame's data");
+        FUZZ_CHECK(world->positionData.back() == e.items,
+                   "position items differ from the frame's data");
     }
     if (toOrders) {
         FUZZ_CHECK(world->orderData.back() == e.items, "order items differ from the frame's data");
     }
-    if (!e.readable || (!control && !toPositions && !toOrders) || e.op == "ping" || e.op == "pong") {
-        FUZZ_CHECK(world->errors.size() == errorsBefore, "an ignored frame reported an error: " + printable(text));
+    if (!e.readable || (!control && !toPositions && !toOrders) || e.op == "ping" ||
+        e.op == "pong") {
+        FUZZ_CHECK(world->errors.size() == errorsBefore,
+                   "an ignored frame reported an error: " + printable(text));
     }
     const Json j = Json::parse(text.toStdString(), nullptr, false);
     if (e.op == "auth") {
         if (BybitJson::boolean(j, "success", false)) {
-            FUZZ_CHECK(world->errors.size() == errorsBefore + sendFailures, "a confirmed login reported an error");
+            FUZZ_CHECK(world->errors.size() == errorsBefore + sendFailures,
+                       "a confirmed login reported an error");
         } else {
-            FUZZ_CHECK(world->errors.size() == errorsBefore + 1, "a refused login was not reported");
+            FUZZ_CHECK(world->errors.size() == errorsBefore + 1,
+                       "a refused login was not reported");
             const BybitException& err = world->errors.back();
-            FUZZ_CHECK(err.kind() == BybitErrorKind::auth && err.path() == QStringLiteral("ws/auth"),
-                       "a refused login has the wrong kind or path");
+            FUZZ_CHECK(
+                err.kind() == BybitErrorKind::auth && err.path() == QStringLiteral("ws/auth"),
+                "a refused login has the wrong kind or path");
             FUZZ_CHECK(err.message().startsWith(QStringLiteral("WS: ")), "refused login text");
-            FUZZ_CHECK(client.state() == ConnectionState::error, "a refused login did not set error");
+            FUZZ_CHECK(client.state() == ConnectionState::error,
+                       "a refused login did not set error");
             // A clock that was off at login may be right by the next try.
             FUZZ_CHECK(client.reconnectScheduled(), "a refused login did not schedule a reconnect");
         }
     }
     if (e.op == "subscribe") {
         if (BybitJson::boolean(j, "success", true)) {
-            FUZZ_CHECK(world->subscribed == subscribedBefore + 1, "a confirmed subscribe did not reach onSubscribed");
-            FUZZ_CHECK(client.state() == ConnectionState::connected && client.reconnectAttempt() == 0,
-                       "a confirmed subscribe did not give connected with the delays reset");
+            FUZZ_CHECK(world->subscribed == subscribedBefore + 1,
+                       "a confirmed subscribe did not reach onSubscribed");
+            FUZZ_CHECK(
+                client.state() == ConnectionState::connected && client.reconnectAttempt() == 0,
+                "a confirmed subscribe did not give connected with the delays reset");
             world->delays.clear();
         } else {
-            FUZZ_CHECK(world->errors.size() == errorsBefore + 1, "a refused subscribe was not reported");
+            FUZZ_CHECK(world->errors.size() == errorsBefore + 1,
+                       "a refused subscribe was not reported");
             const BybitException& err = world->errors.back();
-            FUZZ_CHECK(err.kind() == BybitErrorKind::transient && err.path() == QStringLiteral("ws/subscribe"),
+            FUZZ_CHECK(err.kind() == BybitErrorKind::transient &&
+                           err.path() == QStringLiteral("ws/subscribe"),
                        "a refused subscribe has the wrong kind or path");
-            FUZZ_CHECK(client.state() == ConnectionState::error, "a refused subscribe did not set error");
+            FUZZ_CHECK(client.state() == ConnectionState::error,
+                       "a refused subscribe did not set error");
         }
     }
 }
@@ -249,7 +283,8 @@ void checkDelays() {
     for (size_t i = 0; i < world->delays.size(); ++i) {
         const milliseconds expected = kDelays[std::min(i, kDelays.size() - 1)];
         FUZZ_CHECK(world->delays[i] == expected, "reconnect wait " + std::to_string(i) + " is " +
-                                                     std::to_string(world->delays[i].count()) + " ms");
+                                                     std::to_string(world->delays[i].count()) +
+                                                     " ms");
     }
 }
 
@@ -258,7 +293,8 @@ void checkDelays() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::ensureApplication();
     // Every diagnostic reaches the checks: no rate limit.
-    static DevLogPrinter printer(&consoleDevLogSink, {}, DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
+    static DevLogPrinter printer(&consoleDevLogSink, {},
+                                 DevLogLimits{1 << 30, std::chrono::milliseconds(1)});
     static ScopedDevLogPrinter route(printer);
     return 0;
 }
@@ -278,7 +314,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             start = end + 1;
         }
     }
-    ExchangeCredentials credentials{QStringLiteral("FUZZKEY12345678"), QStringLiteral("FUZZSECRETabcdefghijkl"), true};
+    ExchangeCredentials credentials{QStringLiteral("FUZZKEY12345678"),
+                                    QStringLiteral("FUZZSECRETabcdefghijkl"), true};
     size_t first = 0;
     if (!lines.empty() && lines[0].starts_with("K:")) {
         credentials = credentialsFrom(lines[0]);
@@ -305,25 +342,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.timing.pingPeriod = milliseconds(0);  // a ping tick on every pass of the event loop
 
     {
-        auto client = std::make_unique<BybitPrivateWsClient>([] { return world->now; }, w.callbacks(), options);
+        auto client = std::make_unique<BybitPrivateWsClient>([] { return world->now; },
+                                                             w.callbacks(), options);
         fuzz::runSync(client->connect(credentials));
         for (size_t i = first; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             const char op = line.empty() ? 'T' : line[0];
-            const QString rest = QString::fromUtf8(line.size() > 1 ? line.data() + 1 : "", static_cast<qsizetype>(line.size() > 1 ? line.size() - 1 : 0));
+            const QString rest =
+                QString::fromUtf8(line.size() > 1 ? line.data() + 1 : "",
+                                  static_cast<qsizetype>(line.size() > 1 ? line.size() - 1 : 0));
             FakeSocket* socket = w.socket.data();
             const bool attached = socket != nullptr && client->hasSocket();
             switch (op) {
                 case 'B':
                     w.now += 1000;
-                    if (socket) socket->emitBinary();
-                    if (attached) FUZZ_CHECK(client->lastMessageAtMs() == w.now, "a binary frame did not renew lastMessageAtMs");
+                    if (socket)
+                        socket->emitBinary();
+                    if (attached)
+                        FUZZ_CHECK(client->lastMessageAtMs() == w.now,
+                                   "a binary frame did not renew lastMessageAtMs");
                     break;
                 case 'E':
-                    if (socket) socket->emitError(rest);
+                    if (socket)
+                        socket->emitError(rest);
                     break;
                 case 'X':
-                    if (socket) socket->emitEnded();
+                    if (socket)
+                        socket->emitEnded();
                     break;
                 case 'C':
                     w.now += 61000;
@@ -337,8 +382,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     break;
                 case 'D':
                     fuzz::runSync(client->disconnect());
-                    FUZZ_CHECK(client->state() == ConnectionState::disconnected && !client->hasSocket(),
-                               "disconnect left the stream open");
+                    FUZZ_CHECK(
+                        client->state() == ConnectionState::disconnected && !client->hasSocket(),
+                        "disconnect left the stream open");
                     wakeEvent().fire();
                     FUZZ_CHECK(!client->hasSocket(), "a reconnect wait reopened after disconnect");
                     break;
@@ -355,7 +401,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     sendText(*client, rest);
                     break;
                 default:
-                    sendText(*client, QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+                    sendText(*client,
+                             QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
                     break;
             }
             // The ping tick and any deferred deletes.
@@ -365,7 +412,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& text : w.sent) {
             const Json j = Json::parse(text, nullptr, false);
             const std::string op = j.is_object() ? BybitJson::str(j, "op") : std::string();
-            FUZZ_CHECK(op == "auth" || op == "subscribe" || op == "ping", "the client sent " + printable(text));
+            FUZZ_CHECK(op == "auth" || op == "subscribe" || op == "ping",
+                       "the client sent " + printable(text));
         }
         checkNoSecrets(credentials);
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QCoroTask>
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,10 @@ QByteArray journalLine(int n) {
         .accountId = QStringLiteral("acc_1715000000000000_%1").arg(n % 5),
         .symbol = QStringLiteral("BTCUSDT"),
         .kind = EnforcementKind::orderShrunk,
-        .message = QStringLiteral("Ордер уменьшен: позиция 10 000 USDT превысила бы потолок 8 000 USDT (шаг %1)").arg(n),
+        .message =
+            QStringLiteral(
+                "Ордер уменьшен: позиция 10 000 USDT превысила бы потолок 8 000 USDT (шаг %1)")
+                .arg(n),
         .success = true,
     };
     return encodeEvent(event).toUtf8() + '\n';

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <utility>
 
-
 namespace kestrand::fuzz {
 
 // A broken promise is a finding: print what was expected and abort, so libFuzzer keeps
 // the input as a crash artifact.
-[[noreturn]] inline void fail(const char* file, int line, const char* condition, const std::string& detail) {
+[[noreturn]] inline void fail(const char* file, int line, const char* condition,
+                              const std::string& detail) {
     std::fprintf(stderr, "\nFUZZ CHECK FAILED at %s:%d: %s\n", file, line, condition);
     if (!detail.empty()) {
         std::fprintf(stderr, "  %s\n", detail.c_str());
@@ -27,11 +27,11 @@ namespace kestrand::fuzz {
     std::abort();
 }
 
-#define FUZZ_CHECK(condition, detail)                                             \
-    do {                                                                          \
-        if (!(condition)) {                                                       \
-            ::kestrand::fuzz::fail(__FILE__, __LINE__, #condition, (detail));     \
-        }                                                                         \
+#define FUZZ_CHECK(condition, detail)                                         \
+    do {                                                                      \
+        if (!(condition)) {                                                   \
+            ::kestrand::fuzz::fail(__FILE__, __LINE__, #condition, (detail)); \
+        }                                                                     \
     } while (false)
 
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {

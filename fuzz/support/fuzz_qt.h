@@ -12,19 +12,21 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 #include "support/fuzz_check.h"
 
 namespace kestrand::fuzz {
 
-inline std::string printable(const QString& text, std::size_t limit = 300) { return printable(text.toStdString(), limit); }
+inline std::string printable(const QString& text, std::size_t limit = 300) {
+    return printable(text.toStdString(), limit);
+}
 
 // Lines of the developer log (Qt's message handler) since the last clear; nothing reaches
 // the console, so a run is not drowned in diagnostics.
@@ -67,8 +69,8 @@ T runSync(QCoro::Task<T> task) {
     std::exception_ptr error;
     bool done = false;
     QEventLoop loop;
-    auto wrapper = [](QCoro::Task<T> t, std::optional<T>* out, std::exception_ptr* err, bool* finished,
-                      QEventLoop* l) -> QCoro::Task<void> {
+    auto wrapper = [](QCoro::Task<T> t, std::optional<T>* out, std::exception_ptr* err,
+                      bool* finished, QEventLoop* l) -> QCoro::Task<void> {
         try {
             out->emplace(co_await std::move(t));
         } catch (...) {
@@ -91,7 +93,8 @@ inline void runSync(QCoro::Task<void> task) {
     std::exception_ptr error;
     bool done = false;
     QEventLoop loop;
-    auto wrapper = [](QCoro::Task<void> t, std::exception_ptr* err, bool* finished, QEventLoop* l) -> QCoro::Task<void> {
+    auto wrapper = [](QCoro::Task<void> t, std::exception_ptr* err, bool* finished,
+                      QEventLoop* l) -> QCoro::Task<void> {
         try {
             co_await std::move(t);
         } catch (...) {
@@ -114,17 +117,20 @@ inline void runSync(QCoro::Task<void> task) {
 // so that the directories of runs that crashed (and never cleaned up) can be removed.
 inline const QString& scratchDirectory() {
     static const QString path = [] {
-        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                                : QDir::tempPath();
+        const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm")
+                                 : QDir::tempPath();
         const QString prefix = QStringLiteral("kestrand-fuzz-");
         QDir dir(base);
-        for (const QString& name : dir.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& name :
+             dir.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
             const qint64 pid = name.mid(prefix.size()).toLongLong();
             if (pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))) {
                 QDir(dir.filePath(name)).removeRecursively();
             }
         }
-        const QString mine = dir.filePath(prefix + QString::number(QCoreApplication::applicationPid()));
+        const QString mine =
+            dir.filePath(prefix + QString::number(QCoreApplication::applicationPid()));
         if (!QDir().mkpath(mine)) {
             std::fprintf(stderr, "cannot create a scratch directory in %s\n", qPrintable(base));
             std::abort();

@@ -40,7 +40,7 @@ struct AccountView {
     std::vector<Position> positions;
     std::vector<OpenOrder> openOrders;
     QList<EnforcementEvent> events;      // newest first, at most 200
-    std::optional<StreakBanner> streak;    // filled in by the accounts store, never the runtime
+    std::optional<StreakBanner> streak;  // filled in by the accounts store, never the runtime
     std::optional<AccountPauseReason> pausedBy;
     std::optional<QString> lastError;
     std::optional<Timestamp> lastSyncAt;

@@ -10,7 +10,8 @@ std::unique_ptr<ExchangeClient> createExchange(const QString& exchange) {
     if (exchange == QLatin1String("Bybit")) {
         return std::make_unique<BybitExchangeClient>();
     }
-    throw std::invalid_argument((QStringLiteral("Биржа не поддерживается: ") + exchange).toStdString());
+    throw std::invalid_argument(
+        (QStringLiteral("Биржа не поддерживается: ") + exchange).toStdString());
 }
 
 }  // namespace kestrand

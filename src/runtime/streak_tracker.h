@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include <QCoroTask>
 #include <QHash>
 #include <QString>
-#include <QCoroTask>
 
 #include "app_state/account_view.h"
 #include "domain/models/timestamp.h"

@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include <QString>
 #include <qcoro/qcorotask.h>
+#include <QString>
 
 #include "support/dev_log.h"
 

@@ -12,7 +12,8 @@ std::int64_t steadyMs() {
 
 QString singleLine(QString text) {
     for (QChar& c : text) {
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
             c = u' ';
         }
     }
@@ -35,7 +36,8 @@ void consoleDevLogSink(const QString& line) {
     qInfo().noquote() << line;
 }
 
-DevLogPrinter::DevLogPrinter(DevLogSink sink, std::function<std::int64_t()> clock, DevLogLimits limits)
+DevLogPrinter::DevLogPrinter(DevLogSink sink, std::function<std::int64_t()> clock,
+                             DevLogLimits limits)
     : _sink(sink ? std::move(sink) : DevLogSink(&consoleDevLogSink))
     , _clock(clock ? std::move(clock) : std::function<std::int64_t()>(&steadyMs))
     , _limits(limits) {}

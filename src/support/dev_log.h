@@ -34,8 +34,8 @@ void consoleDevLogSink(const QString& line);
 // the count. `clock` gives monotonic milliseconds (the steady clock when empty).
 class DevLogPrinter {
 public:
-    explicit DevLogPrinter(DevLogSink sink = &consoleDevLogSink, std::function<std::int64_t()> clock = {},
-                           DevLogLimits limits = {});
+    explicit DevLogPrinter(DevLogSink sink = &consoleDevLogSink,
+                           std::function<std::int64_t()> clock = {}, DevLogLimits limits = {});
 
     void print(const QString& line);
 

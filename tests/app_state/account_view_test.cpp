@@ -5,10 +5,12 @@
 namespace kestrand {
 namespace {
 
-Decimal dec(const char* text) { return Decimal::fromString(text); }
+Decimal dec(const char* text) {
+    return Decimal::fromString(text);
+}
 
-Position position(const char* symbol, PositionSide side, const char* notional, const char* mark = "0",
-                  int positionIdx = 0) {
+Position position(const char* symbol, PositionSide side, const char* notional,
+                  const char* mark = "0", int positionIdx = 0) {
     Position p;
     p.symbol = symbol;
     p.side = side;
@@ -82,7 +84,8 @@ TEST(AccountViewCopyWith, ClearFlagsWinOverValuesPassedBesideThem) {
     EXPECT_EQ(paused.copyWith({}).pausedBy, AccountPauseReason::noCredentials);
     EXPECT_FALSE(paused.copyWith({.clearPausedBy = true}).pausedBy);
     EXPECT_FALSE(
-        paused.copyWith({.pausedBy = AccountPauseReason::noCredentials, .clearPausedBy = true}).pausedBy);
+        paused.copyWith({.pausedBy = AccountPauseReason::noCredentials, .clearPausedBy = true})
+            .pausedBy);
     // A clear flag touches only its own field.
     const AccountView cleared = fullView().copyWith({.clearError = true});
     EXPECT_EQ(cleared.pausedBy, AccountPauseReason::noCredentials);

@@ -42,7 +42,8 @@ protected:
         account.userId = QStringLiteral("424242");
         account.equity = QStringLiteral("25000");
         sim.addAccount(account);
-        for (const auto& [symbol, mark] : {std::pair{"BTCUSDT", "30000"}, std::pair{"ETHUSDT", "2000"}}) {
+        for (const auto& [symbol, mark] :
+             {std::pair{"BTCUSDT", "30000"}, std::pair{"ETHUSDT", "2000"}}) {
             kestrand::sim::SimInstrument instrument;
             instrument.symbol = QString::fromUtf8(symbol);
             instrument.markPrice = QString::fromUtf8(mark);
@@ -64,8 +65,8 @@ protected:
 
     QProcessEnvironment environment(const QString& apiKey, const QString& apiSecret) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"KESTRAND_API_KEY", "KESTRAND_API_SECRET", "KESTRAND_BYBIT_REST_URL",
-                                 "KESTRAND_BYBIT_WS_URL"}) {
+        for (const char* name : {"KESTRAND_API_KEY", "KESTRAND_API_SECRET",
+                                 "KESTRAND_BYBIT_REST_URL", "KESTRAND_BYBIT_WS_URL"}) {
             env.remove(QString::fromLatin1(name));
         }
         env.insert(QStringLiteral("KESTRAND_BYBIT_REST_URL"), sim.restUrl());
@@ -84,14 +85,15 @@ protected:
     CliRun check(const QStringList& args, const QProcessEnvironment& env) {
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KESTRAND_CLI_PATH), QStringList{QStringLiteral("check")} + args);
+        process.start(QStringLiteral(KESTRAND_CLI_PATH),
+                      QStringList{QStringLiteral("check")} + args);
         CliRun run;
         if (!process.waitForStarted(30000)) {
             ADD_FAILURE() << "kestrand-cli did not start: " << process.errorString().toStdString();
             return run;
         }
-        const bool finished = kestrand::test::waitUntil([&] { return process.state() == QProcess::NotRunning; },
-                                                        std::chrono::seconds(90));
+        const bool finished = kestrand::test::waitUntil(
+            [&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(90));
         if (!finished || process.exitStatus() != QProcess::NormalExit) {
             ADD_FAILURE() << "kestrand-cli did not finish normally";
             process.kill();
@@ -122,8 +124,8 @@ bool contains(const std::string& text, const std::string& part) {
 }
 
 TEST_F(CheckCommand, ShowsTheAccountAndWhatWouldBeDoneWithoutSendingAnything) {
-    const CliRun run = check({QStringLiteral("--demo"), QStringLiteral("--max-position"), QStringLiteral("10000"),
-                              QStringLiteral("--max-entry=5000")});
+    const CliRun run = check({QStringLiteral("--demo"), QStringLiteral("--max-position"),
+                              QStringLiteral("10000"), QStringLiteral("--max-entry=5000")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(contains(run.out, "demo:424242")) << run.out;
     EXPECT_TRUE(contains(run.out, "****9x4k (demo environment)")) << run.out;
@@ -132,7 +134,8 @@ TEST_F(CheckCommand, ShowsTheAccountAndWhatWouldBeDoneWithoutSendingAnything) {
     EXPECT_TRUE(contains(run.out, ethOrderId.toStdString())) << run.out;
     // The position stands over 10000 USDT; the order alone is an entry of 9500 over 5000.
     EXPECT_TRUE(contains(run.out, "1. reduce BTCUSDT#0 by ")) << run.out;
-    EXPECT_TRUE(contains(run.out, "2. shrink order " + ethOrderId.toStdString() + " (ETHUSDT) to ")) << run.out;
+    EXPECT_TRUE(contains(run.out, "2. shrink order " + ethOrderId.toStdString() + " (ETHUSDT) to "))
+        << run.out;
     EXPECT_TRUE(contains(run.out, "nothing was sent")) << run.out;
     for (const std::string& text : {run.out, run.err}) {
         EXPECT_FALSE(contains(text, key.toStdString()));
@@ -142,9 +145,10 @@ TEST_F(CheckCommand, ShowsTheAccountAndWhatWouldBeDoneWithoutSendingAnything) {
 }
 
 TEST_F(CheckCommand, JsonPrintsTheDecisionsInTheEvaluateFormat) {
-    const CliRun run = check({QStringLiteral("--max-position"), QStringLiteral("10000"), QStringLiteral("--max-entry"),
-                              QStringLiteral("5000"), QStringLiteral("--policy"), QStringLiteral("cancel"),
-                              QStringLiteral("--json")});
+    const CliRun run =
+        check({QStringLiteral("--max-position"), QStringLiteral("10000"),
+               QStringLiteral("--max-entry"), QStringLiteral("5000"), QStringLiteral("--policy"),
+               QStringLiteral("cancel"), QStringLiteral("--json")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<Json> lines;
     size_t start = 0;
@@ -173,7 +177,8 @@ TEST_F(CheckCommand, WithinTheLimitsOrWithoutLimitsNothingWouldBeDone) {
     const CliRun within = check({QStringLiteral("--max-position"), QStringLiteral("100000"),
                                  QStringLiteral("--max-entry"), QStringLiteral("100000")});
     ASSERT_EQ(within.exitCode, 0) << within.err;
-    EXPECT_TRUE(contains(within.out, "Kestrand would do nothing: every position and order is within the limits."))
+    EXPECT_TRUE(contains(
+        within.out, "Kestrand would do nothing: every position and order is within the limits."))
         << within.out;
     const CliRun none = check({QStringLiteral("--json")});
     ASSERT_EQ(none.exitCode, 0) << none.err;
@@ -201,14 +206,19 @@ TEST_F(CheckCommand, BadArgumentsAndMissingKeysAreUsageErrorsBeforeAnyRequest) {
     const Case cases[] = {
         {{}, false, "set KESTRAND_API_KEY and KESTRAND_API_SECRET"},
         {{QStringLiteral("--api-key"), QStringLiteral("abc")}, true, "never from the command line"},
-        {{QStringLiteral("--max-position"), QStringLiteral("-5")}, true, "--max-position must be a positive amount"},
+        {{QStringLiteral("--max-position"), QStringLiteral("-5")},
+         true,
+         "--max-position must be a positive amount"},
         {{QStringLiteral("--max-entry")}, true, "--max-entry needs an amount"},
-        {{QStringLiteral("--policy"), QStringLiteral("Shrink")}, true, "--policy must be shrink or cancel"},
+        {{QStringLiteral("--policy"), QStringLiteral("Shrink")},
+         true,
+         "--policy must be shrink or cancel"},
         {{QStringLiteral("extra")}, true, "unknown argument \"extra\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const CliRun run = check(c.args, c.withKeys ? environment(key, secret) : environment({}, {}));
+        const CliRun run =
+            check(c.args, c.withKeys ? environment(key, secret) : environment({}, {}));
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(contains(run.err, c.message)) << run.err;

@@ -49,14 +49,17 @@ TEST(RiskLimits, RejectsNonBooleanEnabled) {
 }
 
 TEST(RiskLimits, WritesKeysInOrderAndAlwaysNotional) {
-    const RiskLimits l = read(R"({"basis": "margin", "maxPositionValue": "25000.50", "entryPolicy": "cancel"})");
-    EXPECT_EQ(l.toJson().dump(),
-              R"({"maxPositionValue":"25000.5","maxEntryValue":null,"basis":"notional","enabled":true,"entryPolicy":"cancel"})");
+    const RiskLimits l =
+        read(R"({"basis": "margin", "maxPositionValue": "25000.50", "entryPolicy": "cancel"})");
+    EXPECT_EQ(
+        l.toJson().dump(),
+        R"({"maxPositionValue":"25000.5","maxEntryValue":null,"basis":"notional","enabled":true,"entryPolicy":"cancel"})");
 }
 
 TEST(RiskLimits, CopyWithKeepsClearsAndOverrides) {
     const RiskLimits base = read(R"({"maxPositionValue": "100", "maxEntryValue": "50"})");
-    const RiskLimits cleared = base.copyWith({.maxEntryValue = Decimal(100), .clearEntryLimit = true});
+    const RiskLimits cleared =
+        base.copyWith({.maxEntryValue = Decimal(100), .clearEntryLimit = true});
     EXPECT_FALSE(cleared.maxEntryValue);
     EXPECT_EQ(cleared.maxPositionValue, Decimal(100));
 

@@ -43,7 +43,8 @@ bool isSteady(const std::string& key) {
            kStreakSteadyKeys.end();
 }
 
-StreakState counted(std::int64_t days, std::int64_t lastCountedDay, std::set<std::int64_t> shown = {}) {
+StreakState counted(std::int64_t days, std::int64_t lastCountedDay,
+                    std::set<std::int64_t> shown = {}) {
     StreakState s;
     s.streakDays = days;
     s.bestStreak = days;
@@ -116,7 +117,8 @@ TEST(StreakEngine, BreachResetsShowsOneTipAndNeverCountsThatDay) {
     EXPECT_EQ(broken.state.pinnedTone, StreakTone::broken);
 
     // Another breach, or a clean protected evaluation, later that day changes nothing.
-    for (const Eval& e : {Eval{.breached = true}, Eval{}, Eval{.breached = true, .active = false}}) {
+    for (const Eval& e :
+         {Eval{.breached = true}, Eval{}, Eval{.breached = true, .active = false}}) {
         const StreakOutcome again = run(broken.state, kDay, e);
         EXPECT_FALSE(again.changed);
         EXPECT_EQ(again.banner, broken.banner);
@@ -124,7 +126,8 @@ TEST(StreakEngine, BreachResetsShowsOneTipAndNeverCountsThatDay) {
 }
 
 TEST(StreakEngine, BreachWhileInactiveStillShowsTheTip) {
-    const StreakOutcome out = run(counted(3, kDay - 1, {1, 3}), kDay, {.breached = true, .active = false});
+    const StreakOutcome out =
+        run(counted(3, kDay - 1, {1, 3}), kDay, {.breached = true, .active = false});
     ASSERT_TRUE(out.banner);
     EXPECT_EQ(out.banner->tone, StreakTone::broken);
     EXPECT_EQ(out.state.streakDays, 0);
@@ -132,15 +135,16 @@ TEST(StreakEngine, BreachWhileInactiveStillShowsTheTip) {
 
 TEST(StreakEngine, RecoveryOnlyOnTheTwoDaysAfterABreach) {
     const std::int64_t breachDay = kDay;
-    const StreakState afterBreach = run(counted(5, breachDay - 1, {1, 3}), breachDay, {.breached = true}).state;
+    const StreakState afterBreach =
+        run(counted(5, breachDay - 1, {1, 3}), breachDay, {.breached = true}).state;
 
     struct Case {
         std::int64_t offset;
         StreakTone tone;
     };
-    for (const Case c : {Case{1, StreakTone::recovery}, Case{2, StreakTone::recovery},
-                         Case{3, StreakTone::steady}, Case{10, StreakTone::steady},
-                         Case{20, StreakTone::steady}}) {
+    for (const Case c :
+         {Case{1, StreakTone::recovery}, Case{2, StreakTone::recovery}, Case{3, StreakTone::steady},
+          Case{10, StreakTone::steady}, Case{20, StreakTone::steady}}) {
         SCOPED_TRACE(c.offset);
         const StreakOutcome out = run(afterBreach, breachDay + c.offset);
         EXPECT_EQ(out.state.streakDays, 1);
@@ -185,7 +189,8 @@ TEST(StreakEngine, EachMilestoneIsShownOncePerAccount) {
         EXPECT_TRUE(fresh.state.shownMilestones.contains(c.reached));
 
         // Reaching the same length again after a break: an ordinary day.
-        const StreakOutcome repeat = run(counted(c.reached - 1, kDay - 1, fresh.state.shownMilestones), kDay);
+        const StreakOutcome repeat =
+            run(counted(c.reached - 1, kDay - 1, fresh.state.shownMilestones), kDay);
         EXPECT_EQ(repeat.banner->tone, StreakTone::steady);
         EXPECT_TRUE(isSteady(repeat.banner->messageId));
     }
@@ -356,7 +361,8 @@ TEST(StreakEngine, AbsurdStoredNumbersDoNotOverflow) {
     s.streakDays = std::numeric_limits<std::int64_t>::max();
     s.lastCountedDay = std::numeric_limits<std::int64_t>::min();
     s.lastBreachDay = std::numeric_limits<std::int64_t>::max();
-    s.lastShownDayById = StreakShownDays({{"stdHolding", std::numeric_limits<std::int64_t>::min()}});
+    s.lastShownDayById =
+        StreakShownDays({{"stdHolding", std::numeric_limits<std::int64_t>::min()}});
     const StreakOutcome out = run(s, kDay);
     EXPECT_EQ(out.state.streakDays, 1);  // the gap is enormous: a restart
     ASSERT_TRUE(out.banner);

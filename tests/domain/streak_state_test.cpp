@@ -94,11 +94,12 @@ TEST(StreakStateJson, FullStateWritesMembersInOrderAndReadsBack) {
     s.pinnedTone = StreakTone::steady;
 
     const std::string text = s.toJson().dump();
-    EXPECT_EQ(text,
-              R"({"streakDays":4,"bestStreak":9,"lastCountedDay":20161,"lastBreachDay":20150,)"
-              R"("shownMilestones":[1,3,7],"lastShownDayById":{"stdYourRules":20160,"msFirstDay":20140},)"
-              R"("lastPickedId":"stdYourRules","pinnedDay":20161,"pinnedId":"stdYourRules",)"
-              R"("pinnedTone":"steady"})");
+    EXPECT_EQ(
+        text,
+        R"({"streakDays":4,"bestStreak":9,"lastCountedDay":20161,"lastBreachDay":20150,)"
+        R"("shownMilestones":[1,3,7],"lastShownDayById":{"stdYourRules":20160,"msFirstDay":20140},)"
+        R"("lastPickedId":"stdYourRules","pinnedDay":20161,"pinnedId":"stdYourRules",)"
+        R"("pinnedTone":"steady"})");
     const StreakState back = read(text);
     EXPECT_EQ(back, s);
     EXPECT_EQ(back.toJson().dump(), text);

@@ -4,12 +4,12 @@
 #include <random>
 
 #include <QCoreApplication>
+#include <QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QCoroTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -78,7 +78,8 @@ TEST_F(FileSettingsStoreTest, KeyOrderFollowsTheFileAndTheChanges) {
     runAsync(store->setString(QStringLiteral("a"), QStringLiteral("changed")));  // keeps its place
     runAsync(store->setString(QStringLiteral("d"), QStringLiteral("new")));      // goes to the end
     runAsync(store->remove(QStringLiteral("c")));
-    runAsync(store->setString(QStringLiteral("c"), QStringLiteral("back")));  // removed and re-added: the end
+    runAsync(store->setString(QStringLiteral("c"),
+                              QStringLiteral("back")));  // removed and re-added: the end
 
     const auto reopened = open();
     QStringList keys;
@@ -89,7 +90,9 @@ TEST_F(FileSettingsStoreTest, KeyOrderFollowsTheFileAndTheChanges) {
 }
 
 TEST_F(FileSettingsStoreTest, ScalarsBecomeTextAndNestedValuesAreDropped) {
-    writeAll(path(), R"({"a": 5, "b": true, "c": null, "d": [1], "e": "x", "f": 1.5, "g": {"h": 1}, "i": false})");
+    writeAll(
+        path(),
+        R"({"a": 5, "b": true, "c": null, "d": [1], "e": "x", "f": 1.5, "g": {"h": 1}, "i": false})");
     auto store = open();
     EXPECT_EQ(store->getString("a"), "5");
     EXPECT_EQ(store->getString("b"), "true");
@@ -102,7 +105,8 @@ TEST_F(FileSettingsStoreTest, ScalarsBecomeTextAndNestedValuesAreDropped) {
 
     runAsync(store->setString("e", "y"));
     const auto written = nlohmann::ordered_json::parse(readAll(path()).toStdString());
-    EXPECT_EQ(written, nlohmann::ordered_json::parse(R"({"a":"5","b":"true","e":"y","f":"1.5","i":"false"})"));
+    EXPECT_EQ(written, nlohmann::ordered_json::parse(
+                           R"({"a":"5","b":"true","e":"y","f":"1.5","i":"false"})"));
     EXPECT_TRUE(diagnostics.lines().isEmpty());
 }
 
@@ -123,7 +127,8 @@ struct DamagedCase {
     friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DamagedSettings : public FileSettingsStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedSettings : public FileSettingsStoreTest,
+                        public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     const DamagedCase& c = GetParam();
@@ -141,7 +146,8 @@ TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     if (c.exact) {
         EXPECT_EQ(diagnostics.lines().first(), expected);
     } else {
-        EXPECT_TRUE(diagnostics.lines().first().startsWith(expected)) << diagnostics.lines().first().toStdString();
+        EXPECT_TRUE(diagnostics.lines().first().startsWith(expected))
+            << diagnostics.lines().first().toStdString();
     }
 
     // The next write starts a fresh file; the quarantined copy stays.
@@ -155,9 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedCase{"array", "[]", "SettingsStore: ожидался JSON-объект в {path}", true},
         DamagedCase{"string", "\"text\"", "SettingsStore: ожидался JSON-объект в {path}", true},
-        DamagedCase{"truncated", "{\"accounts\": \"[", "SettingsStore: битый JSON в {path}: ", false},
-        DamagedCase{"badUtf8", "{\"a\": \"\xff\xfe\"}", "SettingsStore: битый JSON в {path}: ", false},
-        DamagedCase{"numberBeyondDouble", "{\"a\": 1e400}", "SettingsStore: битый JSON в {path}: ", false}),
+        DamagedCase{"truncated", "{\"accounts\": \"[",
+                    "SettingsStore: битый JSON в {path}: ", false},
+        DamagedCase{"badUtf8", "{\"a\": \"\xff\xfe\"}",
+                    "SettingsStore: битый JSON в {path}: ", false},
+        DamagedCase{"numberBeyondDouble", "{\"a\": 1e400}",
+                    "SettingsStore: битый JSON в {path}: ", false}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileSettingsStoreTest, UnreadableFileIsMovedAsideSoTheNextWriteCannotDestroyIt) {
@@ -167,7 +176,8 @@ TEST_F(FileSettingsStoreTest, UnreadableFileIsMovedAsideSoTheNextWriteCannotDest
 
     auto store = open();
     EXPECT_TRUE(store->values().empty());
-    const QStringList lines = diagnostics.linesStartingWith(QStringLiteral("SettingsStore: не смог прочитать ") + path() + ": ");
+    const QStringList lines = diagnostics.linesStartingWith(
+        QStringLiteral("SettingsStore: не смог прочитать ") + path() + ": ");
     EXPECT_EQ(lines.size(), 1) << diagnostics.lines().join('\n').toStdString();
 
     runAsync(store->setString("k", "v"));
@@ -199,10 +209,12 @@ TEST_F(FileSettingsStoreTest, StaleTemporaryFileFromACrashIsReplacedAndNothingIs
 // A write gate that lets every write take a different, random time.
 QCoro::Task<void> randomPause() {
     static std::mt19937 random(7);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 4)(random)));
+    co_await QCoro::sleepFor(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 4)(random)));
 }
 
-QCoro::Task<void> setAndRecord(FileSettingsStore* store, QString key, QString value, QStringList* completed) {
+QCoro::Task<void> setAndRecord(FileSettingsStore* store, QString key, QString value,
+                               QStringList* completed) {
     co_await store->setString(key, value);
     // When a caller's change completes, the file already holds it.
     const auto file = nlohmann::ordered_json::parse(readAll(store->file()).toStdString());
@@ -219,7 +231,8 @@ TEST_F(FileSettingsStoreTest, ConcurrentChangesAreWrittenWholeAndInOrder) {
     std::vector<QCoro::Task<void>> tasks;
     constexpr int kChanges = 60;
     for (int i = 0; i < kChanges; ++i) {
-        tasks.push_back(setAndRecord(store.get(), QStringLiteral("k%1").arg(i % 20), QString::number(i), &completed));
+        tasks.push_back(setAndRecord(store.get(), QStringLiteral("k%1").arg(i % 20),
+                                     QString::number(i), &completed));
     }
     // getString sees every change at once, before anything reached the disk.
     EXPECT_EQ(store->getString("k19"), "59");
@@ -266,8 +279,8 @@ TEST_F(FileSettingsStoreTest, WriteFailingHalfWayKeepsTheOldFileAndTheNextWriteC
     }
     EXPECT_EQ(readAll(path()), before);
     EXPECT_FALSE(QFileInfo::exists(path() + ".tmp"));
-    const QStringList failures =
-        diagnostics.linesStartingWith(QStringLiteral("SettingsStore: не смог сохранить ") + path() + ": ");
+    const QStringList failures = diagnostics.linesStartingWith(
+        QStringLiteral("SettingsStore: не смог сохранить ") + path() + ": ");
     ASSERT_EQ(failures.size(), 1) << diagnostics.lines().join('\n').toStdString();
     EXPECT_EQ(store->getString("big"), big);  // memory keeps the change
 
@@ -283,7 +296,8 @@ TEST(FileSettingsStoreOpen, UsesTheApplicationSupportDirectory) {
     QCoreApplication::setApplicationName(QStringLiteral("settings"));
     test::RelocatedAppDir relocated;
     auto store = *runAsync(FileSettingsStore::open());
-    EXPECT_EQ(store->file(), relocated.root() + QStringLiteral("/KestrandTest/settings/settings.json"));
+    EXPECT_EQ(store->file(),
+              relocated.root() + QStringLiteral("/KestrandTest/settings/settings.json"));
     EXPECT_EQ(store->corruptFile(), store->file() + QStringLiteral(".corrupt"));
     runAsync(store->setString("a", "b"));
     EXPECT_EQ(readAll(store->file()), "{\n  \"a\": \"b\"\n}");
@@ -305,11 +319,13 @@ TEST(FileSettingsStoreCrash, KilledWriterLeavesAReadableCompleteFile) {
         const int wanted = 2 + static_cast<int>(random() % 4);
         int acknowledged = 0;
         QByteArray out;
-        ASSERT_TRUE(test::waitUntil([&] {
-            out += writer.readAllStandardOutput();
-            acknowledged = static_cast<int>(out.count('\n'));
-            return acknowledged >= wanted || writer.state() == QProcess::NotRunning;
-        }, std::chrono::seconds(60)));
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                out += writer.readAllStandardOutput();
+                acknowledged = static_cast<int>(out.count('\n'));
+                return acknowledged >= wanted || writer.state() == QProcess::NotRunning;
+            },
+            std::chrono::seconds(60)));
         ASSERT_EQ(writer.state(), QProcess::Running) << writer.readAllStandardError().toStdString();
         QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(random() % 20));
         writer.kill();

@@ -48,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HomeCase{"home", {{"HOME", "/home/u"}, {"USERPROFILE", "C:\\Users\\x"}}, "/home/u"},
         HomeCase{"sandboxed", {{"HOME", "/Users/u/Library/Containers/app.id/Data"}}, "/Users/u"},
-        HomeCase{"containerAtStartStays", {{"HOME", "/Library/Containers/x"}}, "/Library/Containers/x"},
+        HomeCase{
+            "containerAtStartStays", {{"HOME", "/Library/Containers/x"}}, "/Library/Containers/x"},
         HomeCase{"emptyHomeStillWins", {{"HOME", ""}, {"USERPROFILE", "C:\\Users\\x"}}, ""},
-        HomeCase{"userProfile", {{"USERPROFILE", "C:\\Users\\x"}, {"HOMEDRIVE", "D:"}}, "C:\\Users\\x"},
+        HomeCase{
+            "userProfile", {{"USERPROFILE", "C:\\Users\\x"}, {"HOMEDRIVE", "D:"}}, "C:\\Users\\x"},
         HomeCase{"driveAndPath", {{"HOMEDRIVE", "D:"}, {"HOMEPATH", "\\Users\\y"}}, "D:\\Users\\y"},
-        HomeCase{"onlyDrive", {{"HOMEDRIVE", "D:"}}, ""},
-        HomeCase{"nothing", {}, ""}),
+        HomeCase{"onlyDrive", {{"HOMEDRIVE", "D:"}}, ""}, HomeCase{"nothing", {}, ""}),
     [](const ::testing::TestParamInfo<HomeCase>& info) { return std::string(info.param.name); });
 
 TEST(HostPathsJoin, PutsExactlyOneSlashBetween) {
@@ -103,7 +104,8 @@ TEST(HostPathsAppSupport, ADirectoryThatCannotBeCreatedFailsAndIsNotCached) {
     EXPECT_TRUE(threw);
 
     qputenv("XDG_DATA_HOME", relocated.root().toUtf8());
-    EXPECT_EQ(runAsync(HostPaths::appSupportDirectory()), relocated.root() + QStringLiteral("/KestrandTest/hostpaths"));
+    EXPECT_EQ(runAsync(HostPaths::appSupportDirectory()),
+              relocated.root() + QStringLiteral("/KestrandTest/hostpaths"));
 }
 
 // A user's home in a temporary directory, found the way Qt finds it (HOME, no XDG_DATA_HOME,

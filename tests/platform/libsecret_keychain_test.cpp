@@ -50,12 +50,14 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        for (const KeychainConfig config : {KeychainConfig::primary(), KeychainConfig::fallback()}) {
+        for (const KeychainConfig config :
+             {KeychainConfig::primary(), KeychainConfig::fallback()}) {
             const auto items = runAsync(keychain.list(config));
             for (const auto& [key, value] : items.value_or(KeychainItems())) {
                 runAsync(keychain.remove(config, key));
             }
-            EXPECT_TRUE(runAsync(keychain.list(config)).value_or(KeychainItems{{"?", "?"}}).empty());
+            EXPECT_TRUE(
+                runAsync(keychain.list(config)).value_or(KeychainItems{{"?", "?"}}).empty());
         }
         EXPECT_TRUE(test::waitUntil([] { return LibsecretKeychain::pendingCalls() == 0; }));
     }
@@ -75,7 +77,8 @@ protected:
 TEST_F(LibsecretKeychainTest, ItemsRoundTripPerConfiguration) {
     const auto primary = KeychainConfig::primary();
     const auto fallback = KeychainConfig::fallback();
-    EXPECT_EQ(runAsync(keychain.read(primary, "k1")), std::make_optional<std::optional<QString>>(std::nullopt));
+    EXPECT_EQ(runAsync(keychain.read(primary, "k1")),
+              std::make_optional<std::optional<QString>>(std::nullopt));
 
     runAsync(keychain.write(primary, "k1", "значение {\"json\": 1}"));
     runAsync(keychain.write(primary, "k2", "two"));
@@ -114,19 +117,23 @@ TEST_F(LibsecretKeychainTest, SecureStoreKeepsSecretsInTheKeychainOnly) {
         runAsync(store.migrateLegacySecrets());
         runAsync(store.write(apiKeyKey("acc_1"), QStringLiteral("public-key")));
         runAsync(store.write(apiSecretKey("acc_1"), secret));
-        EXPECT_EQ(runAsync(store.read(apiSecretKey("acc_1"))), std::make_optional<std::optional<QString>>(secret));
+        EXPECT_EQ(runAsync(store.read(apiSecretKey("acc_1"))),
+                  std::make_optional<std::optional<QString>>(secret));
         EXPECT_FALSE(store.usingFallback());
     }
-    EXPECT_TRUE(settings->getString("secure_store.secrets_migration.v1")->startsWith("done:primary:"));
+    EXPECT_TRUE(
+        settings->getString("secure_store.secrets_migration.v1")->startsWith("done:primary:"));
     EXPECT_TRUE(diagnostics.lines().isEmpty()) << diagnostics.lines().join('\n').toStdString();
 
     // A fresh store (a new start) finds them.
     SecureStoreImpl again(std::make_unique<LibsecretKeychain>(appId), *settings);
-    EXPECT_EQ(runAsync(again.read(apiSecretKey("acc_1"))), std::make_optional<std::optional<QString>>(secret));
+    EXPECT_EQ(runAsync(again.read(apiSecretKey("acc_1"))),
+              std::make_optional<std::optional<QString>>(secret));
 
     // The system's own tool finds the one document item.
     const QString found = secretTool({"search", "--all", "application", appId});
-    EXPECT_TRUE(found.contains(QStringLiteral("attribute.key = tallowin.secrets.v1"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("attribute.key = tallowin.secrets.v1")))
+        << found.toStdString();
     EXPECT_TRUE(found.contains(secret)) << found.toStdString();
 
     // No file of the program holds it.

@@ -54,7 +54,8 @@ QCoro::Task<std::optional<QString>> writeFailure(SecureStore* store) {
 class BusAddress {
 public:
     explicit BusAddress(const QByteArray& address)
-        : _hadAddress(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")), _old(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
+        : _hadAddress(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        , _old(qgetenv("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     }
     ~BusAddress() {
@@ -75,7 +76,8 @@ const QByteArray kNoBus = "unix:path=/nonexistent/kestrand-test-bus";
 TEST(SecretServiceUnreachable, KeychainFailsWithTheBackendsText) {
     BusAddress noBus(kNoBus);
     // A long time-out: the failure must come from the backend, not from waiting.
-    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"), std::chrono::seconds(60));
+    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"),
+                               std::chrono::seconds(60));
     const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
     ASSERT_TRUE(failure && *failure);
     EXPECT_FALSE((*failure)->contains(QStringLiteral("не ответил"))) << (*failure)->toStdString();
@@ -87,8 +89,8 @@ TEST(SecretServiceUnreachable, SecureStoreReportsKeychainErrorsWithoutHanging) {
     test::DiagnosticsCapture diagnostics;
     InMemorySettingsStore settings;
     SecureStoreImpl store(
-        std::make_unique<LibsecretKeychain>(QStringLiteral("com.kestrandhq.kestrand.test.unreachable"),
-                                            std::chrono::seconds(60)),
+        std::make_unique<LibsecretKeychain>(
+            QStringLiteral("com.kestrandhq.kestrand.test.unreachable"), std::chrono::seconds(60)),
         settings);
 
     // Unreachable is not "no such secret": the read fails, it does not come back empty.
@@ -101,7 +103,8 @@ TEST(SecretServiceUnreachable, SecureStoreReportsKeychainErrorsWithoutHanging) {
     ASSERT_EQ(diagnostics.lines().size(), 4) << diagnostics.lines().join('\n').toStdString();
     EXPECT_EQ(diagnostics.lines()[0],
               "SecureStore: read(account.a.apiKey) не удался: " + **readFailed);
-    EXPECT_EQ(diagnostics.lines()[1], "SecureStore: write(account.a.apiKey) не удался: " + **failure);
+    EXPECT_EQ(diagnostics.lines()[1],
+              "SecureStore: write(account.a.apiKey) не удался: " + **failure);
     EXPECT_TRUE(diagnostics.lines()[2].startsWith("SecureStore: проверка хранилища не удалась: "));
     EXPECT_TRUE(diagnostics.lines()[3].startsWith("SecureStore: миграция не удалась: "));
     EXPECT_TRUE(settings.getString("secure_store.secrets_migration.v1")->startsWith("failed:"));
@@ -121,14 +124,16 @@ TEST(SecretServiceSilent, ABusThatNeverAnswersEndsInTheTimeOut) {
     ASSERT_EQ(::listen(server, 8), 0);
     BusAddress silentBus("unix:path=" + path);
 
-    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.silent"), std::chrono::milliseconds(300));
+    LibsecretKeychain keychain(QStringLiteral("com.kestrandhq.kestrand.test.silent"),
+                               std::chrono::milliseconds(300));
     const auto failure = runAsync(readFailure(&keychain), std::chrono::seconds(30));
     ASSERT_TRUE(failure && *failure);
     EXPECT_EQ(**failure, QStringLiteral("Secret Service не ответил за 300 мс"));
 
     // Closing the bus lets the abandoned call finish; its late answer frees it.
     ::close(server);
-    EXPECT_TRUE(test::waitUntil([] { return LibsecretKeychain::pendingCalls() == 0; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(test::waitUntil([] { return LibsecretKeychain::pendingCalls() == 0; },
+                                std::chrono::seconds(30)));
 }
 
 }  // namespace

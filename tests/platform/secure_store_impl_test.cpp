@@ -71,8 +71,8 @@ QCoro::Task<std::optional<QString>> tryRemove(SecureStore* store, QString key) {
 class SecureStoreTest : public ::testing::Test {
 protected:
     SecureStoreTest()
-        : state(std::make_shared<FakeKeychainState>()),
-          store(std::make_unique<FakeKeychain>(state), settings, &fixedNow) {}
+        : state(std::make_shared<FakeKeychainState>())
+        , store(std::make_unique<FakeKeychain>(state), settings, &fixedNow) {}
 
     std::optional<QString> read(const QString& key) {
         const auto outcome = runAsync(tryRead(&store, key));
@@ -91,7 +91,9 @@ protected:
     std::optional<QString> writeFailure(const QString& key, const QString& value) {
         return *runAsync(tryWrite(&store, key, value));
     }
-    std::optional<QString> removeFailure(const QString& key) { return *runAsync(tryRemove(&store, key)); }
+    std::optional<QString> removeFailure(const QString& key) {
+        return *runAsync(tryRemove(&store, key));
+    }
     void migrate() { runAsync(store.migrateLegacySecrets()); }
 
     std::optional<QString> primaryDocument() const { return state->primary.get(kDoc); }
@@ -106,7 +108,9 @@ TEST_F(SecureStoreTest, AllSecretsLiveInOneCompactDocumentLoadedOnce) {
     EXPECT_EQ(read(kKey), std::nullopt);
     write(kKey, QStringLiteral("key-1"));
     write(kSecret, QStringLiteral("сек\"рет"));
-    EXPECT_EQ(primaryDocument(), QStringLiteral(R"({"account.acc_1.apiKey":"key-1","account.acc_1.apiSecret":"сек\"рет"})"));
+    EXPECT_EQ(
+        primaryDocument(),
+        QStringLiteral(R"({"account.acc_1.apiKey":"key-1","account.acc_1.apiSecret":"сек\"рет"})"));
     EXPECT_EQ(state->primary.size(), 1u);  // never an item per secret
 
     write(kKey, QStringLiteral("key-2"));
@@ -135,7 +139,8 @@ TEST_F(SecureStoreTest, ExistingDocumentIsReadAndNonStringMembersAreSkipped) {
     state->primary.set(kDoc, QStringLiteral(R"({"account.a.apiKey":"k","account.a.apiSecret":5})"));
     EXPECT_EQ(read(QStringLiteral("account.a.apiKey")), QStringLiteral("k"));
     EXPECT_EQ(read(QStringLiteral("account.a.apiSecret")), std::nullopt);
-    EXPECT_EQ(diagnostics.lines(), QStringList{"SecureStore: в записи с секретами пропущено 1 нестроковых значений"});
+    EXPECT_EQ(diagnostics.lines(),
+              QStringList{"SecureStore: в записи с секретами пропущено 1 нестроковых значений"});
 }
 
 TEST_F(SecureStoreTest, BlankDocumentCountsAsEmpty) {
@@ -153,7 +158,8 @@ struct DamagedDocumentCase {
     friend void PrintTo(const DamagedDocumentCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DamagedDocument : public SecureStoreTest, public ::testing::WithParamInterface<DamagedDocumentCase> {};
+class DamagedDocument : public SecureStoreTest,
+                        public ::testing::WithParamInterface<DamagedDocumentCase> {};
 
 TEST_P(DamagedDocument, MakesEveryOperationUnavailableAndIsNeverOverwritten) {
     const DamagedDocumentCase& c = GetParam();
@@ -175,32 +181,43 @@ TEST_P(DamagedDocument, MakesEveryOperationUnavailableAndIsNeverOverwritten) {
     try {
         throw SecureStoreUnavailable(readMessage);
     } catch (const SecureStoreUnavailable& e) {
-        EXPECT_EQ(e.displayText(), QStringLiteral("Системное хранилище ключей недоступно: ") + readMessage);
+        EXPECT_EQ(e.displayText(),
+                  QStringLiteral("Системное хранилище ключей недоступно: ") + readMessage);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDocument,
     ::testing::Values(
-        DamagedDocumentCase{"array", "[]", "запись с секретами повреждена: ожидался JSON-объект", false},
-        DamagedDocumentCase{"string", "\"s3cr3t\"", "запись с секретами повреждена: ожидался JSON-объект", false},
+        DamagedDocumentCase{"array", "[]", "запись с секретами повреждена: ожидался JSON-объект",
+                            false},
+        DamagedDocumentCase{"string", "\"s3cr3t\"",
+                            "запись с секретами повреждена: ожидался JSON-объект", false},
         DamagedDocumentCase{"truncated", R"({"account.a.apiKey":"s3cr3t)",
                             "запись с секретами повреждена (не разбирается как JSON): ", true},
-        DamagedDocumentCase{"garbage", "s3cr3t", "запись с секретами повреждена (не разбирается как JSON): ", true},
+        DamagedDocumentCase{"garbage", "s3cr3t",
+                            "запись с секретами повреждена (не разбирается как JSON): ", true},
         DamagedDocumentCase{"numberBeyondDouble", R"({"s3cr3t":1e400})",
-                            "запись с секретами повреждена (не разбирается как JSON): число вне допустимого диапазона",
+                            "запись с секретами повреждена (не разбирается как JSON): число вне "
+                            "допустимого диапазона",
                             false}),
-    [](const ::testing::TestParamInfo<DamagedDocumentCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedDocumentCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(SecureStoreTest, WriteTheKeychainDoesNotKeepFailsAndMemoryStaysWithTheKeychain) {
     write(kKey, QStringLiteral("old"));
     state->dropWrites = true;
-    EXPECT_EQ(writeFailure(kKey, QStringLiteral("new")),
-              QStringLiteral("секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
+    EXPECT_EQ(
+        writeFailure(kKey, QStringLiteral("new")),
+        QStringLiteral(
+            "секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
     EXPECT_EQ(read(kKey), QStringLiteral("old"));
     // A delete that is not kept is reported too, and the secret stays readable.
-    EXPECT_EQ(removeFailure(kKey),
-              QStringLiteral("секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
+    EXPECT_EQ(
+        removeFailure(kKey),
+        QStringLiteral(
+            "секреты записаны, но не читаются обратно — системное хранилище отклонило запись"));
     EXPECT_EQ(read(kKey), QStringLiteral("old"));
 }
 
@@ -210,9 +227,11 @@ TEST_F(SecureStoreTest, MissingEntitlementMovesToTheClassicKeychainForGood) {
     EXPECT_TRUE(store.usingFallback());
     EXPECT_EQ(state->fallback.get(kDoc), QStringLiteral(R"({"account.acc_1.apiKey":"k"})"));
     EXPECT_TRUE(state->primary.empty());
-    EXPECT_EQ(diagnostics.lines(),
-              QStringList{"SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический "
-                          "Keychain. Для боевой сборки встройте provisioning profile (см. tool/release.sh)."});
+    EXPECT_EQ(
+        diagnostics.lines(),
+        QStringList{
+            "SecureStore: data-protection Keychain недоступен (-34018), перехожу на классический "
+            "Keychain. Для боевой сборки встройте provisioning profile (см. tool/release.sh)."});
 
     // The first action (the load) was repeated on the classic keychain; since then the
     // primary one was never asked again.
@@ -230,13 +249,16 @@ TEST_F(SecureStoreTest, MissingEntitlementMovesToTheClassicKeychainForGood) {
 TEST_F(SecureStoreTest, OtherKeychainErrorsFollowEachOperationsRule) {
     state->primary.set(kDoc, QStringLiteral(R"({"account.acc_1.apiKey":"k"})"));
     state->failWhen = [](const QString&, KeychainConfig, const QString&) -> std::optional<QString> {
-        return QStringLiteral("The name org.freedesktop.secrets was not provided (g-dbus-error-quark 2)");
+        return QStringLiteral(
+            "The name org.freedesktop.secrets was not provided (g-dbus-error-quark 2)");
     };
-    const QString error = QStringLiteral("The name org.freedesktop.secrets was not provided (g-dbus-error-quark 2)");
+    const QString error =
+        QStringLiteral("The name org.freedesktop.secrets was not provided (g-dbus-error-quark 2)");
 
     // read: unavailable, never "no such secret" (that would pause the account for good)
     EXPECT_EQ(readUnavailable(kKey), error);
-    EXPECT_EQ(writeFailure(kKey, QStringLiteral("x")), error);  // write: unavailable with the error's text
+    EXPECT_EQ(writeFailure(kKey, QStringLiteral("x")),
+              error);                              // write: unavailable with the error's text
     EXPECT_EQ(removeFailure(kKey), std::nullopt);  // delete: swallowed
     EXPECT_EQ(diagnostics.lines(), (QStringList{
                                        "SecureStore: read(" + kKey + ") не удался: " + error,
@@ -252,7 +274,8 @@ TEST_F(SecureStoreTest, OtherKeychainErrorsFollowEachOperationsRule) {
 TEST_F(SecureStoreTest, SaveErrorsAfterALoadAreReportedTheSameWay) {
     write(kKey, QStringLiteral("k"));
     diagnostics.clear();
-    state->failWhen = [](const QString& op, KeychainConfig, const QString&) -> std::optional<QString> {
+    state->failWhen = [](const QString& op, KeychainConfig,
+                         const QString&) -> std::optional<QString> {
         if (op == QLatin1String("write")) {
             return QStringLiteral("write refused (-25299)");
         }
@@ -262,17 +285,19 @@ TEST_F(SecureStoreTest, SaveErrorsAfterALoadAreReportedTheSameWay) {
     EXPECT_EQ(removeFailure(kKey), std::nullopt);
     EXPECT_EQ(read(kKey), QStringLiteral("k"));
     EXPECT_EQ(read(kSecret), std::nullopt);
-    EXPECT_EQ(diagnostics.lines(), (QStringList{
-                                       "SecureStore: write(" + kSecret + ") не удался: write refused (-25299)",
-                                       "SecureStore: delete(" + kKey + ") не удался: write refused (-25299)",
-                                   }));
+    EXPECT_EQ(diagnostics.lines(),
+              (QStringList{
+                  "SecureStore: write(" + kSecret + ") не удался: write refused (-25299)",
+                  "SecureStore: delete(" + kKey + ") не удался: write refused (-25299)",
+              }));
 }
 
 TEST_F(SecureStoreTest, OperationsIssuedTogetherRunOneAtATimeInOrder) {
     state->delay = std::chrono::milliseconds(3);
     std::vector<QCoro::Task<std::optional<QString>>> writes;
     for (int i = 0; i < 12; ++i) {
-        writes.push_back(tryWrite(&store, QStringLiteral("account.a%1.apiKey").arg(i), QString::number(i)));
+        writes.push_back(
+            tryWrite(&store, QStringLiteral("account.a%1.apiKey").arg(i), QString::number(i)));
     }
     auto removal = tryRemove(&store, QStringLiteral("account.a3.apiKey"));
     auto lastRead = tryRead(&store, QStringLiteral("account.a11.apiKey"));
@@ -280,7 +305,8 @@ TEST_F(SecureStoreTest, OperationsIssuedTogetherRunOneAtATimeInOrder) {
 
     const auto value = runAsync(std::move(lastRead));
     EXPECT_EQ(value->value, std::make_optional<std::optional<QString>>(QStringLiteral("11")));
-    EXPECT_EQ(runAsync(std::move(removedRead))->value, std::make_optional<std::optional<QString>>(std::nullopt));
+    EXPECT_EQ(runAsync(std::move(removedRead))->value,
+              std::make_optional<std::optional<QString>>(std::nullopt));
     for (auto& w : writes) {
         EXPECT_EQ(*runAsync(std::move(w)), std::nullopt);
     }
@@ -342,8 +368,8 @@ TEST_F(SecureStoreTest, FallbackMarkerWithPrimaryStillUnusableTouchesNothing) {
     migrate();
     EXPECT_EQ(state->calls, QStringList{"read primary __tallowin_probe__"});
     EXPECT_EQ(settings.getString(kMarker), marker);
-    EXPECT_EQ(diagnostics.lines(),
-              QStringList{"SecureStore: data-protection Keychain недоступен (-34018), работаю через классический Keychain."});
+    EXPECT_EQ(diagnostics.lines(), QStringList{"SecureStore: data-protection Keychain недоступен "
+                                               "(-34018), работаю через классический Keychain."});
 }
 
 TEST_F(SecureStoreTest, NothingToMigrateMarksDoneWithoutSaving) {
@@ -369,8 +395,9 @@ TEST_F(SecureStoreTest, LegacyItemsJoinTheDocumentWhichWinsAndAreDeleted) {
     EXPECT_TRUE(state->primary.contains(QStringLiteral("__tallowin_probe__")));
     EXPECT_TRUE(state->fallback.empty());
     EXPECT_EQ(settings.getString(kMarker), QStringLiteral("done:primary:2024-05-01T10:00:00.123Z"));
-    EXPECT_EQ(diagnostics.lines(),
-              QStringList{"SecureStore: перенесено 3 секретов в общую запись, удалено 3 старых записей"});
+    EXPECT_EQ(
+        diagnostics.lines(),
+        QStringList{"SecureStore: перенесено 3 секретов в общую запись, удалено 3 старых записей"});
     EXPECT_EQ(read(kKey), QStringLiteral("from-document"));
 }
 
@@ -378,9 +405,11 @@ TEST_F(SecureStoreTest, WithoutEntitlementMigratesIntoTheClassicDocumentAndRetri
     state->primaryMissingEntitlement = true;
     state->fallback.set(kKey, QStringLiteral("legacy-key"));
     migrate();
-    EXPECT_EQ(state->fallback.get(kDoc), QStringLiteral(R"({"account.acc_1.apiKey":"legacy-key"})"));
+    EXPECT_EQ(state->fallback.get(kDoc),
+              QStringLiteral(R"({"account.acc_1.apiKey":"legacy-key"})"));
     EXPECT_FALSE(state->fallback.contains(kKey));
-    EXPECT_EQ(settings.getString(kMarker), QStringLiteral("done:fallback:2024-05-01T10:00:00.123Z"));
+    EXPECT_EQ(settings.getString(kMarker),
+              QStringLiteral("done:fallback:2024-05-01T10:00:00.123Z"));
     EXPECT_TRUE(state->primary.empty());
 
     // A later start where the data-protection keychain works: everything moves over.
@@ -394,15 +423,17 @@ TEST_F(SecureStoreTest, WithoutEntitlementMigratesIntoTheClassicDocumentAndRetri
                                                 R"("account.acc_1.apiSecret":"late-legacy"})"));
     EXPECT_TRUE(state->fallback.empty());
     EXPECT_EQ(settings.getString(kMarker), QStringLiteral("done:primary:2024-05-01T10:00:00.123Z"));
-    EXPECT_EQ(diagnostics.lines(),
-              QStringList{"SecureStore: перенесено 2 секретов в общую запись, удалено 1 старых записей"});
+    EXPECT_EQ(
+        diagnostics.lines(),
+        QStringList{"SecureStore: перенесено 2 секретов в общую запись, удалено 1 старых записей"});
 }
 
 TEST_F(SecureStoreTest, ListingAndDeletionFailuresAreReportedAndSkipped) {
     state->primary.set(kKey, QStringLiteral("legacy-key"));
     state->fallback.set(kSecret, QStringLiteral("classic"));
     state->failFallbackListing = true;
-    state->failWhen = [](const QString& op, KeychainConfig, const QString& key) -> std::optional<QString> {
+    state->failWhen = [](const QString& op, KeychainConfig,
+                         const QString& key) -> std::optional<QString> {
         if (op == QLatin1String("delete") && key.endsWith(QLatin1String("apiKey"))) {
             return QStringLiteral("delete refused (-25244)");
         }
@@ -410,12 +441,14 @@ TEST_F(SecureStoreTest, ListingAndDeletionFailuresAreReportedAndSkipped) {
     };
     migrate();
     EXPECT_EQ(primaryDocument(), QStringLiteral(R"({"account.acc_1.apiKey":"legacy-key"})"));
-    EXPECT_EQ(state->fallback.get(kSecret), QStringLiteral("classic"));  // never listed, so left alone
-    EXPECT_EQ(diagnostics.lines(), (QStringList{
-                                       "SecureStore: не смог перечислить старые записи: listing refused (-25300)",
-                                       "SecureStore: не смог удалить старую запись: delete refused (-25244)",
-                                       "SecureStore: перенесено 1 секретов в общую запись, удалено 0 старых записей",
-                                   }));
+    EXPECT_EQ(state->fallback.get(kSecret),
+              QStringLiteral("classic"));  // never listed, so left alone
+    EXPECT_EQ(diagnostics.lines(),
+              (QStringList{
+                  "SecureStore: не смог перечислить старые записи: listing refused (-25300)",
+                  "SecureStore: не смог удалить старую запись: delete refused (-25244)",
+                  "SecureStore: перенесено 1 секретов в общую запись, удалено 0 старых записей",
+              }));
     EXPECT_EQ(settings.getString(kMarker), QStringLiteral("done:primary:2024-05-01T10:00:00.123Z"));
 }
 
@@ -426,9 +459,11 @@ TEST_F(SecureStoreTest, FailedSaveMarksTheMigrationFailedAndKeepsTheLegacyItems)
     EXPECT_TRUE(state->primary.contains(kKey));
     EXPECT_FALSE(state->primary.contains(kDoc));
     EXPECT_EQ(settings.getString(kMarker), QStringLiteral("failed:2024-05-01T10:00:00.123Z"));
-    EXPECT_EQ(diagnostics.lines(),
-              QStringList{"SecureStore: миграция не удалась: Системное хранилище ключей недоступно: секреты "
-                          "записаны, но не читаются обратно — системное хранилище отклонило запись"});
+    EXPECT_EQ(
+        diagnostics.lines(),
+        QStringList{
+            "SecureStore: миграция не удалась: Системное хранилище ключей недоступно: секреты "
+            "записаны, но не читаются обратно — системное хранилище отклонило запись"});
 }
 
 TEST_F(SecureStoreTest, DamagedDocumentFailsTheMigration) {
@@ -441,8 +476,10 @@ TEST_F(SecureStoreTest, DamagedDocumentFailsTheMigration) {
 }
 
 TEST_F(SecureStoreTest, ProbeFailureOtherThanEntitlementScansTheClassicKeychainOnly) {
-    state->failWhen = [](const QString& op, KeychainConfig config, const QString& key) -> std::optional<QString> {
-        if (op == QLatin1String("read") && config.dataProtection && key == QLatin1String("__tallowin_probe__")) {
+    state->failWhen = [](const QString& op, KeychainConfig config,
+                         const QString& key) -> std::optional<QString> {
+        if (op == QLatin1String("read") && config.dataProtection &&
+            key == QLatin1String("__tallowin_probe__")) {
             return QStringLiteral("probe broke (-25308)");
         }
         return std::nullopt;
@@ -452,8 +489,10 @@ TEST_F(SecureStoreTest, ProbeFailureOtherThanEntitlementScansTheClassicKeychainO
     EXPECT_FALSE(store.usingFallback());
     // Loaded through the active (primary) keychain, legacy items from the classic one.
     EXPECT_EQ(primaryDocument(), QStringLiteral(R"({"account.acc_1.apiKey":"classic-key"})"));
-    EXPECT_EQ(settings.getString(kMarker), QStringLiteral("done:fallback:2024-05-01T10:00:00.123Z"));
-    EXPECT_EQ(diagnostics.lines().first(), QStringLiteral("SecureStore: проверка хранилища не удалась: probe broke (-25308)"));
+    EXPECT_EQ(settings.getString(kMarker),
+              QStringLiteral("done:fallback:2024-05-01T10:00:00.123Z"));
+    EXPECT_EQ(diagnostics.lines().first(),
+              QStringLiteral("SecureStore: проверка хранилища не удалась: probe broke (-25308)"));
 }
 
 TEST(SecureStoreMarker, TimestampCarriesMicrosecondsOnlyWhenPresent) {

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/journal/event_journal.h"
-#include "support/iso_time.h"
 #include "support/async_test.h"
+#include "support/iso_time.h"
 #include "support/scoped_time_zone.h"
 
 using namespace kestrand;
@@ -21,7 +21,8 @@ using kestrand::test::runAsync;
 namespace {
 
 // 2025-03-14T09:26:53.589Z
-const Timestamp kAt = Timestamp{sys_days{year{2025} / 3 / 14}} + hours{9} + minutes{26} + seconds{53} + milliseconds{589};
+const Timestamp kAt = Timestamp{sys_days{year{2025} / 3 / 14}} + hours{9} + minutes{26} +
+                      seconds{53} + milliseconds{589};
 
 EnforcementEvent event(QString account, QString message = QStringLiteral("m"), Timestamp at = kAt) {
     return EnforcementEvent{.at = at,
@@ -49,25 +50,31 @@ struct ParseCase {
 class IsoParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(IsoParse, ReadsTheFormsWeAcceptAndNothingElse) {
-    EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(GetParam().text)), GetParam().expected) << GetParam().text;
+    EXPECT_EQ(parseIsoDateTime(QString::fromUtf8(GetParam().text)), GetParam().expected)
+        << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsoParse,
-    ::testing::Values(ParseCase{"2025-03-14T09:26:53.589Z", kAt}, ParseCase{"2025-03-14T09:26:53.589007Z", kAt + microseconds{7}},
+    ::testing::Values(ParseCase{"2025-03-14T09:26:53.589Z", kAt},
+                      ParseCase{"2025-03-14T09:26:53.589007Z", kAt + microseconds{7}},
                       ParseCase{"2025-03-14 09:26:53.5891234Z", kAt + microseconds{123}},
-                      ParseCase{"2025-03-14T12:26:53.589+03:00", kAt}, ParseCase{"2025-03-14T04:56:53.589-0430", kAt},
+                      ParseCase{"2025-03-14T12:26:53.589+03:00", kAt},
+                      ParseCase{"2025-03-14T04:56:53.589-0430", kAt},
                       ParseCase{"2025-03-14T10:26:53.589+01", kAt},
                       ParseCase{"2025-03-14T09:26Z", kAt - seconds{53} - milliseconds{589}},
                       ParseCase{"not a date", std::nullopt}, ParseCase{"", std::nullopt},
-                      ParseCase{"2025-02-30T00:00:00Z", std::nullopt}, ParseCase{"2025-03-14T24:00:00Z", std::nullopt},
-                      ParseCase{"2025-03-14T09:26:53.Z", std::nullopt}, ParseCase{"2025-03-14T09:26:53Zjunk", std::nullopt},
+                      ParseCase{"2025-02-30T00:00:00Z", std::nullopt},
+                      ParseCase{"2025-03-14T24:00:00Z", std::nullopt},
+                      ParseCase{"2025-03-14T09:26:53.Z", std::nullopt},
+                      ParseCase{"2025-03-14T09:26:53Zjunk", std::nullopt},
                       ParseCase{" 2025-03-14T09:26:53Z", std::nullopt}));
 
 TEST(IsoTime, TextWithoutZoneIsLocalTime) {
     const test::ScopedTimeZone tokyo("Asia/Tokyo");  // +09:00, no daylight saving
     EXPECT_EQ(parseIsoDateTime(u"2025-03-14T18:26:53.589"), kAt);
-    EXPECT_EQ(parseIsoDateTime(u"2025-03-15"), Timestamp{sys_days{year{2025} / 3 / 14}} + hours{15});
+    EXPECT_EQ(parseIsoDateTime(u"2025-03-15"),
+              Timestamp{sys_days{year{2025} / 3 / 14}} + hours{15});
 }
 
 // ---- encode / decode -------------------------------------------------------------------
@@ -75,8 +82,11 @@ TEST(IsoTime, TextWithoutZoneIsLocalTime) {
 TEST(EncodeEvent, IsCompactJsonWithMembersInOrder) {
     auto e = event(QStringLiteral("acc_1"), QStringLiteral("Ордер отменён:\n\"BTC\""));
     e.success = false;
-    EXPECT_EQ(encodeEvent(e), QStringLiteral(R"({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)"
-                                             R"("kind":"orderCancelled","message":"Ордер отменён:\n\"BTC\"","success":false})"));
+    EXPECT_EQ(
+        encodeEvent(e),
+        QStringLiteral(
+            R"({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)"
+            R"("kind":"orderCancelled","message":"Ордер отменён:\n\"BTC\"","success":false})"));
 }
 
 TEST(EncodeEvent, ClipsMessagesAt500Utf16Units) {
@@ -89,14 +99,16 @@ TEST(EncodeEvent, ClipsMessagesAt500Utf16Units) {
     // Characters outside the BMP count twice.
     const QString emoji = QString::fromUtf8("😀");
     QString pairs;
-    for (int i = 0; i < 300; ++i) pairs += emoji;
+    for (int i = 0; i < 300; ++i)
+        pairs += emoji;
     EXPECT_EQ(messageOf(pairs), pairs.left(500) + QChar(0x2026));
     // A cut that would split a pair keeps the whole pair out instead.
     EXPECT_EQ(messageOf(u'x' + pairs), u'x' + pairs.left(498) + QChar(0x2026));
 }
 
 TEST(DecodeEvent, ReadsBackWhatEncodeWrote) {
-    auto e = event(QStringLiteral("acc_1"), QStringLiteral("многострочное\r\nсообщение"), kAt + microseconds{42});
+    auto e = event(QStringLiteral("acc_1"), QStringLiteral("многострочное\r\nсообщение"),
+                   kAt + microseconds{42});
     e.kind = EnforcementKind::positionReduced;
     e.success = false;
     e.symbol.clear();
@@ -119,9 +131,10 @@ TEST(EncodeEvent, WritesTheExplanationAfterTheFixedMembersAndReadsItBack) {
     const EnforcementEvent e = withExplanation();
     const QString line = encodeEvent(e);
     // The stored sentence and every member before it stay as older readers expect them.
-    EXPECT_TRUE(line.startsWith(QStringLiteral(R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)j"
-                                               R"j("kind":"orderCancelled","message":"Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер (0.05 BTC)","success":true,)j"
-                                               R"j("explanation":[{"id":"orderOverEntry","args":{"symbol":"BTCUSDT","value":"1500.00","limit":"1000.00"}},)j")))
+    EXPECT_TRUE(line.startsWith(QStringLiteral(
+        R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"acc_1","symbol":"BTCUSDT",)j"
+        R"j("kind":"orderCancelled","message":"Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер (0.05 BTC)","success":true,)j"
+        R"j("explanation":[{"id":"orderOverEntry","args":{"symbol":"BTCUSDT","value":"1500.00","limit":"1000.00"}},)j")))
         << line.toStdString();
     const auto back = decodeEvent(line);
     ASSERT_TRUE(back);
@@ -169,11 +182,12 @@ TEST(DecodeEvent, AMisshapenExplanationIsDroppedButTheLineIsKept) {
 }
 
 TEST(DecodeEvent, OlderLinesHaveNoExplanation) {
-    const auto e = decodeEvent(QStringLiteral(R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"a","symbol":"BTCUSDT",)j"
-                                              R"j("kind":"positionReduced","message":"Позиция BTCUSDT 15 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 5 010.00 $ (0.167 BTC)","success":true})j"));
+    const auto e = decodeEvent(QStringLiteral(
+        R"j({"at":"2025-03-14T09:26:53.589Z","accountId":"a","symbol":"BTCUSDT",)j"
+        R"j("kind":"positionReduced","message":"Позиция BTCUSDT 15 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 5 010.00 $ (0.167 BTC)","success":true})j"));
     ASSERT_TRUE(e);
-EXPECT_TRUE(e->explanation.empty());
-EXPECT_EQ(e->kind, EnforcementKind::positionReduced);
+    EXPECT_TRUE(e->explanation.empty());
+    EXPECT_EQ(e->kind, EnforcementKind::positionReduced);
 }
 
 struct DecodeCase {
@@ -191,20 +205,24 @@ TEST_P(DecodeLines, SkipsEveryLineThatIsNotAnEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeLines,
-    ::testing::Values(DecodeCase{"blank", "   ", false}, DecodeCase{"notJson", "{oops", false},
-                      DecodeCase{"array", "[1]", false},
-                      DecodeCase{"badDate", R"({"at":"not a date","accountId":"a"})", false},
-                      DecodeCase{"noAt", R"({"accountId":"a"})", false},
-                      DecodeCase{"noAccount", R"({"at":"2025-03-14T09:26:53.589Z"})", false},
-                      DecodeCase{"numericAccount", R"({"at":"2025-03-14T09:26:53.589Z","accountId":1})", false},
-                      DecodeCase{"successAsText", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","success":"yes"})", false},
-                      DecodeCase{"nullMessage", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","message":null})", false},
-                      DecodeCase{"minimal", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a"})", true},
-                      DecodeCase{"padded", "  {\"at\":\"2025-03-14T09:26:53Z\",\"accountId\":\"\"}  ", true}),
+    ::testing::Values(
+        DecodeCase{"blank", "   ", false}, DecodeCase{"notJson", "{oops", false},
+        DecodeCase{"array", "[1]", false},
+        DecodeCase{"badDate", R"({"at":"not a date","accountId":"a"})", false},
+        DecodeCase{"noAt", R"({"accountId":"a"})", false},
+        DecodeCase{"noAccount", R"({"at":"2025-03-14T09:26:53.589Z"})", false},
+        DecodeCase{"numericAccount", R"({"at":"2025-03-14T09:26:53.589Z","accountId":1})", false},
+        DecodeCase{"successAsText",
+                   R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","success":"yes"})", false},
+        DecodeCase{"nullMessage",
+                   R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","message":null})", false},
+        DecodeCase{"minimal", R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a"})", true},
+        DecodeCase{"padded", "  {\"at\":\"2025-03-14T09:26:53Z\",\"accountId\":\"\"}  ", true}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 TEST(DecodeEvent, FillsDefaultsAndUnknownKindsBecomeErrors) {
-    const auto e = decodeEvent(R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","kind":"somethingNew"})");
+    const auto e =
+        decodeEvent(R"({"at":"2025-03-14T09:26:53.589Z","accountId":"a","kind":"somethingNew"})");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, EnforcementKind::error);
     EXPECT_TRUE(e->success);
@@ -219,12 +237,14 @@ TEST(DecodeEvent, FillsDefaultsAndUnknownKindsBecomeErrors) {
 class MemoryLog final : public AppendOnlyLog {
 public:
     QCoro::Task<void> append(QString line) override {
-        if (failing) throw std::runtime_error("disk full");
+        if (failing)
+            throw std::runtime_error("disk full");
         lines.append(line);
         co_return;
     }
     QCoro::Task<QStringList> readRecent(int maxLines) override {
-        if (failing) throw std::runtime_error("disk gone");
+        if (failing)
+            throw std::runtime_error("disk gone");
         co_return lines.mid(std::max<qsizetype>(0, lines.size() - maxLines));
     }
     QCoro::Task<void> trim(int maxLines) override {
@@ -235,7 +255,8 @@ public:
     QCoro::Task<void> removeWhere(LinePredicate predicate) override {
         QStringList kept;
         for (const QString& line : lines) {
-            if (!predicate(line)) kept.append(line);
+            if (!predicate(line))
+                kept.append(line);
         }
         lines = kept;
         co_return;

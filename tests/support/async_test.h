@@ -5,9 +5,9 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
-#include <QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,13 @@ namespace kestrand::test {
 // Runs a coroutine to completion on a nested event loop, failing the test when it takes
 // longer than `timeout`. Returns the coroutine's value (nullopt on time-out).
 template <typename T>
-std::optional<T> runAsync(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+std::optional<T> runAsync(QCoro::Task<T> task,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
     std::optional<T> result;
     bool finished = false;
     QEventLoop loop;
-    auto wrapper = [](QCoro::Task<T> t, std::optional<T>* out, bool* done, QEventLoop* l) -> QCoro::Task<void> {
+    auto wrapper = [](QCoro::Task<T> t, std::optional<T>* out, bool* done,
+                      QEventLoop* l) -> QCoro::Task<void> {
         *out = co_await std::move(t);
         *done = true;
         l->quit();
@@ -34,7 +36,8 @@ std::optional<T> runAsync(QCoro::Task<T> task, std::chrono::milliseconds timeout
     return result;
 }
 
-inline bool runAsync(QCoro::Task<void> task, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+inline bool runAsync(QCoro::Task<void> task,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
     bool finished = false;
     QEventLoop loop;
     auto wrapper = [](QCoro::Task<void> t, bool* done, QEventLoop* l) -> QCoro::Task<void> {

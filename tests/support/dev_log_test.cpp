@@ -24,18 +24,20 @@ TEST(DevLog, OneCallIsOneLine) {
 TEST(DevLog, BurstsAreCutAndTheDropCountIsReported) {
     std::int64_t now = 0;
     Collected out;
-    DevLogPrinter printer(out.sink(), [&now] { return now; }, DevLogLimits{3, std::chrono::milliseconds(1000)});
+    DevLogPrinter printer(
+        out.sink(), [&now] { return now; }, DevLogLimits{3, std::chrono::milliseconds(1000)});
     for (int i = 0; i < 10; ++i) {
         printer.print(QStringLiteral("line %1").arg(i));
     }
-    EXPECT_EQ(out.lines, (QStringList{QStringLiteral("line 0"), QStringLiteral("line 1"), QStringLiteral("line 2")}));
+    EXPECT_EQ(out.lines, (QStringList{QStringLiteral("line 0"), QStringLiteral("line 1"),
+                                      QStringLiteral("line 2")}));
     now = 999;
     printer.print(QStringLiteral("still inside the window"));
     EXPECT_EQ(out.lines.size(), 3);
     now = 1000;
     printer.print(QStringLiteral("after the window"));
-    EXPECT_EQ(out.lines.mid(3),
-              (QStringList{QStringLiteral("devlog: 8 lines suppressed"), QStringLiteral("after the window")}));
+    EXPECT_EQ(out.lines.mid(3), (QStringList{QStringLiteral("devlog: 8 lines suppressed"),
+                                             QStringLiteral("after the window")}));
 }
 
 TEST(DevLog, InstalledPrintersNestAndAreRestored) {

@@ -55,8 +55,8 @@ public:
     HttpResult send(const QByteArray& method, const QString& path, const QString& query = {},
                     const QByteArray& body = {},
                     const std::optional<Signing>& signing = std::nullopt, int timeoutMs = 5000) {
-        QNetworkRequest request(QUrl(_sim.restUrl() + path +
-                                     (query.isEmpty() ? QString() : QLatin1Char('?') + query)));
+        QNetworkRequest request(
+            QUrl(_sim.restUrl() + path + (query.isEmpty() ? QString() : QLatin1Char('?') + query)));
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("application/json"));
         request.setTransferTimeout(timeoutMs);
@@ -128,16 +128,13 @@ public:
     bool open(const QString& url = {}) {
         _socket.open(QUrl(url.isEmpty() ? _sim.wsUrl() : url));
         return kestrand::test::waitUntil(
-                   [this] {
-                       return _socket.state() == QAbstractSocket::ConnectedState || _closed;
-                   },
+                   [this] { return _socket.state() == QAbstractSocket::ConnectedState || _closed; },
                    std::chrono::seconds(5)) &&
                _socket.state() == QAbstractSocket::ConnectedState;
     }
 
     void sendJson(const QJsonObject& o) {
-        _socket.sendTextMessage(
-            QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        _socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     }
     void sendText(const QString& text) { _socket.sendTextMessage(text); }
 

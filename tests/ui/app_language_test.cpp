@@ -31,12 +31,13 @@ TEST(LanguageByCode, ExactCodeOrNone) {
 
 TEST(NormalizedLanguageCode, LanguagePartLowerCasedLegacyReplaced) {
     const std::pair<const char*, const char*> cases[] = {
-        {"in", "id"},   {"in-ID", "id"},       {"iw_IL", "he"}, {"pt-BR", "pt"},
-        {"zh_Hans_CN", "zh"}, {"RU", "ru"},    {"de_DE.UTF-8", "de"}, {"sr@latin", "sr"},
-        {"", ""},
+        {"in", "id"},          {"in-ID", "id"},      {"iw_IL", "he"},
+        {"pt-BR", "pt"},       {"zh_Hans_CN", "zh"}, {"RU", "ru"},
+        {"de_DE.UTF-8", "de"}, {"sr@latin", "sr"},   {"", ""},
     };
     for (const auto& [locale, code] : cases) {
-        EXPECT_EQ(normalizedLanguageCode(QString::fromLatin1(locale)), QLatin1String(code)) << locale;
+        EXPECT_EQ(normalizedLanguageCode(QString::fromLatin1(locale)), QLatin1String(code))
+            << locale;
     }
     EXPECT_TRUE(isSupportedLocale(u"in"));
     EXPECT_TRUE(isSupportedLocale(u"uk-UA"));
@@ -54,7 +55,8 @@ TEST(ResolveSystemLanguage, FirstSupportedPreferredLocaleElseEnglish) {
         {{"ja_JP"}, "ja"},
     };
     for (const auto& [locales, code] : cases) {
-        EXPECT_EQ(resolveSystemLanguage(locales).code, QLatin1String(code)) << locales.join(',').toStdString();
+        EXPECT_EQ(resolveSystemLanguage(locales).code, QLatin1String(code))
+            << locales.join(',').toStdString();
     }
     // Whatever the machine prefers, the result is one of the sixteen.
     EXPECT_TRUE(languageByCode(resolveSystemLanguage().code).has_value());

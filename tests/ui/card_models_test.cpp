@@ -242,10 +242,19 @@ TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStore
         EnforcementEvent{t0 - 1min, a.id, u"BTCUSDT"_qs, EnforcementKind::orderCancelled, stored,
                          true},
         // A clause this version cannot say.
-        EnforcementEvent{t0 - 2min, a.id, u"BTCUSDT"_qs, EnforcementKind::error, stored, false,
+        EnforcementEvent{t0 - 2min,
+                         a.id,
+                         u"BTCUSDT"_qs,
+                         EnforcementKind::error,
+                         stored,
+                         false,
                          {clauses[0], {"somethingNew", {}}}},
-        EnforcementEvent{t0 - 3min, a.id, QString(), EnforcementKind::error,
-                         u"Подключение не удалось: timeout"_qs, false,
+        EnforcementEvent{t0 - 3min,
+                         a.id,
+                         QString(),
+                         EnforcementKind::error,
+                         u"Подключение не удалось: timeout"_qs,
+                         false,
                          {{"connectFailed", {{"error", "timeout"}}}}},
     };
     card.setSelectedId(a.id);
@@ -256,8 +265,9 @@ TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStore
     };
     const QString amount1500 = u"1\u202F500.00\u00A0USDT"_qs;
     const QString amount1000 = u"1\u202F000.00\u00A0USDT"_qs;
-    EXPECT_EQ(message(0), u"BTCUSDT order for "_qs + amount1500 + u" is over the entry limit of "_qs +
-                              amount1000 + u" — cancelling the order (0.05\u00A0BTC)"_qs);
+    EXPECT_EQ(message(0), u"BTCUSDT order for "_qs + amount1500 +
+                              u" is over the entry limit of "_qs + amount1000 +
+                              u" — cancelling the order (0.05\u00A0BTC)"_qs);
     EXPECT_EQ(message(1), stored);
     EXPECT_EQ(message(2), stored);
     EXPECT_EQ(message(3), u"Could not connect: timeout"_qs);
@@ -267,7 +277,8 @@ TEST_F(CardModels, EventsSayTheirExplanationInTheInterfaceLanguageOrShowTheStore
     setInterfaceLanguage(*languageByCode(QStringLiteral("ja")));
     settle();
     EXPECT_GE(changed.count(), 1);
-    EXPECT_EQ(message(0), u"BTCUSDT の "_qs + amount1500 + u" の注文がエントリー上限 "_qs + amount1000 +
+    EXPECT_EQ(message(0), u"BTCUSDT の "_qs + amount1500 + u" の注文がエントリー上限 "_qs +
+                              amount1000 +
                               u" を超えています。注文を取り消します（0.05\u00A0BTC）"_qs);
     EXPECT_EQ(message(1), stored);
     EXPECT_EQ(message(3), u"接続できませんでした：timeout"_qs);

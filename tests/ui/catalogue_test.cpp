@@ -47,7 +47,8 @@ TEST(Catalogue, EveryLanguageDefinesEveryKeyWithTheEnglishParameters) {
         const auto own = ownTranslations(language.code);
         for (const LKeyInfo& key : kLKeys) {
             const std::string id(key.id);
-            const QString englishText = english->translate(nullptr, id.c_str(), nullptr, key.plural ? 2 : -1);
+            const QString englishText =
+                english->translate(nullptr, id.c_str(), nullptr, key.plural ? 2 : -1);
             const QStringList expected = markersOf(englishText);
             // The English text carries one marker per parameter: %n for the count of a
             // plural message, %1, %2, ... for the rest.
@@ -61,9 +62,10 @@ TEST(Catalogue, EveryLanguageDefinesEveryKeyWithTheEnglishParameters) {
             }
             for (int n : counts) {
                 const QString text = own->translate(nullptr, id.c_str(), nullptr, n);
-                EXPECT_FALSE(text.trimmed().isEmpty()) << language.code.toStdString() << " " << id << " n=" << n;
-                EXPECT_EQ(markersOf(text), expected)
-                    << language.code.toStdString() << " " << id << " n=" << n << ": " << text.toStdString();
+                EXPECT_FALSE(text.trimmed().isEmpty())
+                    << language.code.toStdString() << " " << id << " n=" << n;
+                EXPECT_EQ(markersOf(text), expected) << language.code.toStdString() << " " << id
+                                                     << " n=" << n << ": " << text.toStdString();
             }
         }
     }
@@ -76,10 +78,13 @@ TEST(Catalogue, EnglishTextsAreTheReferenceTexts) {
     EXPECT_EQ(en.accountRemoveTitle(QStringLiteral("Main")), "Remove “Main”?");
     EXPECT_EQ(en.errorPrefix(QStringLiteral("timeout")), "Error: timeout");
     EXPECT_EQ(en.protConnecting(), "Connecting…");
-    EXPECT_EQ(en.limitsDirtyHint(), "Protection still runs on the previous values. Press \"Apply\".");
-    EXPECT_EQ(en.basisHintNotional(QStringLiteral("1 000.00 USDT"), QStringLiteral("50.00 USDT")),
-              "The limit caps the whole position value, leverage included — the same number as the \"Value\" "
-              "column on the exchange. A 1 000.00 USDT limit at 20x is 50.00 USDT of your own money.");
+    EXPECT_EQ(en.limitsDirtyHint(),
+              "Protection still runs on the previous values. Press \"Apply\".");
+    EXPECT_EQ(
+        en.basisHintNotional(QStringLiteral("1 000.00 USDT"), QStringLiteral("50.00 USDT")),
+        "The limit caps the whole position value, leverage included — the same number as the "
+        "\"Value\" "
+        "column on the exchange. A 1 000.00 USDT limit at 20x is 50.00 USDT of your own money.");
     EXPECT_EQ(en.statusProtectionPartial(2, 3), "Protection is partial · 2 of 3");
     EXPECT_EQ(en.staleFor(en.minutesShort(1)), "Data is stale — no update for 1 min");
     EXPECT_EQ(en.secondsShort(15), "15 s");
@@ -103,8 +108,10 @@ TEST(Catalogue, EnglishCountsUseTheOneFormOnlyForOne) {
     EXPECT_EQ(en.updateDialogPositions(4), "You have 4 open positions right now.");
     // The amount arrives formatted, thin spaces included.
     const QString amount = formatMoney(Decimal::fromString("1234.5"));
-    EXPECT_EQ(en.cutBody(3, amount), "It will cut 3 positions at market by about " + amount + " USDT.");
-    EXPECT_EQ(en.cutBody(1, amount), "It will cut 1 position at market by about " + amount + " USDT.");
+    EXPECT_EQ(en.cutBody(3, amount),
+              "It will cut 3 positions at market by about " + amount + " USDT.");
+    EXPECT_EQ(en.cutBody(1, amount),
+              "It will cut 1 position at market by about " + amount + " USDT.");
 }
 
 struct PluralCase {
@@ -115,40 +122,46 @@ struct PluralCase {
 
 TEST(Catalogue, PluralFormsFollowEachLanguage) {
     const PluralCase cases[] = {
-        {"ru", 0, "0 дней"},   {"ru", 1, "1 день"},    {"ru", 2, "2 дня"},    {"ru", 3, "3 дня"},
-        {"ru", 5, "5 дней"},   {"ru", 11, "11 дней"},  {"ru", 12, "12 дней"}, {"ru", 21, "21 день"},
-        {"ru", 22, "22 дня"},  {"ru", 25, "25 дней"},  {"ru", 101, "101 день"}, {"ru", 111, "111 дней"},
-        {"uk", 1, "1 день"},   {"uk", 2, "2 дні"},     {"uk", 5, "5 днів"},   {"uk", 11, "11 днів"},
-        {"uk", 21, "21 день"}, {"uk", 24, "24 дні"},
-        {"pl", 1, "1 dzień"},  {"pl", 2, "2 dni"},     {"pl", 5, "5 dni"},    {"pl", 22, "22 dni"},
-        {"de", 1, "1 Tag"},    {"de", 0, "0 Tage"},    {"de", 21, "21 Tage"},
-        {"fr", 0, "0 jour"},   {"fr", 1, "1 jour"},    {"fr", 2, "2 jours"},
-        {"ja", 1, "1 日"},     {"ja", 21, "21 日"},
+        {"ru", 0, "0 дней"},   {"ru", 1, "1 день"},     {"ru", 2, "2 дня"},
+        {"ru", 3, "3 дня"},    {"ru", 5, "5 дней"},     {"ru", 11, "11 дней"},
+        {"ru", 12, "12 дней"}, {"ru", 21, "21 день"},   {"ru", 22, "22 дня"},
+        {"ru", 25, "25 дней"}, {"ru", 101, "101 день"}, {"ru", 111, "111 дней"},
+        {"uk", 1, "1 день"},   {"uk", 2, "2 дні"},      {"uk", 5, "5 днів"},
+        {"uk", 11, "11 днів"}, {"uk", 21, "21 день"},   {"uk", 24, "24 дні"},
+        {"pl", 1, "1 dzień"},  {"pl", 2, "2 dni"},      {"pl", 5, "5 dni"},
+        {"pl", 22, "22 dni"},  {"de", 1, "1 Tag"},      {"de", 0, "0 Tage"},
+        {"de", 21, "21 Tage"}, {"fr", 0, "0 jour"},     {"fr", 1, "1 jour"},
+        {"fr", 2, "2 jours"},  {"ja", 1, "1 日"},       {"ja", 21, "21 日"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lookupL(QString::fromLatin1(c.code)).streakDaysShort(c.count), QString::fromUtf8(c.expected))
+        EXPECT_EQ(lookupL(QString::fromLatin1(c.code)).streakDaysShort(c.count),
+                  QString::fromUtf8(c.expected))
             << c.code << " " << c.count;
     }
 
     const PluralCase accounts[] = {
-        {"pl", 1, "1 konto"},  {"pl", 2, "2 konta"},  {"pl", 4, "4 konta"},   {"pl", 5, "5 kont"},
-        {"pl", 12, "12 kont"}, {"pl", 21, "21 kont"}, {"pl", 22, "22 konta"}, {"pl", 0, "0 kont"},
-        {"ru", 1, "1 аккаунт"}, {"ru", 3, "3 аккаунта"}, {"ru", 11, "11 аккаунтов"}, {"ru", 101, "101 аккаунт"},
-        {"hi", 0, "0 खाता"},   {"hi", 1, "1 खाता"},   {"hi", 2, "2 खाते"},
-        {"pt", 0, "0 conta"},  {"pt", 1, "1 conta"},  {"pt", 2, "2 contas"},
-        {"es", 1, "1 cuenta"}, {"es", 0, "0 cuentas"},
-        {"ko", 1, "계정 1개"}, {"ko", 7, "계정 7개"},
-        {"zh", 2, "2 个账户"},
+        {"pl", 1, "1 konto"},    {"pl", 2, "2 konta"},       {"pl", 4, "4 konta"},
+        {"pl", 5, "5 kont"},     {"pl", 12, "12 kont"},      {"pl", 21, "21 kont"},
+        {"pl", 22, "22 konta"},  {"pl", 0, "0 kont"},        {"ru", 1, "1 аккаунт"},
+        {"ru", 3, "3 аккаунта"}, {"ru", 11, "11 аккаунтов"}, {"ru", 101, "101 аккаунт"},
+        {"hi", 0, "0 खाता"},     {"hi", 1, "1 खाता"},        {"hi", 2, "2 खाते"},
+        {"pt", 0, "0 conta"},    {"pt", 1, "1 conta"},       {"pt", 2, "2 contas"},
+        {"es", 1, "1 cuenta"},   {"es", 0, "0 cuentas"},     {"ko", 1, "계정 1개"},
+        {"ko", 7, "계정 7개"},   {"zh", 2, "2 个账户"},
     };
     for (const auto& c : accounts) {
-        EXPECT_EQ(lookupL(QString::fromLatin1(c.code)).accountsCount(c.count), QString::fromUtf8(c.expected))
+        EXPECT_EQ(lookupL(QString::fromLatin1(c.code)).accountsCount(c.count),
+                  QString::fromUtf8(c.expected))
             << c.code << " " << c.count;
     }
 
     const L& ru = lookupL(u"ru");
-    EXPECT_EQ(ru.cutBody(21, QStringLiteral("5.00")), "Будет сокращена 21 позиция по рынку примерно на 5.00 USDT.");
-    EXPECT_EQ(ru.cutBody(3, QStringLiteral("5.00")), "Будут сокращены 3 позиции по рынку примерно на 5.00 USDT.");
-    EXPECT_EQ(ru.cutBody(5, QStringLiteral("5.00")), "Будут сокращены 5 позиций по рынку примерно на 5.00 USDT.");
+    EXPECT_EQ(ru.cutBody(21, QStringLiteral("5.00")),
+              "Будет сокращена 21 позиция по рынку примерно на 5.00 USDT.");
+    EXPECT_EQ(ru.cutBody(3, QStringLiteral("5.00")),
+              "Будут сокращены 3 позиции по рынку примерно на 5.00 USDT.");
+    EXPECT_EQ(ru.cutBody(5, QStringLiteral("5.00")),
+              "Будут сокращены 5 позиций по рынку примерно на 5.00 USDT.");
 }
 
 // The CLDR plural category of the counts 0, 1, 2, 3, 5, 11, 21, 22, 25 and 101, written
@@ -160,22 +173,40 @@ struct CategoryRow {
 
 TEST(Catalogue, CountsFallIntoTheCldrCategoriesAndEachCategoryIntoOneForm) {
     const CategoryRow rows[] = {
-        {"en", {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"de", {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"es", {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"it", {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"fr", {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"pt", {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"hi", {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"tr", {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"en",
+         {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"de",
+         {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"es",
+         {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"it",
+         {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"fr",
+         {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"pt",
+         {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"hi",
+         {"one", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"tr",
+         {"other", "one", "other", "other", "other", "other", "other", "other", "other", "other"}},
         {"ru", {"many", "one", "few", "few", "many", "many", "one", "few", "many", "one"}},
         {"uk", {"many", "one", "few", "few", "many", "many", "one", "few", "many", "one"}},
         {"pl", {"many", "one", "few", "few", "many", "many", "many", "few", "many", "many"}},
-        {"zh", {"other", "other", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"ja", {"other", "other", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"ko", {"other", "other", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"vi", {"other", "other", "other", "other", "other", "other", "other", "other", "other", "other"}},
-        {"id", {"other", "other", "other", "other", "other", "other", "other", "other", "other", "other"}},
+        {"zh",
+         {"other", "other", "other", "other", "other", "other", "other", "other", "other",
+          "other"}},
+        {"ja",
+         {"other", "other", "other", "other", "other", "other", "other", "other", "other",
+          "other"}},
+        {"ko",
+         {"other", "other", "other", "other", "other", "other", "other", "other", "other",
+          "other"}},
+        {"vi",
+         {"other", "other", "other", "other", "other", "other", "other", "other", "other",
+          "other"}},
+        {"id",
+         {"other", "other", "other", "other", "other", "other", "other", "other", "other",
+          "other"}},
     };
     ASSERT_EQ(std::size(rows), appLanguages().size());
     for (const auto& row : rows) {
@@ -195,8 +226,8 @@ TEST(Catalogue, CountsFallIntoTheCldrCategoriesAndEachCategoryIntoOneForm) {
         for (auto a = formOfCategory.begin(); a != formOfCategory.end(); ++a) {
             for (auto b = std::next(a); b != formOfCategory.end(); ++b) {
                 if (QLatin1String(row.code) != "tr") {
-                    EXPECT_NE(a->second, b->second) << row.code << " " << a->first.toStdString() << "/"
-                                                    << b->first.toStdString();
+                    EXPECT_NE(a->second, b->second) << row.code << " " << a->first.toStdString()
+                                                    << "/" << b->first.toStdString();
                 }
             }
         }
@@ -208,12 +239,14 @@ TEST(Catalogue, ParametersAreFilledInEveryLanguage) {
         const L& l = lookupL(language.code);
         const std::string code = language.code.toStdString();
         EXPECT_EQ(l.localeName(), language.code);
-        for (const QString& text : {l.cutBody(3, QStringLiteral("1 234.50")), l.statusProtectionPartial(2, 7),
-                                    l.accountRemoveTitle(QStringLiteral("Bybit 2")), l.orderOverEntryLimit(QStringLiteral("9 9")),
-                                    l.usageOfLimit(QStringLiteral("P-1"), QStringLiteral("L-2")),
-                                    l.equityLine(QStringLiteral("E-3")), l.filledQty(QStringLiteral("Q-4")),
-                                    l.basisHintNotional(QStringLiteral("L-1"), QStringLiteral("O-2")),
-                                    l.updateUnsupportedBody(QStringLiteral("1.4.2")), l.staleFor(l.hoursMore())}) {
+        for (const QString& text :
+             {l.cutBody(3, QStringLiteral("1 234.50")), l.statusProtectionPartial(2, 7),
+              l.accountRemoveTitle(QStringLiteral("Bybit 2")),
+              l.orderOverEntryLimit(QStringLiteral("9 9")),
+              l.usageOfLimit(QStringLiteral("P-1"), QStringLiteral("L-2")),
+              l.equityLine(QStringLiteral("E-3")), l.filledQty(QStringLiteral("Q-4")),
+              l.basisHintNotional(QStringLiteral("L-1"), QStringLiteral("O-2")),
+              l.updateUnsupportedBody(QStringLiteral("1.4.2")), l.staleFor(l.hoursMore())}) {
             EXPECT_FALSE(text.contains(u'%')) << code << ": " << text.toStdString();
         }
         EXPECT_TRUE(l.cutBody(3, QStringLiteral("1 234.50")).contains(u"1 234.50")) << code;
@@ -300,7 +333,9 @@ TEST(LookupL, NormalisesTheLocaleAndRejectsUnsupportedOnes) {
             lookupL(locale);
             ADD_FAILURE() << "no failure for " << locale.toStdString();
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("\"" + locale.toStdString() + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("\"" + locale.toStdString() + "\""),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

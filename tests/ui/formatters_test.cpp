@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
-#include "ui/format/limit_input_validator.h"
 #include "support/scoped_time_zone.h"
+#include "ui/format/limit_input_validator.h"
 
 namespace kestrand::ui {
 namespace {
@@ -22,7 +22,9 @@ QString g(const char* text) {
     return s;
 }
 
-Decimal dec(const char* text) { return Decimal::fromString(text); }
+Decimal dec(const char* text) {
+    return Decimal::fromString(text);
+}
 
 struct MoneyCase {
     const char* value;
@@ -53,8 +55,8 @@ TEST(FormatMoney, GroupsWithThinSpacesAndKeepsTwoDecimals) {
 
 TEST(FormatQty, ExactDigitsWithoutTrailingZeros) {
     const std::pair<const char*, const char*> cases[] = {
-        {"100", "100"}, {"0.0100", "0.01"}, {"3", "3"},       {"1.500", "1.5"},
-        {"2.000", "2"}, {"-0.5", "-0.5"},   {"0", "0"},       {"1234567.25", "1234567.25"},
+        {"100", "100"},        {"0.0100", "0.01"}, {"3", "3"}, {"1.500", "1.5"},
+        {"2.000", "2"},        {"-0.5", "-0.5"},   {"0", "0"}, {"1234567.25", "1234567.25"},
         {"1e-7", "0.0000001"},
     };
     for (const auto& [value, expected] : cases) {
@@ -72,8 +74,8 @@ TEST(FormatSigned, SignOnlyForNonZero) {
 
 TEST(FormatPercent, OneDecimalBelowHundredNoneFromHundred) {
     const std::pair<double, const char*> cases[] = {
-        {0.4567, "45.7%"}, {0.9996, "100.0%"}, {1.0, "100%"},  {1.234, "123%"},
-        {0.0, "0.0%"},     {0.05, "5.0%"},     {2.5, "250%"},  {0.999, "99.9%"},
+        {0.4567, "45.7%"}, {0.9996, "100.0%"}, {1.0, "100%"}, {1.234, "123%"},
+        {0.0, "0.0%"},     {0.05, "5.0%"},     {2.5, "250%"}, {0.999, "99.9%"},
     };
     for (const auto& [ratio, expected] : cases) {
         EXPECT_EQ(formatPercent(ratio), QString::fromLatin1(expected)) << ratio;
@@ -163,9 +165,9 @@ TEST(ParseLimitInput, AcceptsOnlyPositiveDecimals) {
 
 TEST(LimitInputFilter, KeepsDigitsAndRejectsASecondSeparator) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1000", "1000"},   {"1000.5", "1000.5"}, {"1000,5", "1000,5"}, {"", ""},
-        {",", ","},         {"12a3", "123"},      {"1 000", "1000"},   {"-5", "5"},
-        {"1000.5.", nullptr}, {"1,5,", nullptr},   {"1.5,2", nullptr},  {"..", nullptr},
+        {"1000", "1000"},     {"1000.5", "1000.5"}, {"1000,5", "1000,5"}, {"", ""},
+        {",", ","},           {"12a3", "123"},      {"1 000", "1000"},    {"-5", "5"},
+        {"1000.5.", nullptr}, {"1,5,", nullptr},    {"1.5,2", nullptr},   {"..", nullptr},
         {"1.x.2", nullptr},
     };
     for (const auto& [proposed, expected] : cases) {

@@ -6,7 +6,9 @@
 #include <QString>
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 template <typename T>
 void PrintTo(const std::optional<T>& v, std::ostream* os) {

@@ -92,10 +92,11 @@ TEST_F(Notices, AnExplainedActionIsToldInTheInterfaceLanguage) {
         {"reducePosition", {{"asset", "ETH"}, {"value", "1000.00"}, {"qty", "0.5"}}}};
     notices.update({withEvents(a, {cut})});
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Position ETHUSDT mit 2\u202F000.00\u00A0USDT liegt über "
-                                                 "dem Positionslimit von 1\u202F000.00\u00A0USDT — die "
-                                                 "Position wird um 1\u202F000.00\u00A0USDT reduziert "
-                                                 "(0.5\u00A0ETH)")))
+    EXPECT_TRUE(
+        shown[0].endsWith(QStringLiteral("Position ETHUSDT mit 2\u202F000.00\u00A0USDT liegt über "
+                                         "dem Positionslimit von 1\u202F000.00\u00A0USDT — die "
+                                         "Position wird um 1\u202F000.00\u00A0USDT reduziert "
+                                         "(0.5\u00A0ETH)")))
         << shown[0].toStdString();
 }
 

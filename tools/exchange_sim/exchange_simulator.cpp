@@ -83,7 +83,7 @@ bool ExchangeSimulator::start(quint16 port) {
         return false;
     }
     _d->wss = new QWebSocketServer(QStringLiteral("kestrand-exchange-sim"),
-                                  QWebSocketServer::NonSecureMode, this);
+                                   QWebSocketServer::NonSecureMode, this);
     connect(_d->tcp, &QTcpServer::newConnection, this, [this] { _d->onNewTcpConnection(); });
     connect(_d->wss, &QWebSocketServer::newConnection, this, [this] { _d->onStreamConnection(); });
     _d->listenError.clear();

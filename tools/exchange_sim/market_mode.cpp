@@ -118,7 +118,7 @@ void MarketMode::tick() {
         const Seed& s = kSeeds[rng->bounded(int(std::size(kSeeds)))];
         const QString side = rng->bounded(2) == 0 ? QStringLiteral("Buy") : QStringLiteral("Sell");
         _sim->simulateMarketFill(_apiKey, QString::fromLatin1(s.symbol), side,
-                                  QString::fromLatin1(s.fillQty));
+                                 QString::fromLatin1(s.fillQty));
     }
 }
 

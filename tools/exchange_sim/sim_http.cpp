@@ -199,7 +199,7 @@ void HttpConnection::onReadyRead() {
     _socket->read(headerEnd + 4);
     request.body = _socket->read(bodyLength);
     _closeAfterAnswer = request.headers.value(QStringLiteral("connection"))
-                             .compare(QLatin1String("close"), Qt::CaseInsensitive) == 0;
+                            .compare(QLatin1String("close"), Qt::CaseInsensitive) == 0;
     _busy = true;
     Q_EMIT requestReady(request);
 }

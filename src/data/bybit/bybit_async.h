@@ -6,11 +6,11 @@
 #include <coroutine>
 #endif
 
+#include <QCoroTask>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QCoroTask>
 
 namespace kestrand {
 
@@ -87,8 +87,9 @@ private:
 };
 
 template <typename Sender, typename Signal>
-SignalWait<Sender, Signal> waitForSignal(Sender* sender, Signal signal,
-                                         std::chrono::milliseconds timeout = std::chrono::milliseconds(-1)) {
+SignalWait<Sender, Signal> waitForSignal(
+    Sender* sender, Signal signal,
+    std::chrono::milliseconds timeout = std::chrono::milliseconds(-1)) {
     return SignalWait<Sender, Signal>(sender, signal, timeout);
 }
 

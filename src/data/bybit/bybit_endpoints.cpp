@@ -51,10 +51,12 @@ std::optional<QString> applyOverride(const char* variable, bool isStream) {
         return std::nullopt;
     }
     const QString value = qEnvironmentVariable(variable);
-    const EndpointOverrideCheck check = isStream ? checkWsOverride(value) : checkRestOverride(value);
+    const EndpointOverrideCheck check =
+        isStream ? checkWsOverride(value) : checkRestOverride(value);
     const QString name = QString::fromLatin1(variable);
     if (check.url) {
-        devLog(name + QStringLiteral(": using ") + *check.url + QStringLiteral(" for live and demo"));
+        devLog(name + QStringLiteral(": using ") + *check.url +
+               QStringLiteral(" for live and demo"));
     } else {
         // The refused value is not echoed: it may carry credentials or other junk.
         devLog(name + QStringLiteral(" refused (") + check.reason +

@@ -17,10 +17,14 @@ QString redactCredentials(QString text, const ExchangeCredentials& credentials) 
 
 std::string_view nameOf(BybitErrorKind kind) {
     switch (kind) {
-        case BybitErrorKind::transient: return "transient";
-        case BybitErrorKind::timestamp: return "timestamp";
-        case BybitErrorKind::auth: return "auth";
-        case BybitErrorKind::business: return "business";
+        case BybitErrorKind::transient:
+            return "transient";
+        case BybitErrorKind::timestamp:
+            return "timestamp";
+        case BybitErrorKind::auth:
+            return "auth";
+        case BybitErrorKind::business:
+            return "business";
     }
     return "business";
 }

@@ -83,7 +83,8 @@ std::vector<V> mergeSnapshot(const detail::LinkedMap<V>& held, std::vector<V> fr
 
 BybitExchangeClient::BybitExchangeClient(BybitExchangeClientOptions options, QObject* parent)
     : ExchangeClient(parent)
-    , _clockMs(options.clockMs ? std::move(options.clockMs) : std::function<std::int64_t()>(&steadyMs))
+    , _clockMs(options.clockMs ? std::move(options.clockMs)
+                               : std::function<std::int64_t()>(&steadyMs))
     , _rest(std::make_unique<BybitRestClient>(std::move(options.rest))) {
     BybitRestClient* rest = _rest.get();
     BybitWsCallbacks callbacks;
@@ -92,8 +93,8 @@ BybitExchangeClient::BybitExchangeClient(BybitExchangeClientOptions options, QOb
     callbacks.onState = [this](ConnectionState state) { _onWsState(state); };
     callbacks.onError = [this](const BybitException& e) { _onWsError(e); };
     callbacks.onSubscribed = [this] { _onWsSubscribed(); };
-    _stream = std::make_unique<BybitPrivateWsClient>([rest] { return rest->nowMs(); }, std::move(callbacks),
-                                                     std::move(options.stream));
+    _stream = std::make_unique<BybitPrivateWsClient>(
+        [rest] { return rest->nowMs(); }, std::move(callbacks), std::move(options.stream));
 }
 
 BybitExchangeClient::~BybitExchangeClient() {
@@ -127,7 +128,8 @@ QCoro::Task<void> BybitExchangeClient::connect(ExchangeCredentials credentials) 
     _instrumentCache.clear();
     _instrumentLoads.clear();
     _setState(ConnectionState::connecting);
-    devLog(QStringLiteral("connect key=") + maskApiKey(credentials.apiKey) + QStringLiteral(" demo=") +
+    devLog(QStringLiteral("connect key=") + maskApiKey(credentials.apiKey) +
+           QStringLiteral(" demo=") +
            (credentials.isDemo ? QStringLiteral("true") : QStringLiteral("false")));
 
     co_await _rest->syncTime();
@@ -272,7 +274,8 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
     co_return BybitMappers::equityUsdt(resultList(envelope));
 }
 
-QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path, QueryParams baseParams,
+QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
+                                                                   QueryParams baseParams,
                                                                    int limit) {
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> gathered;
@@ -295,8 +298,9 @@ QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
             co_return gathered;
         }
     }
-    throw BybitException(QStringLiteral("список не поместился в 10 страниц — снимок мог оказаться неполным"),
-                         BybitErrorKind::business, path);
+    throw BybitException(
+        QStringLiteral("список не поместился в 10 страниц — снимок мог оказаться неполным"),
+        BybitErrorKind::business, path);
 }
 
 QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
@@ -401,7 +405,8 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QStri
     if (symbol.isEmpty()) {
         co_return std::nullopt;
     }
-    if (const auto it = _instrumentCache.find(symbol); it != _instrumentCache.end() && !it->second.isExpired(_now())) {
+    if (const auto it = _instrumentCache.find(symbol);
+        it != _instrumentCache.end() && !it->second.isExpired(_now())) {
         co_return copyOf(it->second.instrument);
     }
     std::shared_ptr<InstrumentLoad> load;
@@ -426,7 +431,8 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QStri
     }
     load->finished = true;
     if (*alive) {
-        if (const auto it = _instrumentLoads.find(symbol); it != _instrumentLoads.end() && it->second == load) {
+        if (const auto it = _instrumentLoads.find(symbol);
+            it != _instrumentLoads.end() && it->second == load) {
             _instrumentLoads.erase(it);
         }
     }
@@ -458,18 +464,20 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QStr
             kept = it->second.instrument;
         }
         _instrumentCache[symbol] = CachedInstrument{kept, _now() + failedInstrumentRetryMs};
-        devLog(QStringLiteral("instrumentInfo(") + symbol + QStringLiteral(") failed: ") + failure->displayMessage());
+        devLog(QStringLiteral("instrumentInfo(") + symbol + QStringLiteral(") failed: ") +
+               failure->displayMessage());
         co_return kept;
     }
     const std::vector<Json> list = resultList(envelope);
-    std::optional<Instrument> instrument = list.empty() ? std::nullopt : BybitMappers::instrument(list.front());
+    std::optional<Instrument> instrument =
+        list.empty() ? std::nullopt : BybitMappers::instrument(list.front());
     // Rules of another contract must never stand in for this one's.
     if (instrument && q(instrument->symbol) != symbol) {
         instrument.reset();
     }
     _settleCoins[symbol] = instrument ? q(BybitJson::str(list.front(), "settleCoin")) : QString();
-    _instrumentCache[symbol] =
-        CachedInstrument{instrument, _now() + (instrument ? instrumentLifetimeMs : missingInstrumentLifetimeMs)};
+    _instrumentCache[symbol] = CachedInstrument{
+        instrument, _now() + (instrument ? instrumentLifetimeMs : missingInstrumentLifetimeMs)};
     co_return instrument;
 }
 

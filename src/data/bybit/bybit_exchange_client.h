@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include <nlohmann/json.hpp>
 
@@ -104,7 +104,8 @@ public:
     static constexpr int orderPageSize = 50;
     static constexpr int maxPages = 10;
 
-    explicit BybitExchangeClient(BybitExchangeClientOptions options = {}, QObject* parent = nullptr);
+    explicit BybitExchangeClient(BybitExchangeClientOptions options = {},
+                                 QObject* parent = nullptr);
     ~BybitExchangeClient() override;
 
     QCoro::Task<void> connect(ExchangeCredentials credentials) override;
@@ -116,7 +117,8 @@ public:
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override;
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString symbol) override;
-    QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString symbol) override;
+    QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId,
+                                             QString symbol) override;
     QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
                                               QString symbol) override;
 
@@ -132,7 +134,8 @@ public:
     bool streamStarted() const { return _streamStarted; }
     bool isDisposed() const { return _disposed; }
     // The client order id of the reduction attempt kept for this seed, if any.
-    std::optional<QString> reduceAttemptLinkId(int positionIdx, const Decimal& qty, const QString& symbol) const;
+    std::optional<QString> reduceAttemptLinkId(int positionIdx, const Decimal& qty,
+                                               const QString& symbol) const;
     // This client object's random part of every reduce order id.
     const QString& reduceIdSalt() const { return _reduceAttempts.salt(); }
 
@@ -164,11 +167,13 @@ private:
     };
 
     QCoro::Task<void> _refreshSnapshot();
-    QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path, QueryParams baseParams,
-                                                                     int limit);
+    QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path,
+                                                                    QueryParams baseParams,
+                                                                    int limit);
     QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
 
-    QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(QString symbol, QString orderId);
+    QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(QString symbol,
+                                                                        QString orderId);
     // An order's record looked up to settle a lost answer: `answered` is false when the
     // look-up failed (logged with `what`) or the client closed meanwhile.
     struct OrderLookup {
@@ -180,8 +185,8 @@ private:
     ActionOutcome _settled(ActionOutcome outcome, const BybitException& failure);
     QCoro::Task<ActionOutcome> _confirmCancelled(QString symbol, QString orderId);
     QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, QString orderId, QString symbol);
-    QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty, std::optional<Decimal> sizeBefore,
-                                               QString symbol);
+    QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty,
+                                               std::optional<Decimal> sizeBefore, QString symbol);
     std::shared_ptr<ReduceAttempts::Attempt> _reduceAttempt(int positionIdx, const Decimal& qty,
                                                             const QString& symbol);
     static bool _isLong(const QString& side);

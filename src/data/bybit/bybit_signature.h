@@ -26,7 +26,8 @@ public:
     static QString buildQuery(const QueryParams& params);
 
     // timestamp + apiKey + "20000" + payload.
-    static QString restPayload(const QString& apiKey, const QString& payload, std::int64_t timestamp);
+    static QString restPayload(const QString& apiKey, const QString& payload,
+                               std::int64_t timestamp);
 
     // HMAC-SHA256 of the UTF-8 bytes of `message` keyed with the UTF-8 bytes of `secret`,
     // as 64 lower-case hex digits.

@@ -14,13 +14,14 @@ WebSocketChannelSocket::WebSocketChannelSocket() {
     _socket.setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
     _socket.setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
     QObject::connect(&_socket, &QWebSocket::connected, this, [this] { settle(Phase::open); });
-    QObject::connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
-        if (_phase == Phase::opening) {
-            settle(Phase::failed, _socket.errorString());
-        } else if (_phase == Phase::open) {
-            Q_EMIT errorEvent(_socket.errorString());
-        }
-    });
+    QObject::connect(&_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this](QAbstractSocket::SocketError) {
+                         if (_phase == Phase::opening) {
+                             settle(Phase::failed, _socket.errorString());
+                         } else if (_phase == Phase::open) {
+                             Q_EMIT errorEvent(_socket.errorString());
+                         }
+                     });
     QObject::connect(&_socket, &QWebSocket::disconnected, this, [this] {
         const Phase before = _phase;
         if (before == Phase::opening) {

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QWebSocket>
-#include <QCoroTask>
 
 #include "data/bybit/bybit_async.h"
 

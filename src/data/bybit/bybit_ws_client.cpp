@@ -163,7 +163,8 @@ void BybitPrivateWsClient::listen() {
     QObject* context = _listener.get();
     QObject::connect(socket, &BybitSocket::textFrame, context,
                      [this](const QString& text) { onText(text); });
-    QObject::connect(socket, &BybitSocket::binaryFrame, context, [this](const QByteArray&) { onFrame(); });
+    QObject::connect(socket, &BybitSocket::binaryFrame, context,
+                     [this](const QByteArray&) { onFrame(); });
     QObject::connect(socket, &BybitSocket::errorEvent, context,
                      [this](const QString& error) { onSocketFailure(error); });
     QObject::connect(socket, &BybitSocket::ended, context,
@@ -175,12 +176,13 @@ void BybitPrivateWsClient::sendAuth(const ExchangeCredentials& credentials) {
     const QString signature = BybitSignature::signWsAuth(credentials.apiSecret, expires);
     Json message = Json::object();
     message["op"] = "auth";
-    message["args"] = Json::array(
-        {credentials.apiKey.toStdString(), expires, signature.toStdString()});
+    message["args"] =
+        Json::array({credentials.apiKey.toStdString(), expires, signature.toStdString()});
     sendJson(message);
     expectAnswer("auth");
     devLog(QStringLiteral("ws auth sent, key=") + maskApiKey(credentials.apiKey) +
-           QStringLiteral(" demo=") + (credentials.isDemo ? QStringLiteral("true") : QStringLiteral("false")));
+           QStringLiteral(" demo=") +
+           (credentials.isDemo ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void BybitPrivateWsClient::subscribe() {
@@ -232,7 +234,8 @@ void BybitPrivateWsClient::startPing() {
         _pingTimer->stop();
     }
     _pingTimer.reset(new QTimer());
-    QObject::connect(_pingTimer.get(), &QTimer::timeout, _pingTimer.get(), [this] { onPingTick(); });
+    QObject::connect(_pingTimer.get(), &QTimer::timeout, _pingTimer.get(),
+                     [this] { onPingTick(); });
     _pingTimer->start(_options.timing.pingPeriod);
 }
 

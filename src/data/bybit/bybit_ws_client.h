@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QCoroTask>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +34,7 @@ struct BybitWsTiming {
     std::chrono::milliseconds answerTimeout{10000};
     // The wait before reopening is entry `reconnectAttempt`; the last entry repeats.
     std::vector<std::chrono::milliseconds> reconnectDelays{
-        std::chrono::seconds(1), std::chrono::seconds(2),  std::chrono::seconds(5),
+        std::chrono::seconds(1),  std::chrono::seconds(2),  std::chrono::seconds(5),
         std::chrono::seconds(10), std::chrono::seconds(30), std::chrono::seconds(60)};
 };
 

@@ -35,7 +35,9 @@ mpz_class rescaled(const mpz_class& v, int shift) {
     return v * pow10(static_cast<unsigned long>(shift));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Both operands brought to the larger scale.
 struct Aligned {
@@ -86,7 +88,9 @@ void Decimal::normalise() {
     }
 }
 
-Decimal Decimal::fromUnscaled(const mpz_class& unscaled, int scale) { return Decimal(unscaled, scale); }
+Decimal Decimal::fromUnscaled(const mpz_class& unscaled, int scale) {
+    return Decimal(unscaled, scale);
+}
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
     size_t i = 0;
@@ -200,16 +204,21 @@ double Decimal::toDouble() const {
     // result is infinity or zero, never an exception.
     const std::string text = toString();
     double value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+        std::errc::result_out_of_range) {
         value = abs() > Decimal(1) ? std::numeric_limits<double>::infinity() : 0.0;
         return isNegative() ? -value : value;
     }
     return value;
 }
 
-Decimal Decimal::abs() const { return Decimal(::abs(_unscaled), _scale); }
+Decimal Decimal::abs() const {
+    return Decimal(::abs(_unscaled), _scale);
+}
 
-Decimal Decimal::operator-() const { return Decimal(-_unscaled, _scale); }
+Decimal Decimal::operator-() const {
+    return Decimal(-_unscaled, _scale);
+}
 
 Decimal Decimal::round(int places) const {
     places = std::max(places, 0);
@@ -238,9 +247,13 @@ Decimal Decimal::truncate(int places) const {
     return Decimal(std::move(q), places);
 }
 
-Decimal Decimal::floor() const { return floorQuotient(*this, Decimal(1)); }
+Decimal Decimal::floor() const {
+    return floorQuotient(*this, Decimal(1));
+}
 
-Decimal Decimal::ceil() const { return ceilQuotient(*this, Decimal(1)); }
+Decimal Decimal::ceil() const {
+    return ceilQuotient(*this, Decimal(1));
+}
 
 Decimal Decimal::floorQuotient(const Decimal& a, const Decimal& b) {
     mpz_class num;
@@ -285,8 +298,10 @@ Decimal operator/(const Decimal& x, const Decimal& y) {
     }
     mpz_class reduced = den / g;
     // A finite expansion exists exactly when the reduced denominator is 2^i * 5^j.
-    const auto twos = static_cast<long>(mpz_remove(reduced.get_mpz_t(), reduced.get_mpz_t(), mpz_class(2).get_mpz_t()));
-    const auto fives = static_cast<long>(mpz_remove(reduced.get_mpz_t(), reduced.get_mpz_t(), mpz_class(5).get_mpz_t()));
+    const auto twos = static_cast<long>(
+        mpz_remove(reduced.get_mpz_t(), reduced.get_mpz_t(), mpz_class(2).get_mpz_t()));
+    const auto fives = static_cast<long>(
+        mpz_remove(reduced.get_mpz_t(), reduced.get_mpz_t(), mpz_class(5).get_mpz_t()));
     if (reduced == 1) {
         const long places = std::max(twos, fives);
         mpz_class scaled = num * pow10(static_cast<unsigned long>(places));
@@ -302,13 +317,19 @@ Decimal operator/(const Decimal& x, const Decimal& y) {
 std::strong_ordering operator<=>(const Decimal& x, const Decimal& y) {
     if (x._scale == y._scale) {
         const int c = cmp(x._unscaled, y._unscaled);
-        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+        return c < 0   ? std::strong_ordering::less
+               : c > 0 ? std::strong_ordering::greater
+                       : std::strong_ordering::equal;
     }
     Aligned al = align(x, y);
     const int c = cmp(al.a, al.b);
-    return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return c < 0   ? std::strong_ordering::less
+           : c > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
-std::ostream& operator<<(std::ostream& os, const Decimal& d) { return os << d.toString(); }
+std::ostream& operator<<(std::ostream& os, const Decimal& d) {
+    return os << d.toString();
+}
 
 }  // namespace kestrand

@@ -19,19 +19,27 @@ constexpr std::array kKindNames{
 
 }  // namespace
 
-std::string_view nameOf(PositionSide v) { return v == PositionSide::long_ ? "long" : "short"; }
+std::string_view nameOf(PositionSide v) {
+    return v == PositionSide::long_ ? "long" : "short";
+}
 
 std::string_view nameOf(OrderType v) {
     switch (v) {
-        case OrderType::limit: return "limit";
-        case OrderType::market: return "market";
-        case OrderType::conditional: return "conditional";
-        case OrderType::unknown: break;
+        case OrderType::limit:
+            return "limit";
+        case OrderType::market:
+            return "market";
+        case OrderType::conditional:
+            return "conditional";
+        case OrderType::unknown:
+            break;
     }
     return "unknown";
 }
 
-std::string_view nameOf(LimitBasis) { return "notional"; }
+std::string_view nameOf(LimitBasis) {
+    return "notional";
+}
 
 std::string_view nameOf(EntryViolationPolicy v) {
     return v == EntryViolationPolicy::shrink ? "shrink" : "cancel";
@@ -48,16 +56,21 @@ std::string_view nameOf(EnforcementKind v) {
 
 std::string_view nameOf(ActionOutcome v) {
     switch (v) {
-        case ActionOutcome::done: return "done";
-        case ActionOutcome::failed: return "failed";
-        case ActionOutcome::unknown: break;
+        case ActionOutcome::done:
+            return "done";
+        case ActionOutcome::failed:
+            return "failed";
+        case ActionOutcome::unknown:
+            break;
     }
     return "unknown";
 }
 
 std::optional<EntryViolationPolicy> entryViolationPolicyByName(std::string_view name) {
-    if (name == "shrink") return EntryViolationPolicy::shrink;
-    if (name == "cancel") return EntryViolationPolicy::cancel;
+    if (name == "shrink")
+        return EntryViolationPolicy::shrink;
+    if (name == "cancel")
+        return EntryViolationPolicy::cancel;
     return std::nullopt;
 }
 
@@ -71,9 +84,12 @@ std::optional<EnforcementKind> enforcementKindByName(std::string_view name) {
 }
 
 std::optional<ActionOutcome> actionOutcomeByName(std::string_view name) {
-    if (name == "done") return ActionOutcome::done;
-    if (name == "failed") return ActionOutcome::failed;
-    if (name == "unknown") return ActionOutcome::unknown;
+    if (name == "done")
+        return ActionOutcome::done;
+    if (name == "failed")
+        return ActionOutcome::failed;
+    if (name == "unknown")
+        return ActionOutcome::unknown;
     return std::nullopt;
 }
 

@@ -56,11 +56,16 @@ std::optional<RiskLimits> RiskLimits::fromJson(const nlohmann::ordered_json& jso
 
 RiskLimits RiskLimits::copyWith(const Changes& changes) const {
     RiskLimits next = *this;
-    if (changes.maxPositionValue) next.maxPositionValue = changes.maxPositionValue;
-    if (changes.maxEntryValue) next.maxEntryValue = changes.maxEntryValue;
-    if (changes.enabled) next.enabled = *changes.enabled;
-    if (changes.clearPositionLimit) next.maxPositionValue.reset();
-    if (changes.clearEntryLimit) next.maxEntryValue.reset();
+    if (changes.maxPositionValue)
+        next.maxPositionValue = changes.maxPositionValue;
+    if (changes.maxEntryValue)
+        next.maxEntryValue = changes.maxEntryValue;
+    if (changes.enabled)
+        next.enabled = *changes.enabled;
+    if (changes.clearPositionLimit)
+        next.maxPositionValue.reset();
+    if (changes.clearEntryLimit)
+        next.maxEntryValue.reset();
     next.basis = LimitBasis::notional;
     return next;
 }

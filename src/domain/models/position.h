@@ -18,9 +18,9 @@ struct Position {
     std::string symbol;
     PositionSide side = PositionSide::long_;
     Decimal size;
-    Decimal avgPrice;       // zero when unknown
-    Decimal markPrice;      // zero when unknown
-    Decimal notional;       // exchange's value, or size x markPrice when it gave none
+    Decimal avgPrice;   // zero when unknown
+    Decimal markPrice;  // zero when unknown
+    Decimal notional;   // exchange's value, or size x markPrice when it gave none
     Decimal leverage{1};
     Decimal unrealisedPnl;
     int positionIdx = 0;

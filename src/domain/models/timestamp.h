@@ -9,7 +9,8 @@ namespace kestrand {
 using Timestamp = std::chrono::sys_time<std::chrono::microseconds>;
 
 inline Timestamp nowTimestamp() {
-    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    return std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now());
 }
 
 }  // namespace kestrand

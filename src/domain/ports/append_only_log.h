@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 namespace kestrand {
 

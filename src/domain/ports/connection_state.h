@@ -10,10 +10,14 @@ enum class ConnectionState { disconnected, connecting, connected, error };
 
 constexpr std::string_view nameOf(ConnectionState s) {
     switch (s) {
-        case ConnectionState::disconnected: return "disconnected";
-        case ConnectionState::connecting: return "connecting";
-        case ConnectionState::connected: return "connected";
-        case ConnectionState::error: return "error";
+        case ConnectionState::disconnected:
+            return "disconnected";
+        case ConnectionState::connecting:
+            return "connecting";
+        case ConnectionState::connected:
+            return "connected";
+        case ConnectionState::error:
+            return "error";
     }
     return "disconnected";
 }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include <QCoroTask>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
-#include <QCoroTask>
 
 #include "domain/decimal/decimal.h"
 #include "domain/models/enums.h"
@@ -77,7 +77,8 @@ public:
     // one is known, and the local lists already reflect what was learnt.
     virtual QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString symbol) = 0;
     // `newQty`: the order's new total quantity.
-    virtual QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId, QString symbol) = 0;
+    virtual QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId,
+                                                     QString symbol) = 0;
     // Reduce-only market order closing `qty` of the leg; `side` is the side of the position
     // ("Buy"/"long" in any case for a long one, anything else short).
     virtual QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
@@ -101,7 +102,8 @@ Q_SIGNALS:
 // Makes a new client for an exchange name; throws std::invalid_argument for a name it does
 // not serve. Each connection gets a client of its own. A client released from inside one of
 // its own signals must go with deleteLater, not delete.
-using ExchangeClientFactory = std::function<std::unique_ptr<ExchangeClient>(const QString& exchange)>;
+using ExchangeClientFactory =
+    std::function<std::unique_ptr<ExchangeClient>(const QString& exchange)>;
 
 }  // namespace kestrand
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 namespace kestrand {
 
@@ -37,7 +37,9 @@ public:
 };
 
 // Secret keys of one account's credentials.
-inline QString apiKeyKey(const QString& accountId) { return QStringLiteral("account.") + accountId + QStringLiteral(".apiKey"); }
+inline QString apiKeyKey(const QString& accountId) {
+    return QStringLiteral("account.") + accountId + QStringLiteral(".apiKey");
+}
 inline QString apiSecretKey(const QString& accountId) {
     return QStringLiteral("account.") + accountId + QStringLiteral(".apiSecret");
 }

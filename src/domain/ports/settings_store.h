@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 namespace kestrand {
 

@@ -28,7 +28,9 @@ Int saturatingSub(Int a, Int b) {
     return out;
 }
 
-Int saturatingInc(Int a) { return a == std::numeric_limits<Int>::max() ? a : a + 1; }
+Int saturatingInc(Int a) {
+    return a == std::numeric_limits<Int>::max() ? a : a + 1;
+}
 
 // A JSON integer as it is, any other number truncated; anything else (and numbers beyond
 // 64 bits) is absent.
@@ -87,7 +89,9 @@ bool readTextMember(const json& object, const char* key, std::optional<std::stri
 template <typename Sink>
 void forEachUtf16Unit(std::string_view text, Sink&& sink) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto isCont = [&](std::size_t i) { return i < text.size() && (byteAt(i) & 0xC0) == 0x80; };
+    const auto isCont = [&](std::size_t i) {
+        return i < text.size() && (byteAt(i) & 0xC0) == 0x80;
+    };
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char b0 = byteAt(i);
@@ -107,7 +111,8 @@ void forEachUtf16Unit(std::string_view text, Sink&& sink) {
                 len = 3;
             }
         } else if (b0 >= 0xF0 && b0 <= 0xF4 && isCont(i + 1) && isCont(i + 2) && isCont(i + 3)) {
-            const char32_t c = (char32_t(b0 & 0x07) << 18) | (char32_t(byteAt(i + 1) & 0x3F) << 12) |
+            const char32_t c = (char32_t(b0 & 0x07) << 18) |
+                               (char32_t(byteAt(i + 1) & 0x3F) << 12) |
                                (char32_t(byteAt(i + 2) & 0x3F) << 6) | (byteAt(i + 3) & 0x3F);
             if (c >= 0x10000 && c <= 0x10FFFF) {
                 cp = c;
@@ -182,8 +187,10 @@ nlohmann::ordered_json StreakState::toJson() const {
     json j = json::object();
     j["streakDays"] = streakDays;
     j["bestStreak"] = bestStreak;
-    if (lastCountedDay) j["lastCountedDay"] = *lastCountedDay;
-    if (lastBreachDay) j["lastBreachDay"] = *lastBreachDay;
+    if (lastCountedDay)
+        j["lastCountedDay"] = *lastCountedDay;
+    if (lastBreachDay)
+        j["lastBreachDay"] = *lastBreachDay;
     json milestones = json::array();
     for (const Int m : shownMilestones) {  // std::set iterates ascending
         milestones.push_back(m);
@@ -194,10 +201,14 @@ nlohmann::ordered_json StreakState::toJson() const {
         shown[key] = day;
     }
     j["lastShownDayById"] = std::move(shown);
-    if (lastPickedId) j["lastPickedId"] = *lastPickedId;
-    if (pinnedDay) j["pinnedDay"] = *pinnedDay;
-    if (pinnedId) j["pinnedId"] = *pinnedId;
-    if (pinnedTone) j["pinnedTone"] = std::string(nameOf(*pinnedTone));
+    if (lastPickedId)
+        j["lastPickedId"] = *lastPickedId;
+    if (pinnedDay)
+        j["pinnedDay"] = *pinnedDay;
+    if (pinnedId)
+        j["pinnedId"] = *pinnedId;
+    if (pinnedTone)
+        j["pinnedTone"] = std::string(nameOf(*pinnedTone));
     return j;
 }
 
@@ -246,16 +257,26 @@ std::optional<StreakState> StreakState::fromJson(const nlohmann::ordered_json& j
 
 StreakState StreakState::copyWith(const Changes& c) const {
     StreakState next = *this;
-    if (c.streakDays) next.streakDays = *c.streakDays;
-    if (c.bestStreak) next.bestStreak = *c.bestStreak;
-    if (c.lastCountedDay) next.lastCountedDay = c.lastCountedDay;
-    if (c.lastBreachDay) next.lastBreachDay = c.lastBreachDay;
-    if (c.shownMilestones) next.shownMilestones = *c.shownMilestones;
-    if (c.lastShownDayById) next.lastShownDayById = *c.lastShownDayById;
-    if (c.lastPickedId) next.lastPickedId = c.lastPickedId;
-    if (c.pinnedDay) next.pinnedDay = c.pinnedDay;
-    if (c.pinnedId) next.pinnedId = c.pinnedId;
-    if (c.pinnedTone) next.pinnedTone = c.pinnedTone;
+    if (c.streakDays)
+        next.streakDays = *c.streakDays;
+    if (c.bestStreak)
+        next.bestStreak = *c.bestStreak;
+    if (c.lastCountedDay)
+        next.lastCountedDay = c.lastCountedDay;
+    if (c.lastBreachDay)
+        next.lastBreachDay = c.lastBreachDay;
+    if (c.shownMilestones)
+        next.shownMilestones = *c.shownMilestones;
+    if (c.lastShownDayById)
+        next.lastShownDayById = *c.lastShownDayById;
+    if (c.lastPickedId)
+        next.lastPickedId = c.lastPickedId;
+    if (c.pinnedDay)
+        next.pinnedDay = c.pinnedDay;
+    if (c.pinnedId)
+        next.pinnedId = c.pinnedId;
+    if (c.pinnedTone)
+        next.pinnedTone = c.pinnedTone;
     return next;
 }
 

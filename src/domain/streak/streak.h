@@ -40,17 +40,18 @@ inline constexpr std::array<std::pair<std::int64_t, std::string_view>, 10> kStre
     {365, "msYear"},
 }};
 inline constexpr std::array<std::string_view, 12> kStreakTipKeys{
-    "tipStepAway", "tipWalk", "tipDontRaise", "tipWriteDown", "tipWaterFood", "tipCalmSize",
-    "tipDataNotVerdict", "tipNoRevenge", "tipSleep", "tipSayAloud", "tipPhoneAway", "tipThirdTime",
+    "tipStepAway",  "tipWalk",     "tipDontRaise",      "tipWriteDown",
+    "tipWaterFood", "tipCalmSize", "tipDataNotVerdict", "tipNoRevenge",
+    "tipSleep",     "tipSayAloud", "tipPhoneAway",      "tipThirdTime",
 };
 inline constexpr std::array<std::string_view, 6> kStreakRecoveryKeys{
-    "recCleanDay", "recRepeatTomorrow", "recHabitStays",
+    "recCleanDay",          "recRepeatTomorrow",  "recHabitStays",
     "recCameBackWithLimit", "recFirstIsPriciest", "recCountedSeparately",
 };
 inline constexpr std::array<std::string_view, 10> kStreakSteadyKeys{
-    "stdHolding", "stdNoIntervention", "stdCalmBeatsLucky", "stdGrowsQuietly", "stdNotNeeded",
-    "stdSizeUnderControl", "stdYourRules", "stdCeilingUntested", "stdBoringIsGood",
-    "stdNothingHappened",
+    "stdHolding",      "stdNoIntervention",   "stdCalmBeatsLucky", "stdGrowsQuietly",
+    "stdNotNeeded",    "stdSizeUnderControl", "stdYourRules",      "stdCeilingUntested",
+    "stdBoringIsGood", "stdNothingHappened",
 };
 
 // Days between two counted days that still keep a streak going.

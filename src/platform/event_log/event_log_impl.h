@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 #include "domain/ports/append_only_log.h"
 #include "platform/support/serial_queue.h"

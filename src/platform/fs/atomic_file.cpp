@@ -18,7 +18,9 @@
 namespace kestrand {
 namespace {
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 void syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
@@ -69,7 +71,9 @@ void writeAndSync(const QString& tmp, const QByteArray& content) {
 
 }  // namespace
 
-QString temporaryPathFor(const QString& path) { return path + QStringLiteral(".tmp"); }
+QString temporaryPathFor(const QString& path) {
+    return path + QStringLiteral(".tmp");
+}
 
 void ensureParentDirectory(const QString& path) {
     const QString dir = QFileInfo(path).absolutePath();
@@ -86,11 +90,13 @@ void renameReplacing(const QString& from, const QString& to) {
     if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
                      reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        throw FileError(to + QStringLiteral(": ошибка переименования ") + QString::number(GetLastError()));
+        throw FileError(to + QStringLiteral(": ошибка переименования ") +
+                        QString::number(GetLastError()));
     }
 #else
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        throw FileError(from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + systemError(errno));
+        throw FileError(from + QStringLiteral(" -> ") + to + QStringLiteral(": ") +
+                        systemError(errno));
     }
 #endif
 }

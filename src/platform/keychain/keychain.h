@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "platform/app_profile.h"
 
@@ -55,8 +55,8 @@ public:
 
 // The keychain of this operating system, with `applicationId` as the shared name (on
 // Linux the Secret Service through libsecret). Null when this build has none.
-std::unique_ptr<Keychain> createSystemKeychain(const QString& applicationId,
-                                               std::chrono::milliseconds timeout = std::chrono::seconds(15));
+std::unique_ptr<Keychain> createSystemKeychain(
+    const QString& applicationId, std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
 // The shared name of the program's keychain items (the try-it profile has its own).
 inline QString defaultApplicationId() {

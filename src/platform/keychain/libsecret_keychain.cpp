@@ -30,11 +30,14 @@ const SecretSchema* schema() {
     return &value;
 }
 
-const char* keychainName(KeychainConfig config) { return config.dataProtection ? "data-protection" : "classic"; }
+const char* keychainName(KeychainConfig config) {
+    return config.dataProtection ? "data-protection" : "classic";
+}
 
 QString describe(const GError* error) {
-    return QString::fromUtf8(error->message) + QStringLiteral(" (") + QString::fromUtf8(g_quark_to_string(error->domain)) +
-           QStringLiteral(" ") + QString::number(error->code) + QStringLiteral(")");
+    return QString::fromUtf8(error->message) + QStringLiteral(" (") +
+           QString::fromUtf8(g_quark_to_string(error->domain)) + QStringLiteral(" ") +
+           QString::number(error->code) + QStringLiteral(")");
 }
 
 struct HashTableUnref {
@@ -44,7 +47,8 @@ using Attributes = std::unique_ptr<GHashTable, HashTableUnref>;
 
 Attributes attributes(const QString& applicationId, KeychainConfig config, const QString* key) {
     Attributes table(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
-    g_hash_table_insert(table.get(), g_strdup("application"), g_strdup(applicationId.toUtf8().constData()));
+    g_hash_table_insert(table.get(), g_strdup("application"),
+                        g_strdup(applicationId.toUtf8().constData()));
     g_hash_table_insert(table.get(), g_strdup("keychain"), g_strdup(keychainName(config)));
     if (key != nullptr) {
         g_hash_table_insert(table.get(), g_strdup("key"), g_strdup(key->toUtf8().constData()));
@@ -134,7 +138,8 @@ struct PendingCall {
         finished = true;
         if (waiter) {
             const std::coroutine_handle<> handle = std::exchange(waiter, {});
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
         }
     }
 
@@ -179,8 +184,8 @@ QCoro::Task<AsyncResult> runCall(Starter start, std::chrono::milliseconds timeou
     const bool timedOut = call->timedOut && !result;
     call->unref();
     if (timedOut) {
-        throw KeychainError(QStringLiteral("Secret Service не ответил за ") + QString::number(timeout.count()) +
-                            QStringLiteral(" мс"));
+        throw KeychainError(QStringLiteral("Secret Service не ответил за ") +
+                            QString::number(timeout.count()) + QStringLiteral(" мс"));
     }
     co_return result;
 }
@@ -190,14 +195,16 @@ struct SearchResult {
     ~SearchResult() { g_list_free_full(items, g_object_unref); }
 };
 
-QCoro::Task<std::unique_ptr<SearchResult>> search(Attributes attrs, std::chrono::milliseconds timeout) {
+QCoro::Task<std::unique_ptr<SearchResult>> search(Attributes attrs,
+                                                  std::chrono::milliseconds timeout) {
     GHashTable* table = attrs.get();
     AsyncResult result = co_await runCall(
         [table](GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data) {
-            secret_service_search(nullptr, schema(), table,
-                                  static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK |
-                                                                 SECRET_SEARCH_LOAD_SECRETS),
-                                  cancellable, callback, data);
+            secret_service_search(
+                nullptr, schema(), table,
+                static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK |
+                                               SECRET_SEARCH_LOAD_SECRETS),
+                cancellable, callback, data);
         },
         timeout);
     GError* error = nullptr;
@@ -228,9 +235,13 @@ QString secretOf(SecretItem* item) {
 LibsecretKeychain::LibsecretKeychain(QString applicationId, std::chrono::milliseconds timeout)
     : _applicationId(std::move(applicationId)), _timeout(timeout) {}
 
-QString LibsecretKeychain::schemaName() { return QString::fromUtf8(kSchemaName); }
+QString LibsecretKeychain::schemaName() {
+    return QString::fromUtf8(kSchemaName);
+}
 
-int LibsecretKeychain::pendingCalls() { return GlibPump::pending(); }
+int LibsecretKeychain::pendingCalls() {
+    return GlibPump::pending();
+}
 
 QCoro::Task<std::optional<QString>> LibsecretKeychain::read(KeychainConfig config, QString key) {
     const auto found = co_await search(attributes(_applicationId, config, &key), _timeout);
@@ -254,9 +265,10 @@ QCoro::Task<void> LibsecretKeychain::write(KeychainConfig config, QString key, Q
     const QByteArray secret = value.toUtf8();
     GHashTable* table = attrs.get();
     AsyncResult result = co_await runCall(
-        [table, &label, &secret](GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data) {
-            secret_password_storev(schema(), table, SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(),
-                                   cancellable, callback, data);
+        [table, &label, &secret](GCancellable* cancellable, GAsyncReadyCallback callback,
+                                 gpointer data) {
+            secret_password_storev(schema(), table, SECRET_COLLECTION_DEFAULT, label.constData(),
+                                   secret.constData(), cancellable, callback, data);
         },
         _timeout);
     GError* error = nullptr;
@@ -294,7 +306,8 @@ QCoro::Task<KeychainItems> LibsecretKeychain::list(KeychainConfig config) {
     co_return items;
 }
 
-std::unique_ptr<Keychain> createSystemKeychain(const QString& applicationId, std::chrono::milliseconds timeout) {
+std::unique_ptr<Keychain> createSystemKeychain(const QString& applicationId,
+                                               std::chrono::milliseconds timeout) {
     return std::make_unique<LibsecretKeychain>(applicationId, timeout);
 }
 

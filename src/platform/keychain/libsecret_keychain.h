@@ -16,7 +16,8 @@ namespace kestrand {
 // let the next save overwrite secrets that merely could not be read.
 class LibsecretKeychain final : public Keychain {
 public:
-    explicit LibsecretKeychain(QString applicationId, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    explicit LibsecretKeychain(QString applicationId,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
     QCoro::Task<std::optional<QString>> read(KeychainConfig config, QString key) override;
     QCoro::Task<void> write(KeychainConfig config, QString key, QString value) override;

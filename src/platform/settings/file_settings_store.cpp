@@ -5,16 +5,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "support/dev_log.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 }  // namespace
 
@@ -34,13 +36,16 @@ QCoro::Task<std::unique_ptr<FileSettingsStore>> FileSettingsStore::open() {
     co_return co_await openIn(directory);
 }
 
-QCoro::Task<std::unique_ptr<FileSettingsStore>> FileSettingsStore::openIn(QString directory, QString fileName) {
+QCoro::Task<std::unique_ptr<FileSettingsStore>> FileSettingsStore::openIn(QString directory,
+                                                                          QString fileName) {
     auto store = std::make_unique<FileSettingsStore>(HostPaths::join(directory, fileName));
     co_await store->reload();
     co_return store;
 }
 
-std::optional<QString> FileSettingsStore::getString(const QString& key) const { return _values.get(key); }
+std::optional<QString> FileSettingsStore::getString(const QString& key) const {
+    return _values.get(key);
+}
 
 QCoro::Task<void> FileSettingsStore::reload() {
     _values.clear();
@@ -50,7 +55,8 @@ QCoro::Task<void> FileSettingsStore::reload() {
     }
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly)) {
-        devLog(QStringLiteral("SettingsStore: не смог прочитать ") + _file + QStringLiteral(": ") + file.errorString());
+        devLog(QStringLiteral("SettingsStore: не смог прочитать ") + _file + QStringLiteral(": ") +
+               file.errorString());
         // Left in place, the next write would replace it and the settings would be
         // gone for good; moved aside, they can still be recovered by hand.
         _quarantine();
@@ -58,7 +64,8 @@ QCoro::Task<void> FileSettingsStore::reload() {
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        devLog(QStringLiteral("SettingsStore: не смог прочитать ") + _file + QStringLiteral(": ") + file.errorString());
+        devLog(QStringLiteral("SettingsStore: не смог прочитать ") + _file + QStringLiteral(": ") +
+               file.errorString());
         file.close();
         _quarantine();
         co_return;
@@ -72,7 +79,8 @@ QCoro::Task<void> FileSettingsStore::reload() {
     try {
         parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const Json::exception& e) {  // parse_error, or out_of_range for a number like 1e400
-        devLog(QStringLiteral("SettingsStore: битый JSON в ") + _file + QStringLiteral(": ") + errorText(e));
+        devLog(QStringLiteral("SettingsStore: битый JSON в ") + _file + QStringLiteral(": ") +
+               errorText(e));
         _quarantine();
         co_return;
     }
@@ -134,7 +142,8 @@ void FileSettingsStore::_writeSnapshot(const OrderedStringMap& snapshot) {
         ensureParentDirectory(_file);
         writeFileAtomically(_file, content);
     } catch (const std::exception& e) {
-        devLog(QStringLiteral("SettingsStore: не смог сохранить ") + _file + QStringLiteral(": ") + errorText(e));
+        devLog(QStringLiteral("SettingsStore: не смог сохранить ") + _file + QStringLiteral(": ") +
+               errorText(e));
         const QString tmp = temporaryPathFor(_file);
         if (QFileInfo::exists(tmp)) {
             QFile::remove(tmp);

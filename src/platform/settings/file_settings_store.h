@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <QByteArray>
-#include <QString>
 #include <QCoroTask>
+#include <QString>
 
 #include "domain/ports/settings_store.h"
 #include "platform/settings/ordered_string_map.h"
@@ -24,8 +24,8 @@ public:
     // directory cannot be resolved.
     static QCoro::Task<std::unique_ptr<FileSettingsStore>> open();
     // Opens `fileName` inside `directory` (tests, tools).
-    static QCoro::Task<std::unique_ptr<FileSettingsStore>> openIn(QString directory,
-                                                                  QString fileName = QStringLiteral("settings.json"));
+    static QCoro::Task<std::unique_ptr<FileSettingsStore>> openIn(
+        QString directory, QString fileName = QStringLiteral("settings.json"));
 
     std::optional<QString> getString(const QString& key) const override;
     QCoro::Task<void> setString(QString key, QString value) override;

@@ -12,7 +12,8 @@ void SerialQueue::handOver() {
     // The turn passes straight to the first waiter, so a newcomer cannot slip in between.
     const std::coroutine_handle<> next = _waiting.front();
     _waiting.pop_front();
-    QMetaObject::invokeMethod(&_context, [next] { next.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &_context, [next] { next.resume(); }, Qt::QueuedConnection);
 }
 
 }  // namespace kestrand

@@ -35,7 +35,9 @@ QDateTime toDateTime(Timestamp time) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
-bool isSeparator(QChar c) { return c == u'.' || c == u','; }
+bool isSeparator(QChar c) {
+    return c == u'.' || c == u',';
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ QString formatMoney(const Decimal& value) {
     return regroup(value.toFixed(2));
 }
 
-QString formatQty(const Decimal& value) { return QString::fromStdString(value.toString()); }
+QString formatQty(const Decimal& value) {
+    return QString::fromStdString(value.toString());
+}
 
 QString formatSigned(const Decimal& value) {
     const QString money = formatMoney(value.abs());
@@ -70,23 +74,41 @@ QString formatPercent(double ratio) {
     return QString::number(percent, 'f', decimals) + u'%';
 }
 
-QString formatLeverage(const Decimal& value) { return u'x' + formatQty(value); }
+QString formatLeverage(const Decimal& value) {
+    return u'x' + formatQty(value);
+}
 
-QString formatDate(const QDateTime& time) { return time.toLocalTime().toString(u"dd.MM.yyyy"); }
+QString formatDate(const QDateTime& time) {
+    return time.toLocalTime().toString(u"dd.MM.yyyy");
+}
 
-QString formatTime(const QDateTime& time) { return time.toLocalTime().toString(u"HH:mm:ss"); }
+QString formatTime(const QDateTime& time) {
+    return time.toLocalTime().toString(u"HH:mm:ss");
+}
 
-QString formatDateTime(const QDateTime& time) { return formatDate(time) + u' ' + formatTime(time); }
+QString formatDateTime(const QDateTime& time) {
+    return formatDate(time) + u' ' + formatTime(time);
+}
 
-QString formatDate(Timestamp time) { return formatDate(toDateTime(time)); }
+QString formatDate(Timestamp time) {
+    return formatDate(toDateTime(time));
+}
 
-QString formatTime(Timestamp time) { return formatTime(toDateTime(time)); }
+QString formatTime(Timestamp time) {
+    return formatTime(toDateTime(time));
+}
 
-QString formatDateTime(Timestamp time) { return formatDateTime(toDateTime(time)); }
+QString formatDateTime(Timestamp time) {
+    return formatDateTime(toDateTime(time));
+}
 
-QString displayLabel(QStringView label) { return label.toString().simplified(); }
+QString displayLabel(QStringView label) {
+    return label.toString().simplified();
+}
 
-QString limitToInput(const std::optional<Decimal>& limit) { return limit ? formatQty(*limit) : QString(); }
+QString limitToInput(const std::optional<Decimal>& limit) {
+    return limit ? formatQty(*limit) : QString();
+}
 
 std::optional<Decimal> parseLimitInput(QStringView text) {
     std::string plain;

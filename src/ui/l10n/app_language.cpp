@@ -31,7 +31,9 @@ const std::array<AppLanguage, 16>& languages() {
 
 }  // namespace
 
-std::span<const AppLanguage> appLanguages() { return languages(); }
+std::span<const AppLanguage> appLanguages() {
+    return languages();
+}
 
 std::optional<AppLanguage> languageByCode(QStringView code) {
     for (const AppLanguage& language : languages()) {
@@ -44,8 +46,8 @@ std::optional<AppLanguage> languageByCode(QStringView code) {
 
 QString normalizedLanguageCode(QStringView locale) {
     qsizetype end = 0;
-    while (end < locale.size() && locale[end] != u'-' && locale[end] != u'_' && locale[end] != u'.' &&
-           locale[end] != u'@') {
+    while (end < locale.size() && locale[end] != u'-' && locale[end] != u'_' &&
+           locale[end] != u'.' && locale[end] != u'@') {
         ++end;
     }
     const QString code = locale.left(end).toString().toLower();
@@ -65,7 +67,9 @@ QString normalizedLanguageCode(QStringView locale) {
     return code;
 }
 
-bool isSupportedLocale(QStringView locale) { return languageByCode(normalizedLanguageCode(locale)).has_value(); }
+bool isSupportedLocale(QStringView locale) {
+    return languageByCode(normalizedLanguageCode(locale)).has_value();
+}
 
 AppLanguage resolveSystemLanguage(const QStringList& preferredLocales) {
     for (const QString& locale : preferredLocales) {
@@ -76,7 +80,9 @@ AppLanguage resolveSystemLanguage(const QStringList& preferredLocales) {
     return languages().front();
 }
 
-AppLanguage resolveSystemLanguage() { return resolveSystemLanguage(QLocale::system().uiLanguages()); }
+AppLanguage resolveSystemLanguage() {
+    return resolveSystemLanguage(QLocale::system().uiLanguages());
+}
 
 AppLanguage resolveInterfaceLanguage(QStringView setting, const QStringList& preferredLocales) {
     if (setting == u"system") {

@@ -107,7 +107,9 @@ CatalogueBase::CatalogueBase(QString localeName)
 
 CatalogueBase::~CatalogueBase() = default;
 
-QString CatalogueBase::pluralCategory(int count) const { return categoryOf(_impl->rules.get(), count); }
+QString CatalogueBase::pluralCategory(int count) const {
+    return categoryOf(_impl->rules.get(), count);
+}
 
 QString CatalogueBase::text(const char* id) const {
     QString s = _impl->own->translate(nullptr, id);
@@ -120,7 +122,8 @@ QString CatalogueBase::text(const char* id) const {
 }
 
 QString CatalogueBase::plural(const char* id, int count) const {
-    QString s = _impl->own->translate(nullptr, id, nullptr, representativeCount(pluralCategory(count)));
+    QString s =
+        _impl->own->translate(nullptr, id, nullptr, representativeCount(pluralCategory(count)));
     if (s.isEmpty()) {
         const int englishCount = representativeCount(categoryOf(_impl->englishRules.get(), count));
         s = _impl->english->translate(nullptr, id, nullptr, englishCount);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_endpoints.h"
-#include "support/dev_log.h"
 #include "log_capture.h"
+#include "support/dev_log.h"
 
 namespace kestrand {
 namespace {
@@ -48,11 +48,13 @@ TEST(BybitEndpoints, RestOverridesAcceptedOnlyWhenEncryptedOrLoopback) {
 
 TEST(BybitEndpoints, StreamOverridesAcceptedOnlyWhenEncryptedOrLoopback) {
     const std::vector<std::pair<QString, std::optional<QString>>> cases = {
-        {QStringLiteral("wss://example.com/v5/private"), QStringLiteral("wss://example.com/v5/private")},
+        {QStringLiteral("wss://example.com/v5/private"),
+         QStringLiteral("wss://example.com/v5/private")},
         {QStringLiteral("wss://example.com"), QStringLiteral("wss://example.com/v5/private")},
         {QStringLiteral("ws://127.0.0.1:41234/v5/private"),
          QStringLiteral("ws://127.0.0.1:41234/v5/private")},
-        {QStringLiteral("ws://127.0.0.1:41234/"), QStringLiteral("ws://127.0.0.1:41234/v5/private")},
+        {QStringLiteral("ws://127.0.0.1:41234/"),
+         QStringLiteral("ws://127.0.0.1:41234/v5/private")},
         {QStringLiteral("ws://stream.bybit.com/v5/private"), std::nullopt},
         {QStringLiteral("https://example.com"), std::nullopt},
         {QStringLiteral("http://127.0.0.1:1"), std::nullopt},
@@ -82,8 +84,11 @@ TEST(BybitEndpoints, EnvironmentOverridesReplaceBothEnvironments) {
     EXPECT_EQ(e.rest(true), QStringLiteral("http://127.0.0.1:41234"));
     EXPECT_EQ(e.ws(false), QStringLiteral("ws://127.0.0.1:41234/v5/private"));
     EXPECT_EQ(e.ws(true), QStringLiteral("ws://127.0.0.1:41234/v5/private"));
-    EXPECT_EQ(log.count(QStringLiteral("KESTRAND_BYBIT_REST_URL: using http://127.0.0.1:41234")), 1);
-    EXPECT_EQ(log.count(QStringLiteral("KESTRAND_BYBIT_WS_URL: using ws://127.0.0.1:41234/v5/private")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("KESTRAND_BYBIT_REST_URL: using http://127.0.0.1:41234")),
+              1);
+    EXPECT_EQ(
+        log.count(QStringLiteral("KESTRAND_BYBIT_WS_URL: using ws://127.0.0.1:41234/v5/private")),
+        1);
 }
 
 TEST(BybitEndpoints, RefusedEnvironmentOverrideKeepsTheRealEndpointsAndSaysWhy) {

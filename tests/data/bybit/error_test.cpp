@@ -18,7 +18,8 @@ TEST(BybitError, RetCodesAreClassifiedByTheTable) {
     };
     for (const auto& [code, kind] : table) {
         EXPECT_EQ(BybitException::classifyRetCode(code), kind) << code;
-        const BybitException e = BybitException::api(QStringLiteral("/v5/x"), code, QStringLiteral("m"));
+        const BybitException e =
+            BybitException::api(QStringLiteral("/v5/x"), code, QStringLiteral("m"));
         EXPECT_EQ(e.kind(), kind) << code;
         EXPECT_EQ(e.retCode(), code);
         EXPECT_FALSE(e.httpStatus().has_value());
@@ -40,8 +41,9 @@ TEST(BybitError, HttpStatusesAreClassifiedAndClipped) {
         EXPECT_FALSE(e.retCode().has_value());
         EXPECT_EQ(e.message(), QStringLiteral("HTTP ") + QString::number(status));
     }
-    EXPECT_EQ(BybitException::http(502, QStringLiteral("bad gateway"), QStringLiteral("/p")).message(),
-              QStringLiteral("HTTP 502: bad gateway"));
+    EXPECT_EQ(
+        BybitException::http(502, QStringLiteral("bad gateway"), QStringLiteral("/p")).message(),
+        QStringLiteral("HTTP 502: bad gateway"));
 
     const QString body250 = QString(200, u'a') + QString(50, u'b');
     EXPECT_EQ(BybitException::http(500, body250, QStringLiteral("/p")).message(),
@@ -58,11 +60,11 @@ TEST(BybitError, HttpStatusesAreClassifiedAndClipped) {
 }
 
 TEST(BybitError, DisplayTextsAndTextForm) {
-    const BybitException refused =
-        BybitException::api(QStringLiteral("/v5/account/wallet-balance"), 10003,
-                            QStringLiteral("API key is invalid."));
-    EXPECT_EQ(refused.displayMessage(),
-              QStringLiteral("API key is invalid. (retCode 10003) — проверьте API-ключ и его права"));
+    const BybitException refused = BybitException::api(
+        QStringLiteral("/v5/account/wallet-balance"), 10003, QStringLiteral("API key is invalid."));
+    EXPECT_EQ(
+        refused.displayMessage(),
+        QStringLiteral("API key is invalid. (retCode 10003) — проверьте API-ключ и его права"));
     EXPECT_EQ(refused.toString(),
               QStringLiteral("BybitException: API key is invalid. (retCode 10003) — проверьте "
                              "API-ключ и его права [/v5/account/wallet-balance]"));
@@ -79,18 +81,21 @@ TEST(BybitError, DisplayTextsAndTextForm) {
 
     const BybitException noKey(QStringLiteral("API-ключ не задан"), BybitErrorKind::auth,
                                QStringLiteral("/p"));
-    EXPECT_EQ(noKey.displayMessage(), QStringLiteral("API-ключ не задан — проверьте API-ключ и его права"));
+    EXPECT_EQ(noKey.displayMessage(),
+              QStringLiteral("API-ключ не задан — проверьте API-ключ и его права"));
 }
 
 TEST(BybitError, OrderGoneAndDuplicateCodes) {
     for (std::int64_t code : {110001, 110008, 110010, 170142, 170190, 170213, 700004}) {
-        const BybitException e = BybitException::api(QStringLiteral("/v5/order/cancel"), code, QString());
+        const BybitException e =
+            BybitException::api(QStringLiteral("/v5/order/cancel"), code, QString());
         EXPECT_TRUE(e.isOrderGone()) << code;
         EXPECT_FALSE(e.isDuplicateOrder()) << code;
         EXPECT_EQ(e.kind(), BybitErrorKind::business);
     }
     for (std::int64_t code : {110072, 170141}) {
-        const BybitException e = BybitException::api(QStringLiteral("/v5/order/create"), code, QString());
+        const BybitException e =
+            BybitException::api(QStringLiteral("/v5/order/create"), code, QString());
         EXPECT_TRUE(e.isDuplicateOrder()) << code;
         EXPECT_FALSE(e.isOrderGone()) << code;
     }

@@ -40,7 +40,8 @@ private:
         static QtMessageHandler previous = nullptr;
         return previous;
     }
-    DevLogPrinter _printer{&consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
+    DevLogPrinter _printer{
+        &consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
     ScopedDevLogPrinter _route{_printer};
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -10,12 +10,13 @@ const QString kKey = QStringLiteral("XXXXXXXXXXXXXXXXXX");
 const QString kSecret = QStringLiteral("YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY");
 
 TEST(BybitSignature, RestSignatureOfAQueryMatchesAnIndependentHmac) {
-    const QString query = BybitSignature::buildQuery(
-        {{QStringLiteral("category"), QStringLiteral("linear")},
-         {QStringLiteral("settleCoin"), QStringLiteral("USDT")}});
+    const QString query =
+        BybitSignature::buildQuery({{QStringLiteral("category"), QStringLiteral("linear")},
+                                    {QStringLiteral("settleCoin"), QStringLiteral("USDT")}});
     EXPECT_EQ(query, QStringLiteral("category=linear&settleCoin=USDT"));
-    EXPECT_EQ(BybitSignature::restPayload(kKey, query, 1658384314791),
-              QStringLiteral("1658384314791XXXXXXXXXXXXXXXXXX20000category=linear&settleCoin=USDT"));
+    EXPECT_EQ(
+        BybitSignature::restPayload(kKey, query, 1658384314791),
+        QStringLiteral("1658384314791XXXXXXXXXXXXXXXXXX20000category=linear&settleCoin=USDT"));
     EXPECT_EQ(BybitSignature::signRest(kKey, kSecret, query, 1658384314791),
               QStringLiteral("aa21a7222fb7e89d35af12a7910da99841dfc5464708ffb8d6daa6a80649c39f"));
 }

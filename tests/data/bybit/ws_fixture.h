@@ -30,7 +30,9 @@ public:
         EXPECT_TRUE(_server.listen(QHostAddress::LocalHost, 0));
     }
 
-    QString url() const { return QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(_server.serverPort()); }
+    QString url() const {
+        return QStringLiteral("ws://127.0.0.1:%1/v5/private").arg(_server.serverPort());
+    }
     int connections() const { return _connections; }
     const QStringList& received() const { return _received; }
 

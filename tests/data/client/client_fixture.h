@@ -40,20 +40,24 @@ struct Broadcasts {
     std::vector<OpenOrder> currentOrders;
 
     void listen(ExchangeClient* client) {
-        QObject::connect(client, &ExchangeClient::positionUpdates, client, [this](const std::vector<Position>& list) {
-            positions.push_back(list);
-            currentPositions = list;
-            sequence << QStringLiteral("positions:%1").arg(list.size());
-        });
-        QObject::connect(client, &ExchangeClient::orderUpdates, client, [this](const std::vector<OpenOrder>& list) {
-            orders.push_back(list);
-            currentOrders = list;
-            sequence << QStringLiteral("orders:%1").arg(list.size());
-        });
-        QObject::connect(client, &ExchangeClient::connectionStateChanges, client, [this](ConnectionState s) {
-            states.push_back(s);
-            sequence << QStringLiteral("state:") + QString::fromUtf8(nameOf(s).data(), nameOf(s).size());
-        });
+        QObject::connect(client, &ExchangeClient::positionUpdates, client,
+                         [this](const std::vector<Position>& list) {
+                             positions.push_back(list);
+                             currentPositions = list;
+                             sequence << QStringLiteral("positions:%1").arg(list.size());
+                         });
+        QObject::connect(client, &ExchangeClient::orderUpdates, client,
+                         [this](const std::vector<OpenOrder>& list) {
+                             orders.push_back(list);
+                             currentOrders = list;
+                             sequence << QStringLiteral("orders:%1").arg(list.size());
+                         });
+        QObject::connect(client, &ExchangeClient::connectionStateChanges, client,
+                         [this](ConnectionState s) {
+                             states.push_back(s);
+                             sequence << QStringLiteral("state:") +
+                                             QString::fromUtf8(nameOf(s).data(), nameOf(s).size());
+                         });
     }
     void clear() {
         positions.clear();
@@ -64,7 +68,8 @@ struct Broadcasts {
 };
 
 // Catches the connector's failure so that a failing connect can be awaited in a test.
-inline QCoro::Task<std::optional<QString>> connectCatching(ExchangeClient* client, ExchangeCredentials credentials) {
+inline QCoro::Task<std::optional<QString>> connectCatching(ExchangeClient* client,
+                                                           ExchangeCredentials credentials) {
     try {
         co_await client->connect(std::move(credentials));
     } catch (const BybitException& e) {
@@ -134,7 +139,8 @@ protected:
         sim.addInstrument(instrument);
     }
 
-    BybitExchangeClientOptions options(std::chrono::milliseconds requestTimeout = std::chrono::seconds(8)) {
+    BybitExchangeClientOptions options(
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(8)) {
         BybitEndpoints endpoints{sim.restUrl(), sim.restUrl(), sim.wsUrl(), sim.wsUrl()};
         BybitExchangeClientOptions o;
         o.rest.endpoints = endpoints;
@@ -149,14 +155,15 @@ protected:
         return o;
     }
 
-    std::unique_ptr<BybitExchangeClient> makeClient(std::chrono::milliseconds requestTimeout = std::chrono::seconds(8)) {
+    std::unique_ptr<BybitExchangeClient> makeClient(
+        std::chrono::milliseconds requestTimeout = std::chrono::seconds(8)) {
         return std::make_unique<BybitExchangeClient>(options(requestTimeout));
     }
 
     ExchangeCredentials credentials() const { return ExchangeCredentials{key, secret, true}; }
 
-    void setPosition(const QString& symbol, const QString& side, const QString& size, int positionIdx = 0,
-                     const QString& avgPrice = QStringLiteral("30000")) {
+    void setPosition(const QString& symbol, const QString& side, const QString& size,
+                     int positionIdx = 0, const QString& avgPrice = QStringLiteral("30000")) {
         sim::SimPosition p;
         p.symbol = symbol;
         p.positionIdx = positionIdx;
@@ -166,7 +173,8 @@ protected:
         sim.setPosition(key, p);
     }
 
-    QString placeLimit(const QString& symbol, const QString& side, const QString& qty, const QString& price) {
+    QString placeLimit(const QString& symbol, const QString& side, const QString& qty,
+                       const QString& price) {
         sim::SimOrder o;
         o.symbol = symbol;
         o.side = side;
@@ -181,7 +189,8 @@ protected:
         const auto failure = runAsync(connectCatching(client.get(), credentials()));
         ASSERT_TRUE(failure.has_value());
         ASSERT_FALSE(failure->has_value()) << failure->value().toStdString();
-        ASSERT_TRUE(waitUntil([&] { return client->connectionState() == ConnectionState::connected; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return client->connectionState() == ConnectionState::connected; }));
         // One snapshot at connect and one after the subscription.
         ASSERT_TRUE(waitUntil([&] { return seen.orders.size() >= 2; }));
         seen.clear();

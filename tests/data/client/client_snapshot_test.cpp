@@ -21,8 +21,8 @@ class ClientSnapshot : public ClientFixture {};
 
 TEST_F(ClientSnapshot, ConnectVerifiesKeysPublishesSnapshotAndStartsStream) {
     setPosition(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.5"));
-    const QString orderId = placeLimit(QStringLiteral("ETHUSDT"), QStringLiteral("Buy"), QStringLiteral("1"),
-                                       QStringLiteral("1900"));
+    const QString orderId = placeLimit(QStringLiteral("ETHUSDT"), QStringLiteral("Buy"),
+                                       QStringLiteral("1"), QStringLiteral("1900"));
 
     const auto failure = runAsync(connectCatching(client.get(), credentials()));
     ASSERT_TRUE(failure && !failure->has_value());
@@ -41,8 +41,9 @@ TEST_F(ClientSnapshot, ConnectVerifiesKeysPublishesSnapshotAndStartsStream) {
     EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("position"), key), 1);
     EXPECT_EQ(sim.subscribedStreamCount(QStringLiteral("order"), key), 1);
     // connecting -> connected (REST) -> connecting (stream opens) -> connected (subscribed).
-    const std::vector<ConnectionState> expected{ConnectionState::connecting, ConnectionState::connected,
-                                                ConnectionState::connecting, ConnectionState::connected};
+    const std::vector<ConnectionState> expected{
+        ConnectionState::connecting, ConnectionState::connected, ConnectionState::connecting,
+        ConnectionState::connected};
     EXPECT_EQ(seen.states, expected);
     EXPECT_FALSE(client->lastError().has_value());
     // The subscription triggers a fresh snapshot that closes any gap.
@@ -51,9 +52,11 @@ TEST_F(ClientSnapshot, ConnectVerifiesKeysPublishesSnapshotAndStartsStream) {
 }
 
 TEST_F(ClientSnapshot, RefusedKeysFailConnectWithTheReasonAndStartNoStream) {
-    const auto failure = runAsync(connectCatching(client.get(), ExchangeCredentials{key, QStringLiteral("wrong"), true}));
+    const auto failure = runAsync(
+        connectCatching(client.get(), ExchangeCredentials{key, QStringLiteral("wrong"), true}));
     ASSERT_TRUE(failure && failure->has_value());
-    EXPECT_TRUE(failure->value().contains(QStringLiteral("(retCode 10004)"))) << failure->value().toStdString();
+    EXPECT_TRUE(failure->value().contains(QStringLiteral("(retCode 10004)")))
+        << failure->value().toStdString();
     EXPECT_TRUE(failure->value().endsWith(QStringLiteral(" — проверьте API-ключ и его права")));
     EXPECT_EQ(client->lastError(), failure->value());
     EXPECT_EQ(client->connectionState(), ConnectionState::error);
@@ -80,7 +83,8 @@ TEST_F(ClientSnapshot, PositionsSpanTwoPagesInTheExchangesOrder) {
     const auto pages = sim.requests(kPositions);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages[0].query, QStringLiteral("category=linear&settleCoin=USDT&limit=200"));
-    EXPECT_TRUE(pages[1].query.startsWith(QStringLiteral("category=linear&settleCoin=USDT&limit=200&cursor=")));
+    EXPECT_TRUE(pages[1].query.startsWith(
+        QStringLiteral("category=linear&settleCoin=USDT&limit=200&cursor=")));
     // Published once, complete.
     ASSERT_EQ(seen.positions.size(), 1u);
     EXPECT_EQ(seen.positions[0], positions->items);
@@ -90,7 +94,8 @@ TEST_F(ClientSnapshot, TenFullPagesAreAcceptedAndAnEleventhIsRefusedKeepingThePr
     connectAndSettle();
     sim.setStreamSilent(true);  // the orders reach the client through the snapshot only
     for (int i = 0; i < 500; ++i) {
-        placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.001"), QStringLiteral("20000"));
+        placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.001"),
+                   QStringLiteral("20000"));
     }
     // 500 orders: ten full pages of 50, the last one without a further cursor.
     const auto ten = runAsync(client->fetchOpenOrders());
@@ -101,10 +106,11 @@ TEST_F(ClientSnapshot, TenFullPagesAreAcceptedAndAnEleventhIsRefusedKeepingThePr
     seen.clear();
     sim.clearRequests();
 
-    placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.001"), QStringLiteral("20000"));
+    placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.001"),
+               QStringLiteral("20000"));
     const auto eleven = runAsync(client->fetchOpenOrders());
     ASSERT_TRUE(eleven);
-    EXPECT_EQ(count(kOrders), 10);  // the eleventh page is never asked for
+    EXPECT_EQ(count(kOrders), 10);         // the eleventh page is never asked for
     EXPECT_EQ(eleven->items, ten->items);  // the previous snapshot stands
     EXPECT_FALSE(eleven->fresh);
     EXPECT_TRUE(seen.orders.empty());
@@ -117,7 +123,8 @@ TEST_F(ClientSnapshot, FailedFetchesAnswerWithLastKnownData) {
     setPosition(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.5"));
     connectAndSettle();
 
-    setPosition(QStringLiteral("ETHUSDT"), QStringLiteral("Sell"), QStringLiteral("3"), 0, QStringLiteral("2000"));
+    setPosition(QStringLiteral("ETHUSDT"), QStringLiteral("Sell"), QStringLiteral("3"), 0,
+                QStringLiteral("2000"));
     ASSERT_TRUE(waitUntil([&] { return seen.currentPositions.size() == 2; }));
     seen.clear();
     addFault(Kind::httpStatus, kPositions, 3);  // 503, retried to the end
@@ -206,8 +213,10 @@ TEST_F(ClientSnapshot, AccountIdentityNamesTheEnvironmentAndNeverFails) {
         account.userId = QString::fromUtf8(c.userId);
         sim.addAccount(account);
         auto fresh = makeClient();
-        ASSERT_TRUE(runAsync(connectCatching(fresh.get(), ExchangeCredentials{key, secret, c.demo})));
-        ASSERT_TRUE(waitUntil([&] { return fresh->connectionState() == ConnectionState::connected; }));
+        ASSERT_TRUE(
+            runAsync(connectCatching(fresh.get(), ExchangeCredentials{key, secret, c.demo})));
+        ASSERT_TRUE(
+            waitUntil([&] { return fresh->connectionState() == ConnectionState::connected; }));
         const auto identity = runAsync(fresh->fetchAccountIdentity());
         ASSERT_TRUE(identity);
         EXPECT_EQ(*identity, c.expected);
@@ -270,7 +279,8 @@ QCoro::Task<std::optional<Instrument>> lookUp(BybitExchangeClient* client, QStri
     co_return co_await client->instrumentInfo(std::move(symbol));
 }
 
-QCoro::Task<std::vector<std::optional<Instrument>>> lookUpConcurrently(BybitExchangeClient* client, QString symbol) {
+QCoro::Task<std::vector<std::optional<Instrument>>> lookUpConcurrently(BybitExchangeClient* client,
+                                                                       QString symbol) {
     auto first = lookUp(client, symbol);
     auto second = lookUp(client, symbol);
     std::vector<std::optional<Instrument>> out;
@@ -333,8 +343,8 @@ Json positionItem(const char* symbol, const char* size) {
 }
 
 TEST_F(ClientSnapshot, StreamBatchesPublishOnceWhenSomethingChangedAndNeverOtherwise) {
-    const QString held = placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.01"),
-                                    QStringLiteral("25000"));
+    const QString held = placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"),
+                                    QStringLiteral("0.01"), QStringLiteral("25000"));
     setPosition(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.5"));
     addInstrument(QStringLiteral("XRPUSDT"), QStringLiteral("0.5"));
     connectAndSettle();
@@ -345,10 +355,12 @@ TEST_F(ClientSnapshot, StreamBatchesPublishOnceWhenSomethingChangedAndNeverOther
     }
 
     // Finished orders that are not held, an item without id: nothing changes, nothing is published.
-    sim.sendStreamText(frame("order", Json::array({orderItem("gone-1", "Filled"), orderItem("gone-2", "Cancelled"),
-                                                   orderItem("", "New")})));
+    sim.sendStreamText(
+        frame("order", Json::array({orderItem("gone-1", "Filled"), orderItem("gone-2", "Cancelled"),
+                                    orderItem("", "New")})));
     // A marker batch that does change something, to know the first one was handled.
-    sim.sendStreamText(frame("order", Json::array({orderItem("new-1", "New"), orderItem("new-2", "Untriggered")})));
+    sim.sendStreamText(frame(
+        "order", Json::array({orderItem("new-1", "New"), orderItem("new-2", "Untriggered")})));
     ASSERT_TRUE(waitUntil([&] { return !seen.orders.empty(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(seen.orders.size(), 1u);  // one list for the whole batch
@@ -366,8 +378,10 @@ TEST_F(ClientSnapshot, StreamBatchesPublishOnceWhenSomethingChangedAndNeverOther
 
     // Positions: size 0 removes the leg; several items make one list.
     seen.clear();
-    sim.sendStreamText(frame("position", Json::array({positionItem("BTCUSDT", "0"), positionItem("ETHUSDT", "0")})));
-    sim.sendStreamText(frame("position", Json::array({positionItem("ETHUSDT", "2"), positionItem("XRPUSDT", "7")})));
+    sim.sendStreamText(frame(
+        "position", Json::array({positionItem("BTCUSDT", "0"), positionItem("ETHUSDT", "0")})));
+    sim.sendStreamText(frame(
+        "position", Json::array({positionItem("ETHUSDT", "2"), positionItem("XRPUSDT", "7")})));
     ASSERT_TRUE(waitUntil([&] { return seen.positions.size() >= 2; }));
     QCoreApplication::processEvents();
     ASSERT_EQ(seen.positions.size(), 2u);
@@ -387,13 +401,14 @@ TEST_F(ClientSnapshot, StreamBatchesPublishOnceWhenSomethingChangedAndNeverOther
 
 TEST_F(ClientSnapshot, DisconnectPublishesTwoEmptyListsBeforeDisconnected) {
     setPosition(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.5"));
-    placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.01"), QStringLiteral("25000"));
+    placeLimit(QStringLiteral("BTCUSDT"), QStringLiteral("Buy"), QStringLiteral("0.01"),
+               QStringLiteral("25000"));
     connectAndSettle();
     runAsync(client->instrumentInfo(QStringLiteral("BTCUSDT")));
 
     ASSERT_TRUE(runAsync(client->disconnect()));
-    EXPECT_EQ(seen.sequence,
-              QStringList({QStringLiteral("positions:0"), QStringLiteral("orders:0"), QStringLiteral("state:disconnected")}));
+    EXPECT_EQ(seen.sequence, QStringList({QStringLiteral("positions:0"), QStringLiteral("orders:0"),
+                                          QStringLiteral("state:disconnected")}));
     EXPECT_EQ(client->connectionState(), ConnectionState::disconnected);
     EXPECT_FALSE(client->streamStarted());
     EXPECT_FALSE(client->rest().credentials().has_value());
@@ -453,7 +468,8 @@ TEST(ExchangeFactory, MakesAFreshBybitClientAndRefusesOtherNames) {
             createExchange(QString::fromUtf8(name));
             ADD_FAILURE() << "no error for " << name;
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Биржа не поддерживается: ") + QString::fromUtf8(name));
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Биржа не поддерживается: ") + QString::fromUtf8(name));
         }
     }
     first->dispose();

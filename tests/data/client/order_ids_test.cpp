@@ -24,17 +24,19 @@ TEST(BybitOrderIds, LinkIdIsQvAndTwentyFourDigitsOfTheDigestOfSeedMinuteAndCount
         const char* expected;  // sha256 of "<seed>|<minute>|<counter>", first 24 hex digits
     };
     const Case cases[] = {
-        {1700000000000, 0, "0.5", 0, "BTCUSDT", "qv-87e5414efd96dbf736cbf918"},     // minute 28333333
-        {1700000039999, 0, "0.50", 0, "BTCUSDT", "qv-87e5414efd96dbf736cbf918"},    // same minute
-        {1700000000000, 0, "0.5", 1, "BTCUSDT", "qv-a03ee0a08f03f7bc3f5e89c6"},     // next counter
-        {1700000040000, 0, "0.5", 0, "BTCUSDT", "qv-bb69716093014bf0205ebdf5"},     // next minute
-        {-60000, 2, "12.000", 0, "ETHUSDT", "qv-6625c16cac59e6eb8e57259c"},         // minute -1
-        {-59999, 0, "0.5", 0, "BTCUSDT", "qv-5d9b18e9ec2135d152a15ff5"},            // truncated toward 0
+        {1700000000000, 0, "0.5", 0, "BTCUSDT", "qv-87e5414efd96dbf736cbf918"},   // minute 28333333
+        {1700000039999, 0, "0.50", 0, "BTCUSDT", "qv-87e5414efd96dbf736cbf918"},  // same minute
+        {1700000000000, 0, "0.5", 1, "BTCUSDT", "qv-a03ee0a08f03f7bc3f5e89c6"},   // next counter
+        {1700000040000, 0, "0.5", 0, "BTCUSDT", "qv-bb69716093014bf0205ebdf5"},   // next minute
+        {-60000, 2, "12.000", 0, "ETHUSDT", "qv-6625c16cac59e6eb8e57259c"},       // minute -1
+        {-59999, 0, "0.5", 0, "BTCUSDT", "qv-5d9b18e9ec2135d152a15ff5"},  // truncated toward 0
     };
     for (const Case& c : cases) {
-        const QString id = BybitOrderIds::reduceLinkId(c.nowMs, c.positionIdx, Decimal::fromString(c.qty), c.counter,
-                                                       QString::fromLatin1(c.symbol));
-        EXPECT_EQ(id, QString::fromLatin1(c.expected)) << c.nowMs << " " << c.qty << " " << c.counter;
+        const QString id =
+            BybitOrderIds::reduceLinkId(c.nowMs, c.positionIdx, Decimal::fromString(c.qty),
+                                        c.counter, QString::fromLatin1(c.symbol));
+        EXPECT_EQ(id, QString::fromLatin1(c.expected))
+            << c.nowMs << " " << c.qty << " " << c.counter;
         EXPECT_EQ(id.size(), 27);
     }
 }

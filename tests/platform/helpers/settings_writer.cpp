@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QCoroTask>
+#include <QTimer>
 
 #include "platform/settings/file_settings_store.h"
 

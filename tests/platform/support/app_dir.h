@@ -14,7 +14,8 @@ namespace kestrand::test {
 // meanwhile). Everything is put back afterwards.
 class RelocatedAppDir {
 public:
-    RelocatedAppDir() : _hadXdg(qEnvironmentVariableIsSet("XDG_DATA_HOME")), _oldXdg(qgetenv("XDG_DATA_HOME")) {
+    RelocatedAppDir()
+        : _hadXdg(qEnvironmentVariableIsSet("XDG_DATA_HOME")), _oldXdg(qgetenv("XDG_DATA_HOME")) {
         QStandardPaths::setTestModeEnabled(false);
         qputenv("XDG_DATA_HOME", _root.path().toUtf8());
         HostPaths::clearCache();

@@ -48,7 +48,8 @@ private:
 
     QStringList _lines;
     QtMessageHandler _previous = nullptr;
-    DevLogPrinter _printer{&consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
+    DevLogPrinter _printer{
+        &consoleDevLogSink, {}, DevLogLimits{1000000, std::chrono::milliseconds(1)}};
     ScopedDevLogPrinter _route{_printer};
 };
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include <QCoroTimer>
 #include <QString>
 #include <QStringList>
-#include <QCoroTimer>
 
 #include "platform/keychain/keychain.h"
 #include "platform/settings/ordered_string_map.h"
@@ -30,7 +30,9 @@ struct FakeKeychainState {
     bool failFallbackListing = false;
     // Any other failure: return an error text to make the operation throw it. `op` is
     // "read", "write", "delete" or "list".
-    std::function<std::optional<QString>(const QString& op, KeychainConfig config, const QString& key)> failWhen;
+    std::function<std::optional<QString>(const QString& op, KeychainConfig config,
+                                         const QString& key)>
+        failWhen;
     // Each operation waits this long first, so that callers can overlap.
     std::chrono::milliseconds delay{0};
 
@@ -39,7 +41,9 @@ struct FakeKeychainState {
     int inFlight = 0;
     int maxInFlight = 0;
 
-    OrderedStringMap& items(KeychainConfig config) { return config.dataProtection ? primary : fallback; }
+    OrderedStringMap& items(KeychainConfig config) {
+        return config.dataProtection ? primary : fallback;
+    }
     QStringList callsOf(const QString& op) const {
         QStringList found;
         for (const QString& call : calls) {
@@ -89,7 +93,8 @@ private:
 
     QCoro::Task<void> begin(QString op, KeychainConfig config, QString key) {
         FakeKeychainState* state = _state.get();
-        const QString name = config.dataProtection ? QStringLiteral("primary") : QStringLiteral("fallback");
+        const QString name =
+            config.dataProtection ? QStringLiteral("primary") : QStringLiteral("fallback");
         state->calls.append(key.isEmpty() ? op + u' ' + name : op + u' ' + name + u' ' + key);
         state->maxInFlight = std::max(state->maxInFlight, ++state->inFlight);
         if (state->delay.count() > 0) {
