@@ -2,7 +2,10 @@
 
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,25 @@ TEST_F(Source, ChecksAtStartAndEverySixHours) {
     ASSERT_TRUE(test::waitUntil([&] { return server.requests == 2 && !source.checking(); }));
     clock.advance(6h);
     ASSERT_TRUE(test::waitUntil([&] { return server.requests == 3; }));
+}
+
+TEST(SourceGone, DestroyedWhileACheckHangsEndsTheCheck) {
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    QPointer<QTcpSocket> peer;
+    QObject::connect(&silent, &QTcpServer::newConnection,
+                     [&] { peer = silent.nextPendingConnection(); });
+    test::ManualScheduler clock;
+    auto source = std::make_unique<UpdateSource>(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/m.json").arg(silent.serverPort())), clock, 6h);
+    source->start();
+    ASSERT_TRUE(test::waitUntil([&] { return peer && source->checking(); }));
+    // The hung request is aborted and its check ends with the source (the sanitizer build
+    // reports a check left suspended as a leak).
+    source.reset();
+    EXPECT_TRUE(
+        test::waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST(SourceOff, WithoutAnAddressNothingIsFetched) {

@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "support/detached.h"
 #include "support/dev_log.h"
 
 #ifndef KESTRAND_UPDATE_URL_DEFAULT
@@ -80,14 +81,22 @@ UpdateSource::UpdateSource(std::optional<QUrl> url, RuntimeScheduler& scheduler,
                            std::chrono::milliseconds interval, QObject* parent)
     : QObject(parent), _url(std::move(url)), _scheduler(scheduler), _interval(interval) {}
 
-UpdateSource::~UpdateSource() = default;
+UpdateSource::~UpdateSource() {
+    *_alive = false;
+    _timer.reset();
+    if (_reply) {
+        _reply->abort();
+    }
+}
 
 void UpdateSource::start() {
     if (!_url) {
         return;
     }
-    QTimer::singleShot(0, this, [this] { checkNow(); });
-    _timer = _scheduler.periodic(_interval, [this] { checkNow(); });
+    // Not awaited: a check ends on its own and leaves its answer in the source.
+    QTimer::singleShot(0, this, [this] { startDetached(checkNow(), "Update: проверка"); });
+    _timer =
+        _scheduler.periodic(_interval, [this] { startDetached(checkNow(), "Update: проверка"); });
 }
 
 QCoro::Task<void> UpdateSource::checkNow() {
@@ -95,15 +104,22 @@ QCoro::Task<void> UpdateSource::checkNow() {
         co_return;
     }
     _checking = true;
+    const std::shared_ptr<bool> alive = _alive;
     std::optional<AppUpdateInfo> next;
-    bool ok = true;
+    std::optional<QString> failure;
     try {
         next = co_await _fetch();
     } catch (const std::exception& e) {
-        ok = false;
-        _fail(QString::fromUtf8(e.what()));
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!*alive) {
+        co_return;
     }
     _checking = false;
+    const bool ok = !failure;
+    if (failure) {
+        _fail(*failure);
+    }
     if (ok && next != _update) {
         _update = std::move(next);
         Q_EMIT updateChanged(_update);
@@ -112,17 +128,21 @@ QCoro::Task<void> UpdateSource::checkNow() {
 
 QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
     if (!_network) {
-        _network = std::make_unique<QNetworkAccessManager>();
+        _network.reset(new QNetworkAccessManager(),
+                       [](QNetworkAccessManager* network) { network->deleteLater(); });
     }
+    const std::shared_ptr<QNetworkAccessManager> network = _network;
     QNetworkRequest request(*_url);
     // A redirect may not leave the address's own origin (nor turn https into http).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(std::chrono::milliseconds(kTimeout).count()));
     request.setRawHeader("Accept", "application/json");
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(_network->get(request));
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network->get(request));
     // Stop reading a manifest that grows past the limit instead of buffering it all.
     QNetworkReply* raw = reply.get();
+    _reply = raw;
+    const std::shared_ptr<bool> alive = _alive;
     bool tooLarge = false;
     connect(raw, &QNetworkReply::downloadProgress, raw, [raw, &tooLarge](qint64 received, qint64) {
         if (received > kMaxManifestBytes && !tooLarge) {
@@ -131,6 +151,9 @@ QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
         }
     });
     co_await qCoro(raw).waitForFinished();
+    if (!*alive) {
+        throw std::runtime_error("the update source went away");
+    }
     if (tooLarge) {
         throw std::runtime_error("the manifest is larger than 64 KiB");
     }

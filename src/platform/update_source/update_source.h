@@ -5,7 +5,9 @@
 #include <optional>
 
 #include <QCoroTask>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -73,7 +75,13 @@ private:
     std::optional<QUrl> _url;
     RuntimeScheduler& _scheduler;
     std::chrono::milliseconds _interval;
-    std::unique_ptr<QNetworkAccessManager> _network;
+    // Shared with a check in flight, so that the aborted reply outlives the source until
+    // the check has resumed and ended; deleted later, never inside the reply's signal.
+    std::shared_ptr<QNetworkAccessManager> _network;
+    // The request in flight, aborted when the source goes away so its check ends.
+    QPointer<QNetworkReply> _reply;
+    // False once destroyed: a check resumed by that abort must not touch the source.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<RuntimeTimer> _timer;
     std::optional<AppUpdateInfo> _update;
     int _failures = 0;
