@@ -145,7 +145,7 @@ void BM_FillToReduceOrder(benchmark::State& state) {
             state.SkipWithError("no reduce order arrived");
             break;
         }
-        const double seconds = std::chrono::duration<double>(*arrived - pushed).count();
+        const double seconds = std::chrono::duration<double>(arrived.value() - pushed).count();
         state.SetIterationTime(seconds);
         latencies.push_back(seconds * 1000.0);
         ++run;

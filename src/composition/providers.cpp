@@ -200,10 +200,10 @@ Providers::~Providers() {
 }
 
 ExchangeClientFactory Providers::exchangeClientFactory() {
-    if (!_values->exchangeClientFactory || !*_values->exchangeClientFactory) {
+    if (!_values->exchangeClientFactory || !_values->exchangeClientFactory.value()) {
         _missing(QStringLiteral("exchangeClientFactory"));
     }
-    return *_values->exchangeClientFactory;
+    return _values->exchangeClientFactory.value();
 }
 
 SecureStore& Providers::secureStore() {
@@ -238,28 +238,28 @@ RuntimeConfig Providers::runtimeConfig() {
     if (!_values->runtimeConfig) {
         _values->runtimeConfig = RuntimeConfig{};
     }
-    return *_values->runtimeConfig;
+    return _values->runtimeConfig.value();
 }
 
 MinimizeToTrayHook Providers::minimizeToTrayHook() {
     if (!_values->minimizeToTrayHook) {
         _values->minimizeToTrayHook = [](bool) -> QCoro::Task<void> { co_return; };
     }
-    return *_values->minimizeToTrayHook;
+    return _values->minimizeToTrayHook.value();
 }
 
 AutostartHook Providers::autostartHook() {
     if (!_values->autostartHook) {
         _values->autostartHook = [](bool requested) -> QCoro::Task<bool> { co_return requested; };
     }
-    return *_values->autostartHook;
+    return _values->autostartHook.value();
 }
 
 AppVersionSource Providers::appVersion() {
     if (!_values->appVersion) {
         _values->appVersion = appVersionFrom([] { return QCoreApplication::applicationVersion(); });
     }
-    return *_values->appVersion;
+    return _values->appVersion.value();
 }
 
 UrlOpener Providers::urlOpener() {
@@ -269,7 +269,7 @@ UrlOpener Providers::urlOpener() {
             co_return;
         };
     }
-    return *_values->urlOpener;
+    return _values->urlOpener.value();
 }
 
 AccountsNotifier& Providers::accounts() {

@@ -252,6 +252,9 @@ TEST_P(TryItProfile, KeepsItsOwnDirectoryAndKeychainItems) {
         EXPECT_EQ(profile.keychainApplicationId(),
                   QStringLiteral("com.kestrandhq.kestrand.try-it"));
         EXPECT_TRUE(profile.windowTitle().contains(QStringLiteral("try-it")));
+        // Nothing shared with the real profile: neither its folder and lock nor its keys.
+        EXPECT_NE(profile.applicationName(), real.applicationName());
+        EXPECT_NE(profile.keychainApplicationId(), real.keychainApplicationId());
     } else {
         EXPECT_EQ(profile.applicationName(), QStringLiteral("kestrand"));
         EXPECT_EQ(profile.keychainApplicationId(), QStringLiteral("com.kestrandhq.kestrand"));

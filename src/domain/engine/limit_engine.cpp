@@ -276,6 +276,9 @@ const std::string& ceilingText(const std::optional<Ceiling>& ceiling) {
     static const std::string none;
     return ceiling ? ceiling->text : none;
 }
+std::string ceilingArg(const std::optional<Ceiling>& ceiling) {
+    return ceiling ? moneyArg(ceiling->limit) : std::string();
+}
 
 // The allowance in whole steps: floor(_div(allowed, price) / step) x step.
 Decimal allowedQuantity(const Decimal& allowed, const Decimal& price, const Decimal& step) {
@@ -389,20 +392,20 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
             case Cause::entry:
                 append(text, " больше лимита входа ", ceilingText(entryCeiling), " — ");
                 found.id = "orderOverEntry";
-                found.args.emplace_back("limit", moneyArg(entryCeiling->limit));
+                found.args.emplace_back("limit", ceilingArg(entryCeiling));
                 break;
             case Cause::raisesPosition:
                 append(text, " поднимет позицию до ", Money{*resulting}, " при лимите объёма ",
                        ceilingText(positionCeiling), " — ");
                 found.id = "orderRaisesPosition";
                 found.args.emplace_back("resulting", moneyArg(*resulting));
-                found.args.emplace_back("limit", moneyArg(positionCeiling->limit));
+                found.args.emplace_back("limit", ceilingArg(positionCeiling));
                 break;
             case Cause::opensPosition:
                 append(text, " откроет позицию сверх лимита объёма ", ceilingText(positionCeiling),
                        " — ");
                 found.id = "orderOpensPosition";
-                found.args.emplace_back("limit", moneyArg(positionCeiling->limit));
+                found.args.emplace_back("limit", ceilingArg(positionCeiling));
                 break;
         }
         const std::string asset = baseAsset(order.symbol);
@@ -541,12 +544,12 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
             found.id = "entryOverLimit";
             found.args = {{"symbol", position.symbol},
                           {"value", moneyArg(entryValue)},
-                          {"limit", moneyArg(entryCeiling->limit)}};
+                          {"limit", ceilingArg(entryCeiling)}};
             if (cutByPosition) {
                 append(text, " (позиция тоже больше лимита объёма ", ceilingText(positionCeiling),
                        ")");
                 found.id = "entryOverLimitPositionToo";
-                found.args.emplace_back("positionLimit", moneyArg(positionCeiling->limit));
+                found.args.emplace_back("positionLimit", ceilingArg(positionCeiling));
             }
             append(text, " — рыночный ордер перехватить не успели, ");
         } else {
@@ -555,11 +558,11 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
             found.id = "positionOverLimit";
             found.args = {{"symbol", position.symbol},
                           {"value", moneyArg(notional)},
-                          {"limit", moneyArg(positionCeiling->limit)}};
+                          {"limit", ceilingArg(positionCeiling)}};
             if (cutByEntry) {
                 append(text, " (вход тоже больше лимита входа ", ceilingText(entryCeiling), ")");
                 found.id = "positionOverLimitEntryToo";
-                found.args.emplace_back("entryLimit", moneyArg(entryCeiling->limit));
+                found.args.emplace_back("entryLimit", ceilingArg(entryCeiling));
             }
             append(text, " — ");
         }

@@ -132,7 +132,7 @@ QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
                        [](QNetworkAccessManager* network) { network->deleteLater(); });
     }
     const std::shared_ptr<QNetworkAccessManager> network = _network;
-    QNetworkRequest request(*_url);
+    QNetworkRequest request(_url.value());
     // A redirect may not leave the address's own origin (nor turn https into http).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
