@@ -141,11 +141,11 @@ void BM_FillToReduceOrder(benchmark::State& state) {
         const Clock::time_point pushed = Clock::now();
         // 15 at 100: an entry of 1 500 USDT against the 1 000 ceiling.
         sim.simulateMarketFill(key, expectedSymbol, QStringLiteral("Buy"), QStringLiteral("15"));
-        if (!spinUntil([&] { return arrived.has_value(); }, std::chrono::seconds(10))) {
+        if (!spinUntil([&] { return arrived.has_value(); }, std::chrono::seconds(10)) || !arrived) {
             state.SkipWithError("no reduce order arrived");
             break;
         }
-        const double seconds = std::chrono::duration<double>(arrived.value() - pushed).count();
+        const double seconds = std::chrono::duration<double>(*arrived - pushed).count();
         state.SetIterationTime(seconds);
         latencies.push_back(seconds * 1000.0);
         ++run;

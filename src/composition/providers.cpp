@@ -1,6 +1,7 @@
 #include "composition/providers.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -32,6 +33,15 @@ public:
     QCoro::Task<void> trim(int) override { co_return; }
     QCoro::Task<void> removeWhere(LinePredicate) override { co_return; }
 };
+
+// The value given at composition, or the default made and kept on first use.
+template <typename T, typename Make>
+const T& orDefault(std::optional<T>& slot, Make make) {
+    if (!slot) {
+        return slot.emplace(make());
+    }
+    return *slot;
+}
 
 }  // namespace
 
@@ -200,10 +210,11 @@ Providers::~Providers() {
 }
 
 ExchangeClientFactory Providers::exchangeClientFactory() {
-    if (!_values->exchangeClientFactory || !_values->exchangeClientFactory.value()) {
+    const std::optional<ExchangeClientFactory>& factory = _values->exchangeClientFactory;
+    if (!factory || !*factory) {
         _missing(QStringLiteral("exchangeClientFactory"));
     }
-    return _values->exchangeClientFactory.value();
+    return *factory;
 }
 
 SecureStore& Providers::secureStore() {
@@ -235,41 +246,35 @@ AppendOnlyLog& Providers::enforcementLog() {
 }
 
 RuntimeConfig Providers::runtimeConfig() {
-    if (!_values->runtimeConfig) {
-        _values->runtimeConfig = RuntimeConfig{};
-    }
-    return _values->runtimeConfig.value();
+    return orDefault(_values->runtimeConfig, [] { return RuntimeConfig{}; });
 }
 
 MinimizeToTrayHook Providers::minimizeToTrayHook() {
-    if (!_values->minimizeToTrayHook) {
-        _values->minimizeToTrayHook = [](bool) -> QCoro::Task<void> { co_return; };
-    }
-    return _values->minimizeToTrayHook.value();
+    return orDefault(_values->minimizeToTrayHook, [] {
+        return MinimizeToTrayHook([](bool) -> QCoro::Task<void> { co_return; });
+    });
 }
 
 AutostartHook Providers::autostartHook() {
-    if (!_values->autostartHook) {
-        _values->autostartHook = [](bool requested) -> QCoro::Task<bool> { co_return requested; };
-    }
-    return _values->autostartHook.value();
+    return orDefault(_values->autostartHook, [] {
+        return AutostartHook([](bool requested) -> QCoro::Task<bool> { co_return requested; });
+    });
 }
 
 AppVersionSource Providers::appVersion() {
-    if (!_values->appVersion) {
-        _values->appVersion = appVersionFrom([] { return QCoreApplication::applicationVersion(); });
-    }
-    return _values->appVersion.value();
+    return orDefault(_values->appVersion, [] {
+        return AppVersionSource(
+            appVersionFrom([] { return QCoreApplication::applicationVersion(); }));
+    });
 }
 
 UrlOpener Providers::urlOpener() {
-    if (!_values->urlOpener) {
-        _values->urlOpener = [](QString url) -> QCoro::Task<void> {
+    return orDefault(_values->urlOpener, [] {
+        return UrlOpener([](QString url) -> QCoro::Task<void> {
             QDesktopServices::openUrl(QUrl(url));
             co_return;
-        };
-    }
-    return _values->urlOpener.value();
+        });
+    });
 }
 
 AccountsNotifier& Providers::accounts() {

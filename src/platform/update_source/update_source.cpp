@@ -100,15 +100,17 @@ void UpdateSource::start() {
 }
 
 QCoro::Task<void> UpdateSource::checkNow() {
-    if (!_url || _checking) {
+    const std::optional<QUrl>& url = _url;
+    if (!url || _checking) {
         co_return;
     }
+    const QUrl address = *url;
     _checking = true;
     const std::shared_ptr<bool> alive = _alive;
     std::optional<AppUpdateInfo> next;
     std::optional<QString> failure;
     try {
-        next = co_await _fetch();
+        next = co_await _fetch(address);
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -126,13 +128,13 @@ QCoro::Task<void> UpdateSource::checkNow() {
     }
 }
 
-QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch() {
+QCoro::Task<std::optional<AppUpdateInfo>> UpdateSource::_fetch(QUrl url) {
     if (!_network) {
         _network.reset(new QNetworkAccessManager(),
                        [](QNetworkAccessManager* network) { network->deleteLater(); });
     }
     const std::shared_ptr<QNetworkAccessManager> network = _network;
-    QNetworkRequest request(_url.value());
+    QNetworkRequest request(url);
     // A redirect may not leave the address's own origin (nor turn https into http).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);

@@ -69,7 +69,7 @@ Q_SIGNALS:
     void updateChanged(const std::optional<kestrand::AppUpdateInfo>& update);
 
 private:
-    QCoro::Task<std::optional<AppUpdateInfo>> _fetch();
+    QCoro::Task<std::optional<AppUpdateInfo>> _fetch(QUrl url);
     void _fail(const QString& why);
 
     std::optional<QUrl> _url;
