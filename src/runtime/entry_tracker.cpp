@@ -109,15 +109,18 @@ void EntryTracker::release(std::string_view symbol, int positionIdx) {
 LegIncreaseMap EntryTracker::increasesAt() const {
     const auto steadyNow = _steady();
     LegIncreaseMap out;
-    for (const auto& [key, state] : _legs) {
-        if (!state.isAlive(steadyNow, _window)) {
+    // No structured binding here: clang-tidy 16's optional-access analysis crashes on one.
+    for (const auto& entry : _legs) {
+        const LegState& state = entry.second;
+        if (!state.since || !state.isAlive(steadyNow, _window)) {
             continue;
         }
-        out.emplace(key, port::LegIncrease{.symbol = state.symbol,
-                                           .positionIdx = state.positionIdx,
-                                           .qty = state.qty,
-                                           .price = state.price,
-                                           .since = *state.since});
+        const Timestamp since = *state.since;
+        out.emplace(entry.first, port::LegIncrease{.symbol = state.symbol,
+                                                   .positionIdx = state.positionIdx,
+                                                   .qty = state.qty,
+                                                   .price = state.price,
+                                                   .since = since});
     }
     return out;
 }
