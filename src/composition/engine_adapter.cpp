@@ -46,12 +46,15 @@ QCoro::Task<std::vector<EnforcementAction>> LimitEngineAdapter::evaluate(Account
             }
         }
     }
-    for (const auto& [key, increase] : snapshot.increases) {
-        input.increases.insert_or_assign(key, LegIncrease{.symbol = increase.symbol,
-                                                          .positionIdx = increase.positionIdx,
-                                                          .qty = increase.qty,
-                                                          .price = increase.price,
-                                                          .since = increase.since});
+    // No structured binding here: clang-tidy 16's optional-access analysis crashes on one.
+    for (const auto& entry : snapshot.increases) {
+        const auto& increase = entry.second;
+        input.increases.insert_or_assign(entry.first,
+                                         LegIncrease{.symbol = increase.symbol,
+                                                     .positionIdx = increase.positionIdx,
+                                                     .qty = increase.qty,
+                                                     .price = increase.price,
+                                                     .since = increase.since});
     }
     input.limits = std::move(snapshot.limits);
     input.positions = std::move(snapshot.positions);
