@@ -82,17 +82,30 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Shared libraries are found by dpkg-shlibdeps; what is loaded at run time (QML modules,
 # the icon font) it cannot see, so those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The interface's faces are part of it: without them key fields and whole scripts fall back
+# to other faces or empty boxes. A Secret Service provider keeps the keys.
 if(TARGET kestrand)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-material-design-icons-iconfont")
+        "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-noto-core, fonts-noto-cjk, fonts-noto-mono, fonts-material-design-icons-iconfont")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-        "gnome-keyring | keepassxc, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
+        "gnome-keyring | keepassxc, qt6-translations-l10n, qt6-wayland")
 else()
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc")
 endif()
 include(CPack)
 
+# What the package declares, for scripts/check-runtime-deps (shared libraries are added by
+# dpkg-shlibdeps when the package is built).
+file(WRITE ${_generated}/dependencies.txt
+    "Depends: ${CPACK_DEBIAN_PACKAGE_DEPENDS}\nRecommends: ${CPACK_DEBIAN_PACKAGE_RECOMMENDS}\n")
+
 # The package's metadata validates without building or installing anything.
 if(KESTRAND_BUILD_TESTS)
     add_test(NAME packaging_metadata COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/package --validate-metadata)
+    if(TARGET kestrand)
+        # What the program loads at run time is installed by scripts/deps and named by the package.
+        add_test(NAME packaging_runtime_dependencies
+            COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/check-runtime-deps --build ${PROJECT_BINARY_DIR})
+        set_tests_properties(packaging_runtime_dependencies PROPERTIES TIMEOUT 600)
+    endif()
 endif()

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "ui/l10n/app_language.h"
 #include "ui/preview/preview_state.h"
 #include "ui/root/interface_root.h"
 
@@ -62,6 +63,17 @@ int runSelfTest(std::ostream& out, std::ostream& err) {
             }
             out << "rendered " << screen.toStdString() << " at " << image.width() << "x"
                 << image.height() << "\n";
+        }
+        // Every language once, so each script's faces and translations are really loaded
+        // (what the package must bring along is checked from this run).
+        state.showScreen(ui::PreviewState::screens().constFirst());
+        for (const ui::AppLanguage& language : ui::appLanguages()) {
+            state.setLanguage(language.code);
+            if (!waitForFrame(*window) || window->grabWindow().isNull()) {
+                err << "no frame rendered in the language " << language.code.toStdString() << "\n";
+                return 1;
+            }
+            out << "rendered in " << language.code.toStdString() << "\n";
         }
     }
     for (const QQmlError& problem : problems) {
