@@ -77,8 +77,23 @@ TEST_F(ClientCut, ADoneReductionLeavesTheExpectedSizeThatAnOlderSnapshotCannotUn
     ASSERT_TRUE(heldPosition("BTCUSDT"));
     EXPECT_EQ(heldPosition("BTCUSDT")->size, dec("3"));
 
+    // A snapshot the exchange took before the next cut, answered after it, does not bring the
+    // size from before the cut back.
+    sim::RestFault late;
+    late.kind = Kind::delay;
+    late.path = kPositions;
+    late.delayMs = 500;
+    sim.addRestFault(late);
+    QCoro::Task<Fetched<Position>> snapshot = client->fetchPositions();
+    ASSERT_TRUE(waitUntil([&] { return sim.requests(kPositions).size() == 1; }));
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("1"), QStringLiteral("Buy"), kBtc)),
+              ActionOutcome::done);
+    ASSERT_EQ(heldPosition("BTCUSDT")->size, dec("2"));
+    ASSERT_TRUE(runAsync(std::move(snapshot)));
+    EXPECT_EQ(heldPosition("BTCUSDT")->size, dec("2"));
+
     // A cut that closes the leg removes it.
-    EXPECT_EQ(runAsync(client->reducePosition(0, dec("3"), QStringLiteral("Buy"), kBtc)),
+    EXPECT_EQ(runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc)),
               ActionOutcome::done);
     EXPECT_FALSE(heldPosition("BTCUSDT"));
     EXPECT_EQ(simSize(), QStringLiteral("0"));
