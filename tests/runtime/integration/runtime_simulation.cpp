@@ -253,6 +253,12 @@ private:
                     _sim.setStreamSilent(false);
                 }
             }
+            if (_lateIn > 0ms) {
+                _lateIn -= kStep;
+                if (_lateIn <= 0ms) {
+                    _sim.sendStreamText(_lateFrame);
+                }
+            }
         }
     }
 
@@ -527,6 +533,29 @@ private:
         return a;
     }
 
+    QString staleFrame(const Act& a, qint64 updatedTime) const {
+        const QString mark = _sim.markPrice(a.symbol);
+        Json item = Json::object();
+        item["category"] = "linear";
+        item["symbol"] = a.symbol.toStdString();
+        item["side"] = a.before->side.toStdString();
+        item["size"] = a.before->size.toString();
+        item["positionIdx"] = a.idx;
+        item["avgPrice"] = mark.toStdString();
+        item["markPrice"] = mark.toStdString();
+        item["positionValue"] = (a.before->size * dec(mark)).toString();
+        item["leverage"] = "10";
+        item["unrealisedPnl"] = "0";
+        item["updatedTime"] = std::to_string(updatedTime);
+        item["seq"] = 1;
+        Json message = Json::object();
+        message["id"] = "late";
+        message["topic"] = "position.linear";
+        message["creationTime"] = updatedTime;
+        message["data"] = Json::array({item});
+        return QString::fromStdString(message.dump());
+    }
+
     bool orderWithin(const TraderOrder& t, const std::optional<Leg>& leg) const {
         const Decimal value = t.qty * t.price;
         if (_entry && value > *_entry) {
@@ -555,6 +584,12 @@ private:
         }
         trouble(note);
         const Act a = act(note);
+        if (a.touchesLeg && a.before && chance(0.15)) {
+            // The stream repeats, late, what it said of the leg before the act.
+            _lateFrame = staleFrame(a, startMs - 1);
+            _lateIn = std::chrono::milliseconds(200 * (1 + pick(15)));
+            note << " late item in " << _lateIn.count() << "ms";
+        }
         Decimal expected;
         if (a.touchesLeg) {
             expected = expectedCut(a.symbol, a.idx, a.before);
@@ -703,6 +738,8 @@ private:
     std::optional<Decimal> _position;
     std::optional<TraderOrder> _order;
     std::chrono::milliseconds _silenceLeft{0};
+    QString _lateFrame;
+    std::chrono::milliseconds _lateIn{0};
     std::string _broken;
     std::vector<std::string> _notes;
 };
