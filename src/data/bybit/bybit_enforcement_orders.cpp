@@ -212,7 +212,8 @@ namespace {
 // Refusals that say the exchange may still have carried the order out (or may yet).
 bool provesRejection(const BybitException& e) {
     static constexpr std::array<std::int64_t, 3> unsure{10016, 170007, 10429};
-    return e.retCode() && std::find(unsure.begin(), unsure.end(), *e.retCode()) == unsure.end();
+    const std::optional<std::int64_t> code = e.retCode();
+    return code.has_value() && std::find(unsure.begin(), unsure.end(), *code) == unsure.end();
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ struct TraderOrder {
 
 class Run {
 public:
-    Run(std::uint64_t seed, int episodes) : _seed(seed), _rng(seed), _episodes(episodes) {}
+    Run(std::uint64_t seed, int episodes) : _rng(seed), _episodes(episodes) {}
 
     SimulationOutcome go() {
         SimulationOutcome out;
@@ -719,7 +719,6 @@ private:
     static constexpr std::chrono::milliseconds kEpisode{12000};
     static constexpr std::chrono::milliseconds kCalm{3000};
 
-    std::uint64_t _seed;
     std::mt19937_64 _rng;
     int _episodes;
     const QString _id = QStringLiteral("acc_simulation");
