@@ -390,7 +390,7 @@ void AccountRuntime::_onPositions(const std::vector<Position>& positions) {
         if (_tracker().primed()) {
             _tracker().observe(_positions);
         }
-        _noteFreshPositions();
+        _noteFreshPositions(std::nullopt);
         AccountView::Changes changes;
         changes.positions = _positions;
         _markSynced(changes);
@@ -560,7 +560,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         if (positions.fresh) {
             _applyFetchedPositions(std::move(positions.items), since);
             _tracker().observe(_positions);
-            _noteFreshPositions();
+            _noteFreshPositions(since);
         }
         if (orders.fresh) {
             _applyFetchedOrders(std::move(orders.items), since);
@@ -680,6 +680,7 @@ void AccountRuntime::_clearAccountState() {
     }
     _heldLegs.clear();
     _awaitedCuts.clear();
+    _uncertainCuts.clear();
     _cooldownTimer.reset();
     _cooldownTimerAt.reset();
     _tracker().reset();
@@ -778,6 +779,18 @@ QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
 }
 
 void AccountRuntime::applyLimits(RiskLimits limits) {
+    if (!(limits == _view.limits)) {
+        if (!limits.isConfigured() || !_view.limits.isConfigured()) {
+            // Protection switched off or on: what gathered while it was off is no entry to
+            // judge, the sizes as they stand become the baseline.
+            _tracker().rebase();
+        } else {
+            // New ceilings judge the bursts still in their window; a put-off action was
+            // decided under the old ones and keeps nothing alive.
+            _tracker().releaseHolds();
+        }
+        _heldLegs.clear();
+    }
     AccountView::Changes changes;
     changes.limits = std::move(limits);
     _publish(changes);
@@ -905,17 +918,32 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
     const SteadyTime now = _steadyNow();
     _pruneCooldowns(now);
     const auto* reduceAction = std::get_if<ReducePositionAction>(&action);
+    std::optional<SteadyTime> blockedUntil;
     if (const auto it = _lastActionAt.find(key.key);
         it != _lastActionAt.end() && now - it->second < key.cooldown) {
-        const SteadyTime until = it->second + key.cooldown;
-        if (reduceAction) {
-            _holdLeg(key.key, *reduceAction, until);
+        blockedUntil = it->second + key.cooldown;
+    }
+    if (const auto awaited = _awaitedCuts.find(key.key); awaited != _awaitedCuts.end()) {
+        // Until data sent after the cut shows the leg, what the guard holds may still be the
+        // size from before it.
+        const SteadyTime limit = awaited->second.doneAt + _config.cutAwaitLimit;
+        if (now < limit) {
+            blockedUntil = std::max(blockedUntil.value_or(limit), limit);
+        } else {
+            _awaitedCuts.erase(awaited);
         }
-        _deferUntil(until);
+    }
+    if (blockedUntil) {
+        if (reduceAction) {
+            _holdLeg(key.key, *reduceAction, *blockedUntil);
+        }
+        _deferUntil(*blockedUntil);
         co_return;
     }
     _lastActionAt[key.key] = now;
     _awaitedCuts.erase(key.key);
+    // This attempt settles what an earlier one of unknown outcome left open.
+    _uncertainCuts.erase(key.key);
     std::optional<Decimal> sizeBefore;
     if (reduceAction) {
         const std::string leg = legKey(reduceAction->symbol, reduceAction->positionIdx);
@@ -947,8 +975,13 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
                 if (sizeBefore) {
                     const Decimal after = *sizeBefore - reduce->qty;
                     _awaitedCuts[key.key] = AwaitedCut{reduce->symbol, reduce->positionIdx,
-                                                       after.isPositive() ? after : Decimal()};
+                                                       after.isPositive() ? after : Decimal(),
+                                                       ++_changeCount, _steadyNow()};
                 }
+                _uncertainCuts.erase(key.key);
+            } else if (outcome == ActionOutcome::unknown && sizeBefore) {
+                _uncertainCuts[key.key] = UncertainCut{reduce->symbol, reduce->positionIdx,
+                                                       *sizeBefore, reduce->qty, ++_changeCount};
             }
         } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
             orderId = qs(amend->orderId);
@@ -1075,12 +1108,9 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
 
 void AccountRuntime::_pruneCooldowns(SteadyTime now) {
     const auto longest = std::max(_config.reduceCooldown, _config.orderCooldown);
-    std::erase_if(_lastActionAt, [&](const auto& entry) {
-        if (now - entry.second < longest) {
-            return false;
-        }
-        _awaitedCuts.erase(entry.first);
-        return true;
+    std::erase_if(_lastActionAt, [&](const auto& entry) { return now - entry.second >= longest; });
+    std::erase_if(_awaitedCuts, [&](const auto& entry) {
+        return now - entry.second.doneAt >= _config.cutAwaitLimit;
     });
 }
 
@@ -1117,22 +1147,57 @@ void AccountRuntime::_releaseEvaluatedLegs(SteadyTime evaluatedAt) {
     });
 }
 
-void AccountRuntime::_noteFreshPositions() {
-    std::erase_if(_awaitedCuts, [&](const auto& entry) {
-        const std::string leg = legKey(entry.second.symbol, entry.second.positionIdx);
-        Decimal size;
-        for (const Position& p : _positions) {
-            if (p.key() == leg) {
-                size = p.size;
-            }
+std::optional<Decimal> AccountRuntime::_legSize(const std::string& symbol, int positionIdx) const {
+    const std::string leg = legKey(symbol, positionIdx);
+    for (const Position& p : _positions) {
+        if (p.key() == leg) {
+            return p.size;
         }
-        if (size > entry.second.sizeAfter) {
+    }
+    return std::nullopt;
+}
+
+void AccountRuntime::_noteFreshPositions(std::optional<std::uint64_t> pollSince) {
+    const SteadyTime now = _steadyNow();
+    std::erase_if(_awaitedCuts, [&](const auto& entry) {
+        const AwaitedCut& cut = entry.second;
+        const Decimal size = _legSize(cut.symbol, cut.positionIdx).value_or(Decimal());
+        const bool sentAfter = pollSince && *pollSince >= cut.at;
+        const bool showsCut = size <= cut.sizeAfter;
+        if (!sentAfter && !showsCut) {
             return false;
         }
-        // The data shows the cut: the leg may be acted on again.
-        _lastActionAt.erase(entry.first);
+        std::optional<SteadyTime> next;
+        if (showsCut) {
+            // The data shows the cut: the leg may be acted on again.
+            _lastActionAt.erase(entry.first);
+            next = now;
+        } else if (const auto last = _lastActionAt.find(entry.first); last != _lastActionAt.end()) {
+            // Fresh data says the leg stands above what the cut left (the trader added, or
+            // the cut fell short): the ordinary cooldown decides.
+            next = std::max(now, last->second + _config.reduceCooldown);
+        } else {
+            next = now;
+        }
         if (const auto held = _heldLegs.find(entry.first); held != _heldLegs.end()) {
-            held->second.until = std::min(held->second.until, _steadyNow());
+            held->second.until = std::min(held->second.until, *next);
+            _deferUntil(*next);
+        }
+        return true;
+    });
+    std::erase_if(_uncertainCuts, [&](const auto& entry) {
+        const UncertainCut& cut = entry.second;
+        const Decimal size = _legSize(cut.symbol, cut.positionIdx).value_or(Decimal());
+        const bool sentAfter = pollSince && *pollSince >= cut.at;
+        if (!sentAfter && !(size < cut.sizeBefore)) {
+            return false;
+        }
+        // What the leg lost since is what the exchange carried out of the cut (at most the
+        // cut): that much of the entry is gone already.
+        const Decimal decrease = cut.sizeBefore - size;
+        if (decrease.isPositive()) {
+            _tracker().noteReduction(cut.symbol, cut.positionIdx,
+                                     decrease < cut.qty ? decrease : cut.qty);
         }
         return true;
     });

@@ -180,8 +180,12 @@ private:
     void _deferUntil(SteadyTime at);
     void _holdLeg(const std::string& key, const ReducePositionAction& reduce, SteadyTime until);
     void _releaseEvaluatedLegs(SteadyTime evaluatedAt);
-    // Fresh positions that show a cut end its leg's cooldown early.
-    void _noteFreshPositions();
+    // Fresh positions: `pollSince` is the change count at which the poll that brought them
+    // was sent, none for a stream update. Data that shows a done cut ends its leg's guard (and
+    // its cooldown early); data sent after a cut of unknown outcome tells how much of it the
+    // exchange carried out, and that much comes off the leg's burst.
+    void _noteFreshPositions(std::optional<std::uint64_t> pollSince);
+    std::optional<Decimal> _legSize(const std::string& symbol, int positionIdx) const;
     void _noteOutcome(Resolution resolution);
     // `reason`: the client's explanation, taken right after the action (see _reasonOf).
     static QString _messageFor(const QString& message, Resolution resolution,
@@ -250,9 +254,21 @@ private:
         std::string symbol;
         int positionIdx = 0;
         Decimal sizeAfter;
+        // The change count and the moment at which it was done.
+        std::uint64_t at = 0;
+        SteadyTime doneAt;
     };
     // By action key: done reductions whose effect the data has not shown yet.
     std::map<std::string, AwaitedCut> _awaitedCuts;
+    struct UncertainCut {
+        std::string symbol;
+        int positionIdx = 0;
+        Decimal sizeBefore;
+        Decimal qty;
+        std::uint64_t at = 0;
+    };
+    // By action key: reductions whose outcome is unknown, until fresh data shows the leg.
+    std::map<std::string, UncertainCut> _uncertainCuts;
     // The last error journalled; the same error again is not journalled until something else is.
     std::optional<std::pair<QString, QString>> _lastJournalledError;
 };

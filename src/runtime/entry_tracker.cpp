@@ -57,9 +57,16 @@ void EntryTracker::observe(const std::vector<Position>& positions) {
         std::string key = legKey(p.symbol, p.positionIdx);
         const Decimal& price = p.markPrice.isPositive() ? p.markPrice : p.avgPrice;
         auto it = _legs.find(key);
+        // In one-way mode long and short share the index: a leg that changed side is a new
+        // leg, and all that stands on its new side is the entry.
+        if (it != _legs.end() && it->second.side != p.side) {
+            _legs.erase(it);
+            it = _legs.end();
+        }
         if (it == _legs.end()) {
             LegState state{.symbol = p.symbol,
                            .positionIdx = p.positionIdx,
+                           .side = p.side,
                            .lastSize = p.size,
                            .price = price};
             // A leg that appears after the first observation is a fresh entry of its size.
@@ -94,7 +101,7 @@ void EntryTracker::noteReduction(std::string_view symbol, int positionIdx, const
 
 void EntryTracker::hold(std::string_view symbol, int positionIdx) {
     const auto it = _legs.find(legKey(symbol, positionIdx));
-    if (it != _legs.end()) {
+    if (it != _legs.end() && (it->second.held || it->second.isAlive(_steady(), _window))) {
         it->second.held = true;
     }
 }
@@ -123,6 +130,22 @@ LegIncreaseMap EntryTracker::increasesAt() const {
                                                    .since = since});
     }
     return out;
+}
+
+void EntryTracker::rebase() {
+    for (auto& entry : _legs) {
+        LegState& state = entry.second;
+        state.held = false;
+        state.qty = Decimal();
+        state.since.reset();
+        state.sinceSteady.reset();
+    }
+}
+
+void EntryTracker::releaseHolds() {
+    for (auto& entry : _legs) {
+        entry.second.held = false;
+    }
 }
 
 void EntryTracker::reset() {

@@ -44,12 +44,18 @@ public:
     void noteReduction(std::string_view symbol, int positionIdx, const Decimal& qty);
     // Keeps the leg's current burst visible past its window (further increases join it)
     // until release(): an action on it was put off by a cooldown and has yet to be evaluated.
+    // A burst whose window already ended is not brought back.
     void hold(std::string_view symbol, int positionIdx);
     void release(std::string_view symbol, int positionIdx);
     // The bursts alive now, by leg key.
     LegIncreaseMap increasesAt() const;
     // Forget everything; the next observation only records sizes.
     void reset();
+    // Takes the sizes as they stand for the baseline: every burst ends and every hold is
+    // released (the limits changed, or protection was switched off).
+    void rebase();
+    // Releases every hold; bursts still inside their window stay.
+    void releaseHolds();
 
     std::chrono::milliseconds window() const { return _window; }
     bool primed() const { return _primed; }
@@ -58,6 +64,7 @@ private:
     struct LegState {
         std::string symbol;
         int positionIdx = 0;
+        PositionSide side = PositionSide::long_;
         Decimal lastSize;
         Decimal price;
         Decimal qty;

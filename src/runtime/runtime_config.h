@@ -20,6 +20,9 @@ struct RuntimeConfig {
     std::chrono::milliseconds entryWindow{3000};
     // Least time between two reductions of the same position leg.
     std::chrono::milliseconds reduceCooldown{5000};
+    // A done reduction keeps its leg from being cut again until data sent after it shows the
+    // leg (a poll requested after it, or a stream update that shows the cut), at most this long.
+    std::chrono::milliseconds cutAwaitLimit{60000};
     // Least time between two actions on the same order (cancel and amend share it).
     std::chrono::milliseconds orderCooldown{2000};
     // Data counts as stale when no update came for longer than this.

@@ -1204,6 +1204,63 @@ TEST_F(CooldownTest, AnUnknownReductionIsTriedAgainAfterTheCooldown) {
     EXPECT_EQ(reductions().size(), 2);
 }
 
+TEST_F(CooldownTest, AnUnknownCutThatTheDataShowsIsTakenOffTheBurstBeforeCuttingAgain) {
+    script->outcomes.push_back({ActionOutcome::unknown, QStringLiteral("таймаут 10s"), {}, false});
+    script->actionLatch = Latch::make();
+    clock.advance(500ms);
+    showSize("2");
+    clock.advance(500ms);  // the cut of 0.5 goes out at 0.85 s
+    ASSERT_EQ(reductions().size(), 1);
+    script->positions = {position("BTCUSDT", "1.5")};  // the exchange did carry it out
+    script->actionLatch->release();
+    ManualScheduler::drain();
+    clock.advance(10s);
+    EXPECT_EQ(reductions().size(), 1) << reductions().join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(CooldownTest, SwitchingProtectionOffReleasesHoldsAndNothingGathersMeanwhile) {
+    clock.advance(500ms);
+    showSize("2");  // cut 0.5 at 0.85 s
+    clock.advance(1s);
+    showSize("3");  // the 1.0 cut is put off until 5.85 s: the leg is held
+    clock.advance(400ms);
+    RiskLimits off = limits();
+    off.enabled = false;
+    runtime->applyLimits(off);
+    clock.advance(10s);
+    showSize("3.4");  // small entries while protection is off
+    clock.advance(10s);
+    showSize("3.8");
+    clock.advance(10s);
+    runtime->applyLimits(limits());
+    ManualScheduler::drain();
+    clock.advance(10s);
+    EXPECT_EQ(reductions(), QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
+}
+
+// Entries are measured from the first successful poll after connecting: what stands then,
+// whatever the stream showed before it, is the starting point; every rise after it counts.
+TEST_F(AccountRuntimeTest, TheFirstSuccessfulPollIsTheStartingPointOfEntries) {
+    script->positions = {position("BTCUSDT", "1")};
+    script->positionsLatch = Latch::make();
+    connect();
+    engine.decide = cutBurstsAboveHalf;
+    current->pushPositions({position("BTCUSDT", "3")});  // before the first poll answered
+    clock.advance(400ms);
+    script->positions = {position("BTCUSDT", "3")};
+    script->positionsLatch->release();
+    ManualScheduler::drain();
+    clock.advance(1s);
+    EXPECT_TRUE(script->calls.filter(QStringLiteral("reduce")).isEmpty());
+    for (const AccountSnapshot& seen : engine.seen) {
+        EXPECT_TRUE(seen.increases.empty());
+    }
+    current->pushPositions({position("BTCUSDT", "4")});  // after it: an entry of 1
+    clock.advance(400ms);
+    EXPECT_EQ(script->calls.filter(QStringLiteral("reduce")),
+              QStringList{QStringLiteral("reduce BTCUSDT#0 0.5 Buy")});
+}
+
 TEST_F(AccountRuntimeTest, CooldownsOlderThanTheLongestOneAreForgotten) {
     connect();
     int n = 0;

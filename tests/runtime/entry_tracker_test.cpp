@@ -209,6 +209,87 @@ TEST_F(EntryTrackerTest, AHeldBurstOutlivesItsWindowUntilReleased) {
     EXPECT_EQ(live().at("BTCUSDT#0").qty, d("0.5"));
 }
 
+// In one-way mode long and short share the leg: a side change is a new leg, and what stands
+// on the new side is the entry.
+TEST_F(EntryTrackerTest, AReversalInOneOrderIsAnEntryOfWhatStandsOnTheNewSide) {
+    struct Case {
+        const char* name;
+        const char* before;
+        PositionSide sideAfter;
+        const char* after;
+        const char* entry;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"long 1 to short 1", "1", PositionSide::short_, "1", "1"},
+        {"long 1 to short 0.3", "1", PositionSide::short_, "0.3", "0.3"},
+        {"long 1 to long 0.3 (a cut, not a reversal)", "1", PositionSide::long_, "0.3", nullptr},
+        {"long 1 to long 1.4", "1", PositionSide::long_, "1.4", "0.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryTracker t{[this] { return now; }};
+        t.observe({leg("BTCUSDT", c.before)});
+        Position flipped = leg("BTCUSDT", c.after);
+        flipped.side = c.sideAfter;
+        t.observe({flipped});
+        const LegIncreaseMap inc = t.increasesAt();
+        if (c.entry == nullptr) {
+            EXPECT_TRUE(inc.empty());
+        } else {
+            ASSERT_EQ(inc.count("BTCUSDT#0"), 1u);
+            EXPECT_EQ(inc.at("BTCUSDT#0").qty, d(c.entry));
+        }
+    }
+}
+
+// A hold keeps a burst that is still alive; it never brings back one whose window ended.
+TEST_F(EntryTrackerTest, AHoldNeverRevivesABurstWhoseWindowEnded) {
+    tracker.observe({leg("BTCUSDT", "1")});
+    at(1s);
+    tracker.observe({leg("BTCUSDT", "2")});
+    at(5s);
+    tracker.hold("BTCUSDT", 0);
+    EXPECT_TRUE(live().empty());
+    at(6s);
+    tracker.observe({leg("BTCUSDT", "2.2")});
+    ASSERT_EQ(live().count("BTCUSDT#0"), 1u);
+    EXPECT_EQ(live().at("BTCUSDT#0").qty, d("0.2"));
+}
+
+// Re-basing takes the sizes as they stand: live and held bursts end, later rises count
+// from there.
+TEST_F(EntryTrackerTest, RebasingEndsEveryBurstAndReleasesHolds) {
+    tracker.observe({leg("BTCUSDT", "1")});
+    at(1s);
+    tracker.observe({leg("BTCUSDT", "2")});
+    tracker.hold("BTCUSDT", 0);
+    tracker.rebase();
+    EXPECT_TRUE(live().empty());
+    at(20s);
+    tracker.observe({leg("BTCUSDT", "2.4")});
+    at(30s);
+    tracker.observe({leg("BTCUSDT", "2.8")});
+    ASSERT_EQ(live().count("BTCUSDT#0"), 1u);
+    EXPECT_EQ(live().at("BTCUSDT#0").qty, d("0.4")) << "the old hold does not join them";
+}
+
+// Releasing holds keeps the bursts still inside their window and ends the others.
+TEST_F(EntryTrackerTest, ReleasingHoldsKeepsOnlyBurstsInsideTheirWindow) {
+    tracker.observe({leg("BTCUSDT", "1"), leg("ETHUSDT", "1", "2000")});
+    at(1s);
+    tracker.observe({leg("BTCUSDT", "2"), leg("ETHUSDT", "1", "2000")});
+    tracker.hold("BTCUSDT", 0);
+    at(3s);
+    tracker.observe({leg("BTCUSDT", "2"), leg("ETHUSDT", "1.5", "2000")});
+    tracker.hold("ETHUSDT", 0);
+    at(5s);
+    tracker.releaseHolds();
+    const LegIncreaseMap inc = live();
+    EXPECT_EQ(inc.count("BTCUSDT#0"), 0u);
+    ASSERT_EQ(inc.count("ETHUSDT#0"), 1u);
+    EXPECT_EQ(inc.at("ETHUSDT#0").qty, d("0.5"));
+}
+
 TEST(EntryTrackerWindow, TheWindowIsTheOneGiven) {
     Timestamp now = Timestamp{} + std::chrono::hours(1);
     EntryTracker tracker([&now] { return now; }, 5s);

@@ -2,6 +2,9 @@
 // against the exchange's own state when its answer is lost.
 #include "data/bybit/bybit_exchange_client.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/bybit/bybit_client_detail.h"
 #include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/mapping/bybit_mappers.h"
@@ -11,13 +14,14 @@ namespace kestrand {
 using namespace bybit_detail;
 
 QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString symbol,
-                                                                       QString orderId) {
+                                                                       QString orderId,
+                                                                       QString idName) {
     // The real-time list holds open orders, and finished ones only when asked (openOnly=1);
     // after an exchange restart finished orders are found in the order history alone.
     const std::shared_ptr<bool> alive = _alive;
     for (int step = 0; step < 3; ++step) {
         QueryParams params = linearParams(symbol);
-        params.emplace_back(QStringLiteral("orderId"), orderId);
+        params.emplace_back(idName, orderId);
         if (step == 1) {
             params.emplace_back(QStringLiteral("openOnly"), QStringLiteral("1"));
         }
@@ -28,7 +32,7 @@ QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString s
         }
         for (Json& item : resultList(envelope)) {
             // Only this order's record; a list that ignored the id says nothing about it.
-            if (BybitJson::str(item, "orderId") == s(orderId)) {
+            if (BybitJson::str(item, s(idName).c_str()) == s(orderId)) {
                 co_return std::move(item);
             }
         }
@@ -83,12 +87,13 @@ ActionOutcome BybitExchangeClient::_settled(ActionOutcome outcome, const BybitEx
 
 QCoro::Task<BybitExchangeClient::OrderLookup> BybitExchangeClient::_lookUpOrder(QString symbol,
                                                                                 QString orderId,
-                                                                                QString what) {
+                                                                                QString what,
+                                                                                QString idName) {
     const std::shared_ptr<bool> alive = _alive;
     OrderLookup lookup;
     std::optional<BybitException> failure;
     try {
-        lookup.record = co_await _findOrderRecord(symbol, orderId);
+        lookup.record = co_await _findOrderRecord(symbol, orderId, idName);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -202,15 +207,28 @@ std::shared_ptr<ReduceAttempts::Attempt> BybitExchangeClient::_reduceAttempt(
     return _reduceAttempts.attemptFor(_rest->nowMs(), positionIdx, qty, symbol);
 }
 
+namespace {
+
+// Refusals that say the exchange may still have carried the order out (or may yet).
+bool provesRejection(const BybitException& e) {
+    static constexpr std::array<std::int64_t, 3> unsure{10016, 170007, 10429};
+    const std::optional<std::int64_t> code = e.retCode();
+    return code.has_value() && std::find(unsure.begin(), unsure.end(), *code) == unsure.end();
+}
+
+}  // namespace
+
 QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty,
                                                                QString side, QString symbol) {
     if (!qty.isPositive()) {
         devLog(QStringLiteral("reducePosition(") + symbol + QStringLiteral("): qty <= 0, пропуск"));
         co_return ActionOutcome::failed;
     }
+    const std::string key = BybitMappers::positionKey(s(symbol), positionIdx);
+    std::optional<Position> before;
     std::optional<Decimal> sizeBefore;
-    if (const Position* held =
-            _positionsByKey.find(BybitMappers::positionKey(s(symbol), positionIdx))) {
+    if (const Position* held = _positionsByKey.find(key)) {
+        before = *held;
         sizeBefore = held->size;
         if (qty > held->size) {
             // Never close more than is open.
@@ -227,6 +245,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     }
     const std::shared_ptr<ReduceAttempts::Attempt> attempt =
         _reduceAttempt(positionIdx, qty, symbol);
+    const QString linkId = attempt->orderLinkId;
 
     Json body = Json::object();
     body["category"] = "linear";
@@ -236,10 +255,13 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     body["qty"] = qty.toString();
     body["reduceOnly"] = true;
     body["positionIdx"] = positionIdx;
-    body["orderLinkId"] = s(attempt->orderLinkId);
+    body["orderLinkId"] = s(linkId);
     std::optional<BybitException> failure;
+    std::int64_t answeredAtMs = 0;
     try {
-        co_await _rest->post(kCreatePath, std::move(body));
+        const Json answer = co_await _rest->post(kCreatePath, std::move(body));
+        // The exchange's own time of its answer: the order was carried out before it.
+        answeredAtMs = BybitJson::integer(answer, "time");
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -253,22 +275,43 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         _markSuccess();
         devLog(QStringLiteral("reduced ") + symbol + QLatin1Char(' ') + side +
                QStringLiteral(" by ") + q(qty));
+        _learnCut(key, before, qty, answeredAtMs);
         co_return ActionOutcome::done;
     }
     if (failure->isDuplicateOrder()) {
         // Ids are unique per client object, so the order holding this one is ours: a re-send
-        // of this pending attempt, or the transport's own re-send of a lost request.
+        // of this pending attempt, or the transport's own re-send of a lost request. What it
+        // executed may be an earlier quantity of the same attempt.
         attempt->pending = false;
-        _markSuccess();
         devLog(QStringLiteral("reduce ") + symbol + QStringLiteral(": биржа вернула дубликат ") +
-               attempt->orderLinkId + QStringLiteral(" — ордер уже принят"));
+               linkId + QStringLiteral(" — ордер уже принят"));
+        const std::optional<Execution> executed = co_await _executedReduction(symbol, linkId);
+        if (!*alive) {
+            co_return ActionOutcome::done;
+        }
+        _markSuccess();
+        if (executed && executed->qty.isPositive()) {
+            _learnCut(key, before, executed->qty, executed->atMs);
+        } else {
+            _learnCut(key, before, qty, 0);
+        }
         co_return ActionOutcome::done;
     }
     if (isLostAnswer(*failure)) {
-        const ActionOutcome outcome =
-            co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
+        ActionOutcome outcome = co_await _confirmReduced(positionIdx, qty, sizeBefore, symbol);
         if (!*alive) {
             co_return outcome;
+        }
+        if (outcome == ActionOutcome::unknown) {
+            // The leg could not be looked at: the order itself, by its client id, can say.
+            const std::optional<Execution> executed = co_await _executedReduction(symbol, linkId);
+            if (!*alive) {
+                co_return outcome;
+            }
+            if (executed && executed->qty.isPositive()) {
+                _learnCut(key, before, executed->qty, executed->atMs);
+                outcome = ActionOutcome::done;
+            }
         }
         if (outcome == ActionOutcome::done) {
             attempt->pending = false;
@@ -281,9 +324,75 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         _setError(*failure);
         co_return outcome;
     }
-    attempt->pending = false;
+    // A refusal of the last copy says nothing of an earlier copy that Qt re-sent by itself
+    // after its connection closed unanswered: the order, by its client id, does.
+    const std::optional<Execution> executed = co_await _executedReduction(symbol, linkId);
+    if (!*alive) {
+        co_return executed && executed->qty.isPositive() ? ActionOutcome::done
+                                                         : ActionOutcome::failed;
+    }
+    if (executed && executed->qty.isPositive()) {
+        attempt->pending = false;
+        _markSuccess();
+        devLog(QStringLiteral("reduce ") + symbol +
+               QStringLiteral(": отказ на повтор, но ордер уже исполнен"));
+        _learnCut(key, before, executed->qty, executed->atMs);
+        co_return ActionOutcome::done;
+    }
     _setError(*failure);
+    if (!executed) {
+        // Nothing settles it: the next reduction of the leg re-sends this very order.
+        co_return provesRejection(*failure) ? ActionOutcome::failed : ActionOutcome::unknown;
+    }
+    attempt->pending = !provesRejection(*failure);
     co_return ActionOutcome::failed;
+}
+
+QCoro::Task<std::optional<BybitExchangeClient::Execution>> BybitExchangeClient::_executedReduction(
+    QString symbol, QString linkId) {
+    const OrderLookup lookup = co_await _lookUpOrder(symbol, linkId, QStringLiteral("reduce"),
+                                                     QStringLiteral("orderLinkId"));
+    if (!lookup.answered) {
+        co_return std::nullopt;
+    }
+    if (!lookup.record) {
+        co_return std::optional<Execution>(Execution{});
+    }
+    co_return std::optional<Execution>(
+        Execution{BybitJson::dec(*lookup.record, "cumExecQty"),
+                  BybitJson::integer(*lookup.record, "updatedTime")});
+}
+
+void BybitExchangeClient::_learnCut(const std::string& key, const std::optional<Position>& before,
+                                    const Decimal& qty, std::int64_t atMs) {
+    if (!before || _disposed) {
+        return;
+    }
+    // No snapshot requested before the cut, and no stream item from before it, may bring the
+    // old size back.
+    _touchPosition(key);
+    if (atMs > 0) {
+        Stamp& stamp = _positionStamps[key];
+        stamp.updatedTimeMs = std::max(stamp.updatedTimeMs, atMs);
+    }
+    const Position* held = _positionsByKey.find(key);
+    // Only a leg that still shows its size from before the cut takes the cut off; one the
+    // exchange told of meanwhile (the cut itself, or more) is left as told.
+    if (held == nullptr ? before->size > qty
+                        : held->side != before->side || held->size != before->size) {
+        return;
+    }
+    const Decimal after = before->size - qty;
+    if (!after.isPositive()) {
+        _positionsByKey.remove(key);
+    } else {
+        Position cut = *held;
+        cut.size = after;
+        const Decimal& price = cut.avgPrice.isPositive() ? cut.avgPrice : cut.markPrice;
+        cut.notional = after * price;
+        _positionsByKey.put(key, std::move(cut));
+    }
+    _emitPositions();
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,

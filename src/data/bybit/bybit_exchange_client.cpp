@@ -184,6 +184,7 @@ QCoro::Task<void> BybitExchangeClient::disconnect() {
     _positionsByKey.clear();
     _ordersById.clear();
     _parked.clear();
+    _positionStamps.clear();
     _emitPositions();
     _emitOrders();
     _setState(ConnectionState::disconnected);
@@ -323,9 +324,12 @@ QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
         co_return Fetched<Position>{_positionsByKey.values(), false};
     }
     std::map<std::string, std::int64_t> stamps;
+    std::map<std::string, Stamp> freshStamps;
     for (const Json& item : items) {
-        stamps[BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item))] =
-            updatedTimeOf(item);
+        const std::string key =
+            BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item));
+        stamps[key] = updatedTimeOf(item);
+        freshStamps[key] = Stamp{updatedTimeOf(item), BybitJson::integer(item, "seq")};
     }
     std::vector<Position> positions = BybitMappers::positions(items);
     for (const Position& p : positions) {
@@ -339,6 +343,11 @@ QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
         const auto stamp = stamps.find(key);
         return stamp == stamps.end() || stamp->second <= touch->second.updatedTimeMs;
     };
+    for (const auto& [key, stamp] : freshStamps) {
+        if (!heldWins(key)) {
+            _positionStamps[key] = stamp;
+        }
+    }
     positions = mergeSnapshot(
         _positionsByKey, std::move(positions), [](const Position& p) { return p.key(); }, heldWins);
     _positionsByKey.clear();
@@ -539,6 +548,23 @@ void BybitExchangeClient::_applyOrderData(const std::vector<Json>& items) {
 bool BybitExchangeClient::_applyPositionItem(const Json& item, std::uint64_t revision) {
     const std::string key =
         BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item));
+    Stamp stamp{updatedTimeOf(item), BybitJson::integer(item, "seq")};
+    if (const auto held = _positionStamps.find(key); held != _positionStamps.end()) {
+        // A late item: the exchange's picture of the leg has moved on since it was sent.
+        const Stamp& mine = held->second;
+        const bool timedBoth = stamp.updatedTimeMs > 0 && mine.updatedTimeMs > 0;
+        if (timedBoth && stamp.updatedTimeMs < mine.updatedTimeMs) {
+            return false;
+        }
+        if ((!timedBoth || stamp.updatedTimeMs == mine.updatedTimeMs) && stamp.seq > 0 &&
+            mine.seq > 0 && stamp.seq < mine.seq) {
+            return false;
+        }
+        // What the item does not say stays as it was known.
+        stamp.updatedTimeMs = stamp.updatedTimeMs > 0 ? stamp.updatedTimeMs : mine.updatedTimeMs;
+        stamp.seq = stamp.seq > 0 ? stamp.seq : mine.seq;
+    }
+    _positionStamps[key] = stamp;
     _positionTouches[key] = Touch{revision, touchTimeOf(item)};
     std::optional<Position> position = BybitMappers::position(item);
     if (!position) {

@@ -172,15 +172,31 @@ private:
                                                                     int limit);
     QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
 
-    QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(QString symbol,
-                                                                        QString orderId);
+    // `idName`: "orderId", or "orderLinkId" for an order known by its client order id.
+    QCoro::Task<std::optional<nlohmann::ordered_json>> _findOrderRecord(
+        QString symbol, QString orderId, QString idName = QStringLiteral("orderId"));
     // An order's record looked up to settle a lost answer: `answered` is false when the
     // look-up failed (logged with `what`) or the client closed meanwhile.
     struct OrderLookup {
         bool answered = false;
         std::optional<nlohmann::ordered_json> record;
     };
-    QCoro::Task<OrderLookup> _lookUpOrder(QString symbol, QString orderId, QString what);
+    QCoro::Task<OrderLookup> _lookUpOrder(QString symbol, QString orderId, QString what,
+                                          QString idName = QStringLiteral("orderId"));
+    // What a reduce order executed, and the exchange's time of its record.
+    struct Execution {
+        Decimal qty;
+        std::int64_t atMs = 0;
+    };
+    // The reduce order with this client order id: none when the look-up could not be made,
+    // a quantity of 0 when the exchange has no such order or it executed nothing.
+    QCoro::Task<std::optional<Execution>> _executedReduction(QString symbol, QString linkId);
+    // A cut of `qty` the exchange carried out by `atMs` (its own time; 0 unknown): the leg's
+    // size after it becomes the client's when the client still holds the size from before it
+    // (`before`), and is published. No snapshot requested before and no stream item older
+    // than `atMs` may bring the old size back.
+    void _learnCut(const std::string& key, const std::optional<Position>& before,
+                   const Decimal& qty, std::int64_t atMs);
     // Records what a confirmation decided after `failure`: success, or the failure as the error.
     ActionOutcome _settled(ActionOutcome outcome, const BybitException& failure);
     QCoro::Task<ActionOutcome> _confirmCancelled(QString symbol, QString orderId);
@@ -230,6 +246,13 @@ private:
     std::uint64_t _revision = 0;
     int _snapshotsInFlight = 0;
     std::map<std::string, Touch> _positionTouches;
+    // The exchange's time and sequence of what the client holds for each leg (kept after the
+    // leg closes): a stream item older than that is late and must not overwrite it.
+    struct Stamp {
+        std::int64_t updatedTimeMs = 0;
+        std::int64_t seq = 0;
+    };
+    std::map<std::string, Stamp> _positionStamps;
     std::map<std::string, Touch> _orderTouches;
     // Settle coin by symbol as the exchange named it; "" for a symbol that is no linear contract.
     std::map<QString, QString> _settleCoins;

@@ -5,6 +5,13 @@
 #include "data/bybit/bybit_order_ids.h"
 
 namespace kestrand {
+namespace {
+
+QString legOf(int positionIdx, const QString& symbol) {
+    return symbol + QLatin1Char('#') + QString::number(positionIdx);
+}
+
+}  // namespace
 
 ReduceAttempts::ReduceAttempts(QString salt) : _salt(std::move(salt)) {}
 
@@ -20,7 +27,7 @@ std::shared_ptr<ReduceAttempts::Attempt> ReduceAttempts::attemptFor(std::int64_t
     std::erase_if(_attempts, [nowMs](const auto& entry) {
         return nowMs - entry.second->createdMs > lifetimeMs;
     });
-    const QString seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
+    const QString seed = legOf(positionIdx, symbol);
     std::shared_ptr<Attempt> previous;
     if (const auto it = _attempts.find(seed); it != _attempts.end()) {
         previous = it->second;
@@ -39,9 +46,9 @@ std::shared_ptr<ReduceAttempts::Attempt> ReduceAttempts::attemptFor(std::int64_t
     return attempt;
 }
 
-std::optional<QString> ReduceAttempts::linkIdOf(int positionIdx, const Decimal& qty,
+std::optional<QString> ReduceAttempts::linkIdOf(int positionIdx, const Decimal& /*qty*/,
                                                 const QString& symbol) const {
-    const auto it = _attempts.find(BybitOrderIds::reduceSeed(positionIdx, qty, symbol));
+    const auto it = _attempts.find(legOf(positionIdx, symbol));
     if (it == _attempts.end()) {
         return std::nullopt;
     }

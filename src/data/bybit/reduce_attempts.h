@@ -12,12 +12,13 @@
 
 namespace kestrand {
 
-// The reduce orders one client has sent, by reduce seed (symbol, index, quantity), and the
-// client order id each of them carries. Pure: the caller passes exchange time.
+// The reduce orders one client has sent, by leg (symbol, index), and the client order id
+// each of them carries. Pure: the caller passes exchange time.
 //
 // An attempt stays `pending` while the exchange may hold an order with its id whose fate is
-// unknown; a reduction of the same seed within a minute then re-sends that very order (same
-// id), so the exchange executes it at most once. Every other reduction gets a new id: the
+// unknown; a reduction of the same leg within a minute then re-sends that very order (same
+// id), whatever its quantity now (the leg was looked at again and the excess it serves may
+// have shrunk), so the exchange executes it at most once. Every other reduction gets a new id: the
 // salt, random per client object, keeps ids apart across restarts and reconnections within
 // the same minute, where minute and counter alone repeat.
 class ReduceAttempts {
@@ -39,13 +40,13 @@ public:
     // 16 lower-case hex digits from the system's random source.
     static QString randomSalt();
 
-    // The attempt to send now: the pending one of this seed when it is under a minute old,
+    // The attempt to send now: the pending one of this leg when it is under a minute old,
     // else a new one (counter one above a previous attempt under a minute old, else 0).
     // Attempts older than two minutes are forgotten first.
     std::shared_ptr<Attempt> attemptFor(std::int64_t nowMs, int positionIdx, const Decimal& qty,
                                         const QString& symbol);
 
-    // The id of the attempt kept for this seed, if any.
+    // The id of the attempt kept for this leg, if any (`qty` is not part of the key).
     std::optional<QString> linkIdOf(int positionIdx, const Decimal& qty,
                                     const QString& symbol) const;
 

@@ -457,17 +457,32 @@ TEST_F(ClientEnforcement, LostReduceAnswerIsJudgedByThePositionAfterwards) {
     }
 }
 
-TEST_F(ClientEnforcement, LostReduceAnswerForAPositionNotHeldIsUnknown) {
-    connectQuietly();
-    setPosition(kBtc, QStringLiteral("Buy"),
-                QStringLiteral("5"));  // the silent stream does not tell
-    addFault(Kind::closeConnection, kCreate, kEveryCopy, true);
-    const auto outcome = runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc));
-    EXPECT_EQ(outcome, ActionOutcome::unknown);
-    EXPECT_EQ(sim.requests(kPositions).size(), 0);
-    EXPECT_TRUE(client->lastError().has_value());
-    EXPECT_EQ(client->connectionState(), ConnectionState::error);
-    EXPECT_EQ(simSize(), QStringLiteral("3"));
+// The position cannot say (the client never held it): the order, by its client id, can.
+TEST_F(ClientEnforcement, LostReduceAnswerForAPositionNotHeldIsJudgedByTheOrderItself) {
+    struct Case {
+        const char* name;
+        bool executed;
+        ActionOutcome expected;
+        const char* finalSize;
+    };
+    const Case cases[] = {
+        {"executed", true, ActionOutcome::done, "3"},
+        {"never reached the exchange", false, ActionOutcome::unknown, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        connectQuietly();
+        setPosition(kBtc, QStringLiteral("Buy"),
+                    QStringLiteral("5"));  // the silent stream does not tell
+        addFault(Kind::closeConnection, kCreate, kEveryCopy, c.executed);
+        const auto outcome =
+            runAsync(client->reducePosition(0, dec("2"), QStringLiteral("Buy"), kBtc));
+        EXPECT_EQ(outcome, c.expected);
+        EXPECT_EQ(sim.requests(kPositions).size(), 0);
+        EXPECT_EQ(client->lastError().has_value(), c.expected != ActionOutcome::done);
+        EXPECT_EQ(simSize(), QString::fromUtf8(c.finalSize));
+    }
 }
 
 QCoro::Task<std::vector<ActionOutcome>> reduceConcurrently(BybitExchangeClient* client, int n,

@@ -30,7 +30,7 @@ TEST(ReduceAttempts, SequenceOfReductionsOfOneLeg) {
         {"pending re-send", 10'000, "1.0", false, 0, 0},
         {"after a settled one", 20'000, "1", true, 1, -1},
         {"next after a settled one", 30'000, "1", true, 2, -1},
-        {"other quantity", 31'000, "2", false, 0, -1},
+        {"pending, the excess looked at again", 31'000, "2", false, 2, 3},
         {"pending but older than a minute", 92'000, "2", false, 0, -1},
         {"settled, over a minute after the previous", 160'000, "1", true, 0, -1},
     };

@@ -102,10 +102,8 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
     sim.setStreamSilent(false);
     advanceQuietly(7s);
 
-    // No breach was cut twice: every executed reduction is the excess of one breach, there
-    // are no more of them than breaches, and no order was executed twice. (A breach that
-    // comes within the 5 s cooldown of the leg's previous cut may go uncut by the entry rule;
-    // the position ceiling stays in force for it.)
+    // Every breach was cut once, by its own excess: as many executed reductions as breaches,
+    // adding up to the breaches' excesses, and no order executed twice.
     std::set<QString> linkIds;
     int totalCuts = 0;
     for (const Contract& c : kContracts) {
@@ -124,12 +122,11 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
             EXPECT_TRUE(linkIds.insert(o.orderLinkId).second)
                 << "executed twice: " << o.orderLinkId.toStdString();
         }
-        EXPECT_LE(cuts, expectedCuts[c.symbol]);
-        EXPECT_LE(cut, expectedCut[c.symbol]) << cut.toString();
-        EXPECT_GE(cuts, 2) << "most breaches are cut even under faults";
+        EXPECT_EQ(cuts, expectedCuts[c.symbol]);
+        EXPECT_EQ(cut, expectedCut[c.symbol]) << cut.toString();
         totalCuts += cuts;
     }
-    EXPECT_GE(totalCuts, 7);
+    EXPECT_EQ(totalCuts, 9);
 
     // Then a position over its ceiling and a fresh order over the entry ceiling, with the
     // faults gone: the account comes back within both.
