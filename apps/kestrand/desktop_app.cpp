@@ -73,6 +73,10 @@ QCoro::Task<bool> DesktopApp::start() {
     co_await _services->startShell([this] { return _onExit(); });
     _watchFirstFrameForBenchmark();
 
+    if (const EndpointsChoice& endpoints = configuredEndpoints(); !endpoints.endpoints) {
+        // Every account shows this as its connection error; the log says it once.
+        devLog(QStringLiteral("Platform: ") + endpoints.refusal);
+    }
     _engine = createLimitEnginePort();
     WindowController* window = &_services->window();
     SystemAutostartService* autostart = &_services->autostart();

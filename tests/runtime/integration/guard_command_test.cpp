@@ -302,6 +302,18 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
           QStringLiteral("x")},
          keys,
          "KESTRAND_API_KEY_x"},
+        // An override that is refused, or one alone, connects nowhere instead of falling back.
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")},
+         keys + QStringList{QStringLiteral("KESTRAND_BYBIT_REST_URL=http://192.0.2.1:9")},
+         "kestrand-cli: KESTRAND_BYBIT_REST_URL refused (only https, or http to a loopback "
+         "address, is accepted): nothing connects to an exchange\n"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")},
+         keys + QStringList{QStringLiteral("KESTRAND_BYBIT_REST_URL=")},
+         "KESTRAND_BYBIT_WS_URL refused (KESTRAND_BYBIT_REST_URL is not set; set both or "
+         "neither)"},
+        {{QStringLiteral("--profile")},
+         {QStringLiteral("KESTRAND_BYBIT_WS_URL=ws://10.0.0.1:9/v5/private")},
+         "KESTRAND_BYBIT_WS_URL refused (only wss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
