@@ -1,7 +1,10 @@
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fs/atomic_file.h"
 #include "platform/settings/file_settings_store.h"
 #include "platform/support/app_dir.h"
 #include "platform/support/diagnostics_capture.h"
@@ -70,6 +74,34 @@ TEST_F(FileSettingsStoreTest, FirstWriteCreatesDirectoryAndFileInTwoSpaceJson) {
                              "  \"имя\": \"значение\"\n"
                              "}"));
     EXPECT_FALSE(QFileInfo::exists(nested + QStringLiteral("/settings.json.tmp")));
+}
+
+// Two writers rewriting one file at the same time (two processes in the program; threads
+// here): each has a temporary file of its own, so every rewrite lands whole.
+TEST(AtomicFile, ConcurrentWritersNeverShareATemporaryFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("shared.json"));
+    const QByteArray contents[] = {QByteArray(4096, 'a'), QByteArray(64, 'b')};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const QByteArray& content : contents) {
+        writers.emplace_back([&, content] {
+            for (int i = 0; i < 300; ++i) {
+                try {
+                    writeFileAtomically(target, content);
+                } catch (const FileError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const QByteArray last = readAll(target);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]) << last.size();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shared.json")});
 }
 
 TEST_F(FileSettingsStoreTest, KeyOrderFollowsTheFileAndTheChanges) {

@@ -327,6 +327,52 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
     EXPECT_TRUE(journalLines().isEmpty());
 }
 
+// Two guards started in the same instant on a fresh profile, many times over: one enforces,
+// the other stops before it connects.
+TEST_F(GuardCommand, TwoGuardsStartedTogetherNeverBothEnforce) {
+    const QStringList args{QStringLiteral("guard"), QStringLiteral("--max-entry"),
+                           QStringLiteral("1000")};
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir fresh;
+        QProcessEnvironment env = environment({QStringLiteral("KESTRAND_API_KEY=") + key,
+                                               QStringLiteral("KESTRAND_API_SECRET=") + secret});
+        env.insert(QStringLiteral("HOME"), fresh.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), fresh.filePath(QStringLiteral("data")));
+        QProcess pair[2];
+        QByteArray errors[2];
+        for (int i = 0; i < 2; ++i) {
+            pair[i].setProcessEnvironment(env);
+            QObject::connect(&pair[i], &QProcess::readyReadStandardError,
+                             [&, i] { errors[i] += pair[i].readAllStandardError(); });
+        }
+        pair[0].start(QStringLiteral(KESTRAND_CLI_PATH), args);
+        pair[1].start(QStringLiteral(KESTRAND_CLI_PATH), args);
+        ASSERT_TRUE(pair[0].waitForStarted(10000) && pair[1].waitForStarted(10000));
+        const auto connected = [&](int i) { return errors[i].contains("guard: cli connected"); };
+        const auto ended = [&](int i) { return pair[i].state() == QProcess::NotRunning; };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return (ended(0) && connected(1)) || (ended(1) && connected(0)) ||
+                       (connected(0) && connected(1));
+            },
+            30s))
+            << errors[0].toStdString() << errors[1].toStdString();
+        EXPECT_FALSE(connected(0) && connected(1)) << "both enforce";
+        const int loser = ended(0) ? 0 : 1;
+        EXPECT_EQ(pair[loser].exitCode(), 1);
+        EXPECT_TRUE(errors[loser].contains("another Kestrand process"))
+            << errors[loser].toStdString();
+        for (QProcess& process : pair) {
+            if (process.state() != QProcess::NotRunning) {
+                ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+                EXPECT_TRUE(
+                    waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30s));
+            }
+        }
+    }
+}
+
 TEST_F(GuardCommand, RefusedKeysKeepRetryingUntilStopped) {
     launch({QStringLiteral("--max-entry"), QStringLiteral("1000")},
            {QStringLiteral("KESTRAND_API_KEY=") + key,
