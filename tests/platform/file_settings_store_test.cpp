@@ -53,6 +53,12 @@ protected:
         auto store = runAsync(FileSettingsStore::openIn(dir.path()));
         return store ? std::move(*store) : nullptr;
     }
+    // Every quarantined copy in the folder.
+    QStringList quarantines() const {
+        return QDir(dir.path())
+            .entryList({QStringLiteral("settings.json.corrupt*")},
+                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir dir;
     DiagnosticsCapture diagnostics;
@@ -147,7 +153,8 @@ TEST_F(FileSettingsStoreTest, BlankFileIsEmptyAndStaysInPlace) {
     auto store = open();
     EXPECT_TRUE(store->values().empty());
     EXPECT_EQ(readAll(path()), "  \n\t ");
-    EXPECT_FALSE(QFileInfo::exists(store->corruptFile()));
+    EXPECT_FALSE(store->quarantinedTo());
+    EXPECT_TRUE(quarantines().isEmpty());
     EXPECT_TRUE(diagnostics.lines().isEmpty());
 }
 
@@ -171,7 +178,10 @@ TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     auto store = open();
     EXPECT_TRUE(store->values().empty());
     EXPECT_FALSE(QFileInfo::exists(path()));
-    EXPECT_EQ(readAll(store->corruptFile()), c.content);  // the older quarantine is replaced
+    ASSERT_TRUE(store->quarantinedTo());
+    EXPECT_TRUE(store->quarantinedTo()->startsWith(path() + QStringLiteral(".corrupt-")));
+    EXPECT_EQ(readAll(*store->quarantinedTo()), c.content);
+    EXPECT_EQ(readAll(path() + ".corrupt"), "older quarantine");  // the older one is kept
 
     const QString expected = QString(c.diagnosticPrefix).replace(QStringLiteral("{path}"), path());
     ASSERT_EQ(diagnostics.lines().size(), 1) << diagnostics.lines().join('\n').toStdString();
@@ -185,7 +195,7 @@ TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     // The next write starts a fresh file; the quarantined copy stays.
     runAsync(store->setString("k", "v"));
     EXPECT_EQ(readAll(path()), "{\n  \"k\": \"v\"\n}");
-    EXPECT_EQ(readAll(store->corruptFile()), c.content);
+    EXPECT_EQ(readAll(*store->quarantinedTo()), c.content);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +224,25 @@ TEST_F(FileSettingsStoreTest, UnreadableFileIsMovedAsideSoTheNextWriteCannotDest
 
     runAsync(store->setString("k", "v"));
     EXPECT_EQ(readAll(path()), "{\n  \"k\": \"v\"\n}");
-    EXPECT_EQ(readAll(store->corruptFile() + QStringLiteral("/inside")), "kept");
+    ASSERT_TRUE(store->quarantinedTo());
+    EXPECT_EQ(readAll(*store->quarantinedTo() + QStringLiteral("/inside")), "kept");
+}
+
+// Damaged again after a quarantine, and again: every damaged copy is kept, none replaced.
+TEST_F(FileSettingsStoreTest, EveryQuarantineKeepsAFileOfItsOwn) {
+    const QByteArray damaged[] = {"{\"accounts\": \"[first", "[\"second\"]", "{third"};
+    QStringList moved;
+    for (const QByteArray& content : damaged) {
+        writeAll(path(), content);
+        auto store = open();
+        ASSERT_TRUE(store->quarantinedTo());
+        moved.append(*store->quarantinedTo());
+        runAsync(store->setString("k", "v"));  // what the program writes after a quarantine
+    }
+    EXPECT_EQ(quarantines().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(readAll(moved[i]), damaged[i]);
+    }
 }
 
 TEST_F(FileSettingsStoreTest, UnchangedValuesAndMissingKeysWriteNothing) {
@@ -372,7 +400,7 @@ TEST(FileSettingsStoreCrash, KilledWriterLeavesAReadableCompleteFile) {
 
         DiagnosticsCapture diagnostics;
         auto store = *runAsync(FileSettingsStore::openIn(dir.path()));
-        EXPECT_FALSE(QFileInfo::exists(store->corruptFile())) << "round " << round;
+        EXPECT_FALSE(store->quarantinedTo()) << "round " << round;
         EXPECT_TRUE(diagnostics.lines().isEmpty()) << diagnostics.lines().join('\n').toStdString();
         const QStringList parts = store->getString("state").value_or(QString()).split(u'|');
         ASSERT_EQ(parts.size(), 3) << "round " << round;
