@@ -179,6 +179,11 @@ QCoro::Task<void> DesktopApp::quit() {
 
 QCoro::Task<void> DesktopApp::_onExit() {
     co_await _services->window().saveGeometry();
+    // Enforcement ends, and the journal holds every event it was handed, while this process
+    // still holds the profile's lock: nothing may take over before then.
+    if (_providers && _providers->hasAccounts()) {
+        co_await _providers->accounts().disposeAndWait();
+    }
 }
 
 }  // namespace kestrand::app

@@ -401,6 +401,42 @@ struct CliRun {
 
 class ProfileCommands : public GuardCommand {
 protected:
+    // One account "Main" with a 10 000 USDT position ceiling and this fixture's demo keys;
+    // its id.
+    QString addProfileAccount() {
+        const CliRun added =
+            cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+        EXPECT_EQ(added.status, 0) << added.err.toStdString();
+        const QString id = added.out.trimmed();
+        EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("set-limits"), id,
+                       QStringLiteral("--max-position"), QStringLiteral("10000"),
+                       QStringLiteral("--yes")})
+                      .status,
+                  0);
+        EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("set-keys"), id,
+                       QStringLiteral("--demo")},
+                      {QStringLiteral("KESTRAND_API_KEY=") + key,
+                       QStringLiteral("KESTRAND_API_SECRET=") + secret})
+                      .status,
+                  0);
+        return id;
+    }
+
+#ifdef KESTRAND_PATH
+    // The desktop program on the offscreen platform, on this fixture's profile.
+    void startDesktop(QProcess& desktop, QByteArray* errors) {
+        QProcessEnvironment env = environment({});
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DISPLAY"));
+        desktop.setProcessEnvironment(env);
+        QObject::connect(&desktop, &QProcess::readyReadStandardError,
+                         [&desktop, errors] { *errors += desktop.readAllStandardError(); });
+        desktop.start(QStringLiteral(KESTRAND_PATH), {});
+        ASSERT_TRUE(desktop.waitForStarted(10000));
+    }
+#endif
+
     CliRun cli(const QStringList& args, const QStringList& env = {}) {
         QProcess p;
         p.setProcessEnvironment(environment(env));
@@ -500,3 +536,57 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
 }
 
 }  // namespace
+
+#ifdef KESTRAND_PATH
+namespace {
+
+// Quitting the desktop program ends enforcement and writes the journal before the profile
+// is free: an order request in flight at the quit still has its outcome journalled.
+TEST_F(ProfileCommands, QuittingTheDesktopProgramStopsEnforcementAndDrainsTheJournal) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const QString id = addProfileAccount();
+    kestrand::sim::RestFault hang;
+    hang.kind = kestrand::sim::RestFault::Kind::hang;
+    hang.path = QStringLiteral("/v5/order/create");
+    hang.count = 1000;
+    sim.addRestFault(hang);
+    setPosition(key, "0.5");
+
+    QProcess desktop;
+    QByteArray errors;
+    startDesktop(desktop, &errors);
+    ASSERT_TRUE(waitUntil([&] { return !sim.requests(hang.path).isEmpty(); }, 60s))
+        << errors.toStdString();
+    // The journal as it stands the moment the profile is free again.
+    const QString lock = home.filePath(QStringLiteral("data/kestrand/instance.lock"));
+    ASSERT_TRUE(QFile::exists(lock));
+    ::kill(static_cast<pid_t>(desktop.processId()), SIGTERM);
+    QStringList atRelease;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (QFile::exists(lock)) {
+                return false;
+            }
+            atRelease = journalLines();
+            return true;
+        },
+        60s));
+    ASSERT_TRUE(waitUntil([&] { return desktop.state() == QProcess::NotRunning; }, 60s));
+    EXPECT_EQ(desktop.exitCode(), 0) << errors.toStdString();
+
+    QStringList outcomes;
+    for (const QString& line : atRelease) {
+        const Json event = Json::parse(line.toStdString());
+        if (event["accountId"] == id.toStdString() && event["kind"] == "outcomeUnknown") {
+            outcomes.append(line);
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 1) << "journalled by the time the profile was free:\n"
+                                   << atRelease.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
+}
+
+}  // namespace
+#endif
