@@ -62,12 +62,13 @@ Environment:
                           the account's API key and secret (required)
   KESTRAND_BYBIT_REST_URL, KESTRAND_BYBIT_WS_URL
                           other exchange endpoints, for example a local
-                          kestrand-exchange-sim (https/wss, or http/ws to a
-                          loopback address only)
+                          kestrand-exchange-sim: both or neither, https/wss or
+                          http/ws to a loopback address only; an override that
+                          is refused connects nowhere (exit status 2)
 
 Exit status: 0 when the account was read, whether or not anything would be done;
 1 when the exchange refused the keys, could not be reached, or a list could not
-be read; 2 on bad arguments or missing keys.
+be read; 2 on bad arguments, missing keys or refused endpoints.
 )";
 
 struct CheckOptions {
@@ -358,6 +359,10 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     CheckOptions options;
     if (const auto problem = parseArgs(args, options)) {
         err << "kestrand-cli: " << *problem << " (see kestrand-cli check --help)\n";
+        return kExitUsage;
+    }
+    if (const EndpointsChoice& endpoints = configuredEndpoints(); !endpoints.endpoints) {
+        err << "kestrand-cli: " << endpoints.refusal.toStdString() << "\n";
         return kExitUsage;
     }
     const QString apiKey = qEnvironmentVariable("KESTRAND_API_KEY");

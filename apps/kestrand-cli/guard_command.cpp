@@ -91,8 +91,9 @@ Environment:
                           the account's API key and secret
   KESTRAND_BYBIT_REST_URL, KESTRAND_BYBIT_WS_URL
                           other exchange endpoints, for example a local
-                          kestrand-exchange-sim (https/wss, or http/ws to a
-                          loopback address only)
+                          kestrand-exchange-sim: both or neither, https/wss or
+                          http/ws to a loopback address only; an override that
+                          is refused connects nowhere (exit status 2)
 
 Journal account ids: "cli" for the default account, "cli-NAME" for --account NAME;
 with --profile the accounts' own ids.
@@ -100,7 +101,7 @@ with --profile the accounts' own ids.
 Exit status: 0 after a clean stop on SIGINT or SIGTERM; 1 when it could not run
 (another Kestrand process holds the profile, the settings or keychain cannot be
 opened) or was stopped by a second signal before it finished stopping; 2 on bad
-arguments, missing keys or a profile without accounts.
+arguments, missing keys, refused endpoints or a profile without accounts.
 )";
 
 struct GuardOptions {
@@ -527,6 +528,10 @@ int runGuard(const std::vector<std::string>& args, std::ostream& out, std::ostre
     GuardOptions options;
     if (const auto problem = parseArgs(args, options)) {
         err << "kestrand-cli: " << *problem << " (see kestrand-cli guard --help)\n";
+        return kExitUsage;
+    }
+    if (const EndpointsChoice& endpoints = configuredEndpoints(); !endpoints.endpoints) {
+        err << "kestrand-cli: " << endpoints.refusal.toStdString() << "\n";
         return kExitUsage;
     }
     return options.profile ? runProfileGuard(out, err) : runEnvironmentGuard(options, out, err);

@@ -73,6 +73,10 @@ QCoro::Task<bool> DesktopApp::start() {
     co_await _services->startShell([this] { return _onExit(); });
     _watchFirstFrameForBenchmark();
 
+    if (const EndpointsChoice& endpoints = configuredEndpoints(); !endpoints.endpoints) {
+        // Every account shows this as its connection error; the log says it once.
+        devLog(QStringLiteral("Platform: ") + endpoints.refusal);
+    }
     _engine = createLimitEnginePort();
     WindowController* window = &_services->window();
     SystemAutostartService* autostart = &_services->autostart();
@@ -175,6 +179,11 @@ QCoro::Task<void> DesktopApp::quit() {
 
 QCoro::Task<void> DesktopApp::_onExit() {
     co_await _services->window().saveGeometry();
+    // Enforcement ends, and the journal holds every event it was handed, while this process
+    // still holds the profile's lock: nothing may take over before then.
+    if (_providers && _providers->hasAccounts()) {
+        co_await _providers->accounts().disposeAndWait();
+    }
 }
 
 }  // namespace kestrand::app

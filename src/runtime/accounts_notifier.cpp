@@ -24,7 +24,26 @@ const Json* memberOf(const Json& object, const char* name) {
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-// One stored object; none when a present member has the wrong type.
+// Whether every ceiling present in a stored limits object reads as an amount: one that does
+// not would otherwise quietly become "no ceiling", and the next write would lose it.
+bool ceilingsReadable(const Json& limits) {
+    for (const char* name : {"maxPositionValue", "maxEntryValue"}) {
+        const Json* ceiling = memberOf(limits, name);
+        if (ceiling == nullptr) {
+            continue;
+        }
+        if (ceiling->is_string()) {
+            if (!Decimal::parse(ceiling->get_ref<const std::string&>())) {
+                return false;
+            }
+        } else if (!ceiling->is_number() || !Decimal::parse(ceiling->dump())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One stored object; none when a present member has the wrong type or unreadable limits.
 std::optional<AccountRecord> readRecord(const Json& object) {
     AccountRecord record;
     const Json* id = memberOf(object, "id");
@@ -51,7 +70,10 @@ std::optional<AccountRecord> readRecord(const Json& object) {
             record.*field = flag->get<bool>();
         }
     }
-    if (const Json* limits = memberOf(object, "limits"); limits && limits->is_object()) {
+    if (const Json* limits = memberOf(object, "limits")) {
+        if (!limits->is_object() || !ceilingsReadable(*limits)) {
+            return std::nullopt;
+        }
         auto read = RiskLimits::fromJson(*limits);
         if (!read) {
             return std::nullopt;

@@ -197,6 +197,54 @@ TEST_F(CheckCommand, RefusedKeysEndWithTheReasonAndAFailureStatus) {
     expectNothingSent();
 }
 
+TEST_F(CheckCommand, ARefusedEndpointOverrideConnectsNowhereAndSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* rest;  // null: unset; "sim": the simulator
+        const char* ws;
+        bool tryIt;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"REST to an address that is not loopback", "http://192.0.2.1:9", "sim", false,
+         "kestrand-cli: KESTRAND_BYBIT_REST_URL refused (only https, or http to a loopback "
+         "address, is accepted): nothing connects to an exchange\n"},
+        {"stream to a LAN address", "sim", "ws://192.168.1.10:9", false,
+         "kestrand-cli: KESTRAND_BYBIT_WS_URL refused (only wss, or ws to a loopback address, is "
+         "accepted): nothing connects to an exchange\n"},
+        {"REST alone", "sim", nullptr, false,
+         "kestrand-cli: KESTRAND_BYBIT_REST_URL refused (KESTRAND_BYBIT_WS_URL is not set; set "
+         "both or neither): nothing connects to an exchange\n"},
+        {"try-it without the simulator", nullptr, nullptr, true,
+         "kestrand-cli: the try-it profile connects only to a simulator on a loopback address, "
+         "and KESTRAND_BYBIT_REST_URL and KESTRAND_BYBIT_WS_URL are not set: nothing connects "
+         "to an exchange\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = environment(key, secret);
+        env.remove(QStringLiteral("KESTRAND_BYBIT_REST_URL"));
+        env.remove(QStringLiteral("KESTRAND_BYBIT_WS_URL"));
+        env.remove(QStringLiteral("KESTRAND_TRY_IT"));
+        if (c.rest != nullptr) {
+            env.insert(QStringLiteral("KESTRAND_BYBIT_REST_URL"),
+                       std::string(c.rest) == "sim" ? sim.restUrl() : QString::fromUtf8(c.rest));
+        }
+        if (c.ws != nullptr) {
+            env.insert(QStringLiteral("KESTRAND_BYBIT_WS_URL"),
+                       std::string(c.ws) == "sim" ? sim.wsUrl() : QString::fromUtf8(c.ws));
+        }
+        if (c.tryIt) {
+            env.insert(QStringLiteral("KESTRAND_TRY_IT"), QStringLiteral("1"));
+        }
+        const CliRun run = check({QStringLiteral("--max-position"), QStringLiteral("10000")}, env);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.line);
+    }
+    EXPECT_TRUE(sim.requests().isEmpty());
+}
+
 TEST_F(CheckCommand, BadArgumentsAndMissingKeysAreUsageErrorsBeforeAnyRequest) {
     struct Case {
         QStringList args;

@@ -106,6 +106,24 @@ TEST(Providers, TheExchangeFactoryServesBybitOnlyWithAClientPerCall) {
     }
 }
 
+TEST(Providers, RefusedEndpointsMakeEveryConnectionFailWithTheReason) {
+    const EndpointsChoice refused =
+        chooseEndpoints(QStringLiteral("http://192.0.2.1:9"), QString(), false);
+    ASSERT_FALSE(refused.endpoints);
+    const ExchangeClientFactory factory = exchangeFactoryFor(refused);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            factory(QStringLiteral("Bybit"));
+            ADD_FAILURE() << "a client was made";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), refused.refusal);
+        }
+    }
+    const ExchangeClientFactory local = exchangeFactoryFor(chooseEndpoints(
+        QStringLiteral("http://127.0.0.1:9"), QStringLiteral("ws://127.0.0.1:9"), true));
+    EXPECT_TRUE(local(QStringLiteral("Bybit")));
+}
+
 TEST(Providers, StateHoldersAreBuiltOnceAndSeenThroughTheirCommands) {
     MapSettings settings;
     settings.values[QStringLiteral("settings")] = QStringLiteral(R"({"locale":"de"})");

@@ -47,7 +47,7 @@ struct Fixture {
     std::optional<QString> uidVariable;
 
     SystemAutostartService service(const QString& os, const QString& executable,
-                                   const QString& xdg = QString()) {
+                                   const QString& xdg = QString(), bool tryIt = false) {
         return SystemAutostartService(SystemAutostartService::Environment{
             .os = os,
             .executable = executable,
@@ -55,6 +55,7 @@ struct Fixture {
             .xdgConfigHome = xdg,
             .variable = [this](const char*) { return uidVariable; },
             .runner = runner.runner(),
+            .tryIt = tryIt,
         });
     }
 };
@@ -227,6 +228,53 @@ TEST(Autostart, LinuxWritesAndRemovesTheFreedesktopEntry) {
     EXPECT_EQ(f.service(QStringLiteral("linux"), QStringLiteral("/k"), QStringLiteral("rel"))
                   .autostartDesktopFile(),
               entry);
+}
+
+TEST(Autostart, TheTryItProfileHasEntriesOfItsOwnAndNeverTouchesTheRealOnes) {
+    Fixture f;
+    auto real = f.service(QStringLiteral("linux"), QStringLiteral("/usr/bin/kestrand"));
+    auto tryIt =
+        f.service(QStringLiteral("linux"), QStringLiteral("/usr/bin/kestrand"), QString(), true);
+    const QString realEntry = f.home.path() + QStringLiteral("/.config/autostart/kestrand.desktop");
+    const QString tryItEntry =
+        f.home.path() + QStringLiteral("/.config/autostart/kestrand-try-it.desktop");
+    EXPECT_EQ(tryIt.autostartDesktopFile(), tryItEntry);
+    ASSERT_EQ(runAsync(real.setEnabled(true)), std::optional<bool>(true));
+    EXPECT_EQ(runAsync(tryIt.isEnabled()), std::optional<bool>(false));
+
+    // Switching it on and off in the try-it profile leaves the real entry alone.
+    EXPECT_EQ(runAsync(tryIt.setEnabled(true)), std::optional<bool>(true));
+    EXPECT_EQ(readAll(tryItEntry),
+              QStringLiteral("[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Kestrand (try-it)\n"
+                             "Exec=env KESTRAND_TRY_IT=1 \"/usr/bin/kestrand\"\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n"));
+    EXPECT_EQ(runAsync(tryIt.setEnabled(false)), std::optional<bool>(false));
+    EXPECT_FALSE(QFile::exists(tryItEntry));
+    EXPECT_TRUE(QFile::exists(realEntry));
+    EXPECT_EQ(runAsync(real.isEnabled()), std::optional<bool>(true));
+
+    // macOS: a launch agent of its own that starts the executable itself in the profile;
+    // Windows: a Run value of its own.
+    auto mac = f.service(QStringLiteral("macos"),
+                         QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand"),
+                         QString(), true);
+    EXPECT_EQ(mac.launchAgentFile(),
+              f.home.path() +
+                  QStringLiteral("/Library/LaunchAgents/com.kestrandhq.kestrand.try-it.plist"));
+    EXPECT_EQ(mac.programArguments(),
+              QStringList{QStringLiteral("/Applications/Kestrand.app/Contents/MacOS/Kestrand")});
+    EXPECT_TRUE(mac.launchAgentPlist().contains(
+        QStringLiteral("\t<key>EnvironmentVariables</key>\n\t<dict>\n\t\t<key>KESTRAND_TRY_IT</key>"
+                       "\n\t\t<string>1</string>\n\t</dict>\n")));
+    auto windows =
+        f.service(QStringLiteral("windows"), QStringLiteral("C:/K/kestrand.exe"), QString(), true);
+    EXPECT_EQ(runAsync(windows.setEnabled(false)), std::optional<bool>(false));
+    ASSERT_FALSE(f.runner.calls.isEmpty());
+    EXPECT_TRUE(f.runner.calls.last().contains(QStringLiteral("Tallowin-try-it")))
+        << f.runner.calls.last().toStdString();
 }
 
 TEST(Autostart, ExecArgumentsAreQuotedAndEscapedForDesktopEntries) {

@@ -10,6 +10,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -244,6 +251,29 @@ private:
     rlimit _old{};
     void (*_previousHandler)(int) = nullptr;
 };
+
+#ifndef Q_OS_WIN
+// Another process inside a journal operation: this one waits for it without stopping its
+// event loop, which is what every account's runtime runs on. The other process lets go from
+// a timer on this loop, so a wait that blocked the loop would never see it let go.
+TEST_F(FileLogTest, WaitingForAnotherProcessesLockKeepsTheEventLoopTurning) {
+    runAsync(log.append(QStringLiteral("first")));
+    const QByteArray lockPath = QFile::encodeName(path() + QStringLiteral(".lock"));
+    const int other = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    bool released = false;
+    QTimer::singleShot(300, [&] {
+        ::flock(other, LOCK_UN);
+        ::close(other);
+        released = true;
+    });
+    ASSERT_TRUE(runAsync(log.append(QStringLiteral("second")), std::chrono::seconds(20)));
+    EXPECT_TRUE(released);
+    EXPECT_EQ(readAll(path()), "first\nsecond\n");
+    EXPECT_TRUE(diagnostics.lines().isEmpty()) << diagnostics.lines().join('\n').toStdString();
+}
+#endif
 
 TEST_F(FileLogTest, RewriteFailingHalfWayLeavesTheJournalIntact) {
     const QByteArray content = numberedLines(0, 30000, 6);  // 210 000 bytes

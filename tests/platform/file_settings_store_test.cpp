@@ -1,7 +1,10 @@
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fs/atomic_file.h"
 #include "platform/settings/file_settings_store.h"
 #include "platform/support/app_dir.h"
 #include "platform/support/diagnostics_capture.h"
@@ -49,6 +53,12 @@ protected:
         auto store = runAsync(FileSettingsStore::openIn(dir.path()));
         return store ? std::move(*store) : nullptr;
     }
+    // Every quarantined copy in the folder.
+    QStringList quarantines() const {
+        return QDir(dir.path())
+            .entryList({QStringLiteral("settings.json.corrupt*")},
+                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir dir;
     DiagnosticsCapture diagnostics;
@@ -70,6 +80,34 @@ TEST_F(FileSettingsStoreTest, FirstWriteCreatesDirectoryAndFileInTwoSpaceJson) {
                              "  \"имя\": \"значение\"\n"
                              "}"));
     EXPECT_FALSE(QFileInfo::exists(nested + QStringLiteral("/settings.json.tmp")));
+}
+
+// Two writers rewriting one file at the same time (two processes in the program; threads
+// here): each has a temporary file of its own, so every rewrite lands whole.
+TEST(AtomicFile, ConcurrentWritersNeverShareATemporaryFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("shared.json"));
+    const QByteArray contents[] = {QByteArray(4096, 'a'), QByteArray(64, 'b')};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const QByteArray& content : contents) {
+        writers.emplace_back([&, content] {
+            for (int i = 0; i < 300; ++i) {
+                try {
+                    writeFileAtomically(target, content);
+                } catch (const FileError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const QByteArray last = readAll(target);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]) << last.size();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shared.json")});
 }
 
 TEST_F(FileSettingsStoreTest, KeyOrderFollowsTheFileAndTheChanges) {
@@ -115,7 +153,8 @@ TEST_F(FileSettingsStoreTest, BlankFileIsEmptyAndStaysInPlace) {
     auto store = open();
     EXPECT_TRUE(store->values().empty());
     EXPECT_EQ(readAll(path()), "  \n\t ");
-    EXPECT_FALSE(QFileInfo::exists(store->corruptFile()));
+    EXPECT_FALSE(store->quarantinedTo());
+    EXPECT_TRUE(quarantines().isEmpty());
     EXPECT_TRUE(diagnostics.lines().isEmpty());
 }
 
@@ -139,7 +178,10 @@ TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     auto store = open();
     EXPECT_TRUE(store->values().empty());
     EXPECT_FALSE(QFileInfo::exists(path()));
-    EXPECT_EQ(readAll(store->corruptFile()), c.content);  // the older quarantine is replaced
+    ASSERT_TRUE(store->quarantinedTo());
+    EXPECT_TRUE(store->quarantinedTo()->startsWith(path() + QStringLiteral(".corrupt-")));
+    EXPECT_EQ(readAll(*store->quarantinedTo()), c.content);
+    EXPECT_EQ(readAll(path() + ".corrupt"), "older quarantine");  // the older one is kept
 
     const QString expected = QString(c.diagnosticPrefix).replace(QStringLiteral("{path}"), path());
     ASSERT_EQ(diagnostics.lines().size(), 1) << diagnostics.lines().join('\n').toStdString();
@@ -153,7 +195,7 @@ TEST_P(DamagedSettings, AreQuarantinedAndTheStoreStartsEmpty) {
     // The next write starts a fresh file; the quarantined copy stays.
     runAsync(store->setString("k", "v"));
     EXPECT_EQ(readAll(path()), "{\n  \"k\": \"v\"\n}");
-    EXPECT_EQ(readAll(store->corruptFile()), c.content);
+    EXPECT_EQ(readAll(*store->quarantinedTo()), c.content);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,7 +224,25 @@ TEST_F(FileSettingsStoreTest, UnreadableFileIsMovedAsideSoTheNextWriteCannotDest
 
     runAsync(store->setString("k", "v"));
     EXPECT_EQ(readAll(path()), "{\n  \"k\": \"v\"\n}");
-    EXPECT_EQ(readAll(store->corruptFile() + QStringLiteral("/inside")), "kept");
+    ASSERT_TRUE(store->quarantinedTo());
+    EXPECT_EQ(readAll(*store->quarantinedTo() + QStringLiteral("/inside")), "kept");
+}
+
+// Damaged again after a quarantine, and again: every damaged copy is kept, none replaced.
+TEST_F(FileSettingsStoreTest, EveryQuarantineKeepsAFileOfItsOwn) {
+    const QByteArray damaged[] = {"{\"accounts\": \"[first", "[\"second\"]", "{third"};
+    QStringList moved;
+    for (const QByteArray& content : damaged) {
+        writeAll(path(), content);
+        auto store = open();
+        ASSERT_TRUE(store->quarantinedTo());
+        moved.append(*store->quarantinedTo());
+        runAsync(store->setString("k", "v"));  // what the program writes after a quarantine
+    }
+    EXPECT_EQ(quarantines().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(readAll(moved[i]), damaged[i]);
+    }
 }
 
 TEST_F(FileSettingsStoreTest, UnchangedValuesAndMissingKeysWriteNothing) {
@@ -340,7 +400,7 @@ TEST(FileSettingsStoreCrash, KilledWriterLeavesAReadableCompleteFile) {
 
         DiagnosticsCapture diagnostics;
         auto store = *runAsync(FileSettingsStore::openIn(dir.path()));
-        EXPECT_FALSE(QFileInfo::exists(store->corruptFile())) << "round " << round;
+        EXPECT_FALSE(store->quarantinedTo()) << "round " << round;
         EXPECT_TRUE(diagnostics.lines().isEmpty()) << diagnostics.lines().join('\n').toStdString();
         const QStringList parts = store->getString("state").value_or(QString()).split(u'|');
         ASSERT_EQ(parts.size(), 3) << "round " << round;

@@ -102,6 +102,7 @@ TEST_F(SingleInstance, TakesMissingUnreadableOwnAndDeadLocks) {
     }
 }
 
+#if !defined(Q_OS_LINUX)
 TEST_F(SingleInstance, ALiveHolderKeepsTheLockAndIsAskedToShowItsWindow) {
     // Linux shows a process name cut to 15 bytes: a long executable name still counts.
     for (const char* exe : {"kestrand", "kestrand-guard-for-tests"}) {
@@ -125,6 +126,60 @@ TEST_F(SingleInstance, ALiveHolderKeepsTheLockAndIsAskedToShowItsWindow) {
         EXPECT_TRUE(QFile::exists(path("instance.lock")));
     }
 }
+#endif
+
+#if defined(Q_OS_LINUX)
+// The kernel's lock decides, not the process list: a holder whose recorded process id
+// /bin/ps cannot find still holds the lock, and later copies are turned away.
+TEST_F(SingleInstance, AHolderOfTheKernelLockKeepsItWhateverItsFileSays) {
+    SingleInstanceGuard holder(dir.path(), QStringLiteral("/usr/bin/kestrand"), 999999);
+    ASSERT_EQ(runAsync(holder.acquire()), SingleInstanceResult::acquired);
+    const QByteArray held = lockText();
+    EXPECT_TRUE(held.contains("\"pid\":999999")) << held.toStdString();
+
+    SingleInstanceGuard quiet(dir.path(), QStringLiteral("/usr/bin/kestrand-cli"), 777);
+    EXPECT_EQ(runAsync(quiet.acquire(/*requestFocus=*/false)),
+              SingleInstanceResult::alreadyRunning);
+    EXPECT_FALSE(QFile::exists(path("focus.request")));
+    EXPECT_FALSE(quiet.isHeld());
+    const auto live = runAsync(quiet.liveHolder());
+    ASSERT_TRUE(live && *live);
+    EXPECT_EQ((*live)->pid, 999999);
+
+    SingleInstanceGuard second(dir.path(), QStringLiteral("/usr/bin/kestrand"), 778);
+    EXPECT_EQ(runAsync(second.acquire()), SingleInstanceResult::alreadyRunning);
+    EXPECT_TRUE(QFile::exists(path("focus.request")));
+    EXPECT_EQ(lockText(), held) << "the holder's lock is untouched";
+    runAsync(second.release());
+    EXPECT_TRUE(QFile::exists(path("instance.lock")));
+
+    runAsync(holder.release());
+    EXPECT_FALSE(QFile::exists(path("instance.lock")));
+    EXPECT_EQ(runAsync(second.acquire()), SingleInstanceResult::acquired);
+    runAsync(second.release());
+}
+
+// Another process's kernel lock keeps this one out while it lives and goes with it.
+TEST_F(SingleInstance, AnotherProcessHoldsTheLockUntilItEnds) {
+    writeLock(lockOf(4343, "kestrand"));
+    other.start(QStringLiteral("/usr/bin/flock"),
+                {QStringLiteral("--exclusive"), QStringLiteral("--close"), path("instance.lock"),
+                 QStringLiteral("/bin/sleep"), QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted(5000));
+    SingleInstanceGuard guard(dir.path(), QStringLiteral("/usr/bin/kestrand"), 4242);
+    // Looking does not take it: the child's lock waits out a look in progress.
+    ASSERT_TRUE(waitUntil(
+        [&] { return runAsync(guard.liveHolder()).value_or(std::nullopt).has_value(); }, 5s));
+    EXPECT_EQ(runAsync(guard.acquire(/*requestFocus=*/false)),
+              SingleInstanceResult::alreadyRunning);
+    EXPECT_FALSE(guard.isHeld());
+    other.kill();
+    other.waitForFinished(5000);
+    EXPECT_EQ(runAsync(guard.acquire(/*requestFocus=*/false)), SingleInstanceResult::acquired);
+    EXPECT_EQ(guard.readLock()->pid, 4242);
+    runAsync(guard.release());
+}
+#endif
 
 TEST_F(SingleInstance, ReleaseLeavesALockThatNowNamesAnotherProcess) {
     SingleInstanceGuard guard(dir.path(), QStringLiteral("/usr/bin/kestrand"), 4242);

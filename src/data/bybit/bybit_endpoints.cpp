@@ -20,18 +20,20 @@ EndpointOverrideCheck checkOverride(const QString& value, const QString& secureS
                                     const QString& plainScheme, bool isStream) {
     const QUrl url(value.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
-        return {std::nullopt, QStringLiteral("not an absolute URL with a host")};
+        return {std::nullopt, QStringLiteral("not an absolute URL with a host"), false};
     }
     const QString scheme = url.scheme().toLower();
     if (scheme != secureScheme && !(scheme == plainScheme && isLoopbackHost(url.host()))) {
-        return {std::nullopt, QStringLiteral("only %1, or %2 to a loopback address, is accepted")
-                                  .arg(secureScheme, plainScheme)};
+        return {std::nullopt,
+                QStringLiteral("only %1, or %2 to a loopback address, is accepted")
+                    .arg(secureScheme, plainScheme),
+                false};
     }
     if (!url.userInfo().isEmpty()) {
-        return {std::nullopt, QStringLiteral("user info in the URL is not accepted")};
+        return {std::nullopt, QStringLiteral("user info in the URL is not accepted"), false};
     }
     if (url.hasQuery() || url.hasFragment()) {
-        return {std::nullopt, QStringLiteral("a query or fragment is not accepted")};
+        return {std::nullopt, QStringLiteral("a query or fragment is not accepted"), false};
     }
     QUrl clean = url;
     clean.setScheme(scheme);
@@ -43,29 +45,57 @@ EndpointOverrideCheck checkOverride(const QString& value, const QString& secureS
         path = QStringLiteral("/v5/private");
     }
     clean.setPath(path);
-    return {clean.toString(QUrl::FullyEncoded), QString()};
+    return {clean.toString(QUrl::FullyEncoded), QString(), isLoopbackHost(url.host())};
 }
 
-std::optional<QString> applyOverride(const char* variable, bool isStream) {
-    if (qEnvironmentVariableIsEmpty(variable)) {
-        return std::nullopt;
-    }
-    const QString value = qEnvironmentVariable(variable);
-    const EndpointOverrideCheck check =
-        isStream ? checkWsOverride(value) : checkRestOverride(value);
-    const QString name = QString::fromLatin1(variable);
-    if (check.url) {
-        devLog(name + QStringLiteral(": using ") + *check.url +
-               QStringLiteral(" for live and demo"));
-    } else {
-        // The refused value is not echoed: it may carry credentials or other junk.
-        devLog(name + QStringLiteral(" refused (") + check.reason +
-               QStringLiteral("); keeping the exchange's own endpoints"));
-    }
-    return check.url;
+QString refused(const char* variable, const QString& reason) {
+    return QString::fromLatin1(variable) + QStringLiteral(" refused (") + reason +
+           QStringLiteral("): nothing connects to an exchange");
 }
 
 }  // namespace
+
+EndpointsChoice chooseEndpoints(const QString& restValue, const QString& wsValue,
+                                bool simulatorOnly) {
+    static constexpr const char* kRest = "KESTRAND_BYBIT_REST_URL";
+    static constexpr const char* kWs = "KESTRAND_BYBIT_WS_URL";
+    const bool restSet = !restValue.trimmed().isEmpty();
+    const bool wsSet = !wsValue.trimmed().isEmpty();
+    if (!restSet && !wsSet) {
+        if (simulatorOnly) {
+            return {std::nullopt,
+                    QStringLiteral("the try-it profile connects only to a simulator on a loopback "
+                                   "address, and KESTRAND_BYBIT_REST_URL and "
+                                   "KESTRAND_BYBIT_WS_URL are not set: nothing connects to an "
+                                   "exchange")};
+        }
+        return {BybitEndpoints::production(), QString()};
+    }
+    if (!restSet || !wsSet) {
+        const char* missing = restSet ? kWs : kRest;
+        const char* given = restSet ? kRest : kWs;
+        return {std::nullopt,
+                refused(given, QString::fromLatin1(missing) +
+                                   QStringLiteral(" is not set; set both or neither"))};
+    }
+    const EndpointOverrideCheck rest = checkRestOverride(restValue);
+    if (!rest.url) {
+        return {std::nullopt, refused(kRest, rest.reason)};
+    }
+    const EndpointOverrideCheck ws = checkWsOverride(wsValue);
+    if (!ws.url) {
+        return {std::nullopt, refused(kWs, ws.reason)};
+    }
+    const QString onlyLoopback =
+        QStringLiteral("the try-it profile connects only to a simulator on a loopback address");
+    if (simulatorOnly && !rest.loopback) {
+        return {std::nullopt, refused(kRest, onlyLoopback)};
+    }
+    if (simulatorOnly && !ws.loopback) {
+        return {std::nullopt, refused(kWs, onlyLoopback)};
+    }
+    return {BybitEndpoints{*rest.url, *rest.url, *ws.url, *ws.url}, QString()};
+}
 
 BybitEndpoints BybitEndpoints::production() {
     return {
@@ -76,21 +106,27 @@ BybitEndpoints BybitEndpoints::production() {
     };
 }
 
-BybitEndpoints BybitEndpoints::fromEnvironment() {
-    BybitEndpoints endpoints = production();
-    if (const auto rest = applyOverride("KESTRAND_BYBIT_REST_URL", false)) {
-        endpoints.liveRest = *rest;
-        endpoints.demoRest = *rest;
+BybitEndpoints BybitEndpoints::blocked() {
+    return {};
+}
+
+EndpointsChoice BybitEndpoints::fromEnvironment(bool simulatorOnly) {
+    EndpointsChoice choice =
+        chooseEndpoints(qEnvironmentVariable("KESTRAND_BYBIT_REST_URL"),
+                        qEnvironmentVariable("KESTRAND_BYBIT_WS_URL"), simulatorOnly);
+    // A refusal is reported by whoever wanted to connect. The refused value is never
+    // echoed: it may carry credentials or other junk.
+    if (choice.endpoints && !qEnvironmentVariableIsEmpty("KESTRAND_BYBIT_REST_URL")) {
+        devLog(QStringLiteral("KESTRAND_BYBIT_REST_URL: using ") + choice.endpoints->liveRest +
+               QStringLiteral(" for live and demo"));
+        devLog(QStringLiteral("KESTRAND_BYBIT_WS_URL: using ") + choice.endpoints->liveWs +
+               QStringLiteral(" for live and demo"));
     }
-    if (const auto ws = applyOverride("KESTRAND_BYBIT_WS_URL", true)) {
-        endpoints.liveWs = *ws;
-        endpoints.demoWs = *ws;
-    }
-    return endpoints;
+    return choice;
 }
 
 const BybitEndpoints& BybitEndpoints::configured() {
-    static const BybitEndpoints endpoints = fromEnvironment();
+    static const BybitEndpoints endpoints = fromEnvironment().endpoints.value_or(blocked());
     return endpoints;
 }
 

@@ -6,6 +6,8 @@
 
 namespace kestrand {
 
+struct EndpointsChoice;
+
 // Where the transport and the private stream connect. REST values are origins (plus an
 // optional path prefix) without a trailing slash; the request path is appended. Stream
 // values are complete WebSocket URLs.
@@ -21,20 +23,36 @@ struct BybitEndpoints {
     // The exchange's own endpoints.
     static BybitEndpoints production();
 
-    // production() with the overrides KESTRAND_BYBIT_REST_URL and KESTRAND_BYBIT_WS_URL
-    // applied (each replaces the URL of both environments). An override is accepted only
-    // when it is https/wss, or http/ws to a loopback address; otherwise it is refused with
-    // a diagnostic and the exchange's endpoints stay. Reads the environment on every call.
-    static BybitEndpoints fromEnvironment();
+    // Endpoints that reach nothing: every request fails before it leaves the process.
+    static BybitEndpoints blocked();
 
-    // fromEnvironment() computed once per process, so its diagnostics appear once.
+    // chooseEndpoints() over KESTRAND_BYBIT_REST_URL and KESTRAND_BYBIT_WS_URL. Reads the
+    // environment on every call; an accepted override writes one diagnostic.
+    static EndpointsChoice fromEnvironment(bool simulatorOnly = false);
+
+    // fromEnvironment() computed once per process: its endpoints, or blocked() when the
+    // overrides were refused, so a refused override never falls back to the exchange.
     static const BybitEndpoints& configured();
 };
+
+// Where this process may connect: the endpoints, or none with the one-line reason.
+struct EndpointsChoice {
+    std::optional<BybitEndpoints> endpoints;
+    QString refusal;
+};
+
+// Neither override set: the exchange's own endpoints, unless `simulatorOnly` (the try-it
+// profile), which then connects nowhere. Any override set: both must be set and accepted
+// (checkRestOverride, checkWsOverride; with `simulatorOnly` also to a loopback host), each
+// replacing the URL of both environments; otherwise nothing connects. Empty counts as unset.
+EndpointsChoice chooseEndpoints(const QString& restValue, const QString& wsValue,
+                                bool simulatorOnly);
 
 // Result of checking one override value: the URL to use, or none with the reason.
 struct EndpointOverrideCheck {
     std::optional<QString> url;
     QString reason;
+    bool loopback = false;  // the accepted URL's host is a loopback address
 };
 
 // A REST override: https, or http to 127.0.0.0/8, ::1 or localhost; no user info, query or

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include "platform/app_profile.h"
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
 #include "support/dev_log.h"
@@ -29,8 +30,10 @@ bool parsesAsInteger(const QString& text) {
 }  // namespace
 
 SystemAutostartService::SystemAutostartService(Environment environment)
-    : _label(QString::fromLatin1(kLabel))
-    , _windowsValueName(QString::fromLatin1(kWindowsValueName))
+    : _label(QString::fromLatin1(kLabel) +
+             (environment.tryIt ? QStringLiteral(".try-it") : QString()))
+    , _windowsValueName(QString::fromLatin1(kWindowsValueName) +
+                        (environment.tryIt ? QStringLiteral("-try-it") : QString()))
     , _env(std::move(environment)) {}
 
 QString SystemAutostartService::currentOs() {
@@ -60,6 +63,7 @@ SystemAutostartService::Environment SystemAutostartService::systemEnvironment(
         .xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME"),
         .variable = variable,
         .runner = std::move(runner),
+        .tryIt = AppProfile::current().tryIt,
     };
 }
 
@@ -72,7 +76,8 @@ std::optional<QString> SystemAutostartService::_bundlePath() const {
 }
 
 QStringList SystemAutostartService::programArguments() const {
-    if (const auto bundle = _bundlePath()) {
+    // "open -a" would not hand the profile's variable to the program: start it directly.
+    if (const auto bundle = _bundlePath(); bundle && !_env.tryIt) {
         return {QStringLiteral("/usr/bin/open"), QStringLiteral("-a"), *bundle};
     }
     return {_env.executable};
@@ -87,7 +92,8 @@ QString SystemAutostartService::autostartDesktopFile() const {
     const QString config = _env.xdgConfigHome.startsWith(u'/')
                                ? _env.xdgConfigHome
                                : _env.home + QStringLiteral("/.config");
-    return HostPaths::join(config, QStringLiteral("autostart/kestrand.desktop"));
+    return HostPaths::join(config, _env.tryIt ? QStringLiteral("autostart/kestrand-try-it.desktop")
+                                              : QStringLiteral("autostart/kestrand.desktop"));
 }
 
 QString SystemAutostartService::escapeXml(const QString& text) {
@@ -115,6 +121,11 @@ QString SystemAutostartService::launchAgentPlist() const {
             QStringLiteral("\t\t<string>") + escapeXml(argument) + QStringLiteral("</string>\n");
     }
     text += QStringLiteral("\t</array>\n");
+    if (_env.tryIt) {
+        text += QStringLiteral("\t<key>EnvironmentVariables</key>\n\t<dict>\n");
+        text += QStringLiteral("\t\t<key>KESTRAND_TRY_IT</key>\n\t\t<string>1</string>\n");
+        text += QStringLiteral("\t</dict>\n");
+    }
     text += QStringLiteral("\t<key>RunAtLoad</key>\n");
     text += QStringLiteral("\t<true/>\n");
     text += QStringLiteral("\t<key>KeepAlive</key>\n");
@@ -148,9 +159,9 @@ QString SystemAutostartService::quoteExecArgument(const QString& argument) {
 QString SystemAutostartService::autostartDesktopEntry() const {
     return QStringLiteral(
                "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=Kestrand\n"
-               "Exec=") +
+               "Type=Application\n") +
+           (_env.tryIt ? QStringLiteral("Name=Kestrand (try-it)\nExec=env KESTRAND_TRY_IT=1 ")
+                       : QStringLiteral("Name=Kestrand\nExec=")) +
            quoteExecArgument(_env.executable) +
            QStringLiteral(
                "\n"
@@ -250,6 +261,12 @@ QCoro::Task<std::optional<QString>> SystemAutostartService::_currentUid() {
 }
 
 QCoro::Task<bool> SystemAutostartService::_enableWindows() {
+    if (_env.tryIt) {
+        // The Run value has no place for the profile's variable: the entry would start the
+        // real profile.
+        devLog(QStringLiteral("Autostart: профиль try-it не запускается при входе в Windows"));
+        co_return false;
+    }
     QStringList arguments;
     arguments << QStringLiteral("add") << QString::fromLatin1(kRunKey) << QStringLiteral("/v")
               << _windowsValueName << QStringLiteral("/t") << QStringLiteral("REG_SZ")

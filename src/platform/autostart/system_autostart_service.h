@@ -27,6 +27,8 @@ struct CommandRunner {
 // - Windows: the value "Tallowin" under HKCU\...\Run, through reg;
 // - Linux: the freedesktop autostart entry $XDG_CONFIG_HOME/autostart/kestrand.desktop;
 // - anything else: off.
+// The try-it profile has entries of its own (".try-it" / "-try-it" appended) that start the
+// program in that profile; on Windows it does not start at login.
 class SystemAutostartService {
 public:
     struct Environment {
@@ -38,6 +40,8 @@ public:
         // Reads an environment variable ("UID"); none when unset.
         std::function<std::optional<QString>(const char* name)> variable;
         CommandRunner runner;
+        // The try-it profile: an entry of its own that starts the program in that profile.
+        bool tryIt = false;
     };
 
     explicit SystemAutostartService(Environment environment);

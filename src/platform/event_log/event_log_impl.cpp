@@ -15,8 +15,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #endif
+
+#include <QCoroTimer>
 
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
@@ -47,45 +48,11 @@ constexpr std::chrono::milliseconds kLockWait{5000};
 // Held for the whole of one file operation. The queue orders this process's operations;
 // another process on the same file (a copy that could not take the instance lock, a tool)
 // is kept out here, so that a rewrite's read-then-replace never drops its appends and two
-// rewrites never share the temporary file. Does nothing when the directory does not exist
+// rewrites never share the temporary file. Takes nothing when the directory does not exist
 // yet: then there is no file to share either.
 class JournalLock {
 public:
-    explicit JournalLock(const QString& file) {
-        if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
-            return;
-        }
-        const QString path = file + QStringLiteral(".lock");
-#ifdef Q_OS_WIN
-        _lock = std::make_unique<QLockFile>(path);
-        if (!_lock->tryLock(kLockWait)) {
-            _lock.reset();
-            throw FileError(path + QStringLiteral(": журнал занят другим процессом"));
-        }
-#else
-        // A kernel lock: no write to disk, and released by itself when its process dies.
-        _fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (_fd < 0) {
-            throw FileError(path + QStringLiteral(": ") +
-                            QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-        while (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            if (error == EINTR) {
-                continue;
-            }
-            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-                ::close(_fd);
-                _fd = -1;
-                throw FileError(path + QStringLiteral(": журнал занят другим процессом (") +
-                                QString::fromLocal8Bit(std::strerror(error)) + u')');
-            }
-            // Only while another process is inside one operation, which takes milliseconds.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-#endif
-    }
+    JournalLock() = default;
     ~JournalLock() {
 #ifndef Q_OS_WIN
         if (_fd >= 0) {
@@ -97,6 +64,43 @@ public:
     JournalLock(const JournalLock&) = delete;
     JournalLock& operator=(const JournalLock&) = delete;
 
+    // One attempt, without waiting: false while another process holds the lock.
+    bool tryTake(const QString& file) {
+        if (!QFileInfo(QFileInfo(file).absolutePath()).isDir()) {
+            return true;
+        }
+        const QString path = file + QStringLiteral(".lock");
+#ifdef Q_OS_WIN
+        if (!_lock) {
+            _lock = std::make_unique<QLockFile>(path);
+        }
+        return _lock->tryLock(0);
+#else
+        // A kernel lock: no write to disk, and released by itself when its process dies.
+        if (_fd < 0) {
+            _fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (_fd < 0) {
+                throw FileError(path + QStringLiteral(": ") +
+                                QString::fromLocal8Bit(std::strerror(errno)));
+            }
+        }
+        int result = 0;
+        do {
+            result = ::flock(_fd, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            return true;
+        }
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            return false;
+        }
+        ::close(_fd);
+        _fd = -1;
+        throw FileError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+#endif
+    }
+
 private:
 #ifdef Q_OS_WIN
     std::unique_ptr<QLockFile> _lock;
@@ -104,6 +108,21 @@ private:
     int _fd = -1;
 #endif
 };
+
+// Takes `lock`, waiting on the event loop (never blocking it, so every account keeps
+// running) while another process is inside one operation, which takes milliseconds.
+QCoro::Task<void> takeJournalLock(JournalLock& lock, QString file) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        if (lock.tryTake(file)) {
+            co_return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw FileError(file + QStringLiteral(".lock: журнал занят другим процессом"));
+        }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+    }
+}
 
 }  // namespace
 
@@ -144,7 +163,8 @@ QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
     try {
         if (!isBlank(line)) {
             ensureParentDirectory(_file);
-            const JournalLock lock(_file);
+            JournalLock lock;
+            co_await takeJournalLock(lock, _file);
             _append(line);
         }
     } catch (const std::exception& e) {
@@ -155,7 +175,8 @@ QCoro::Task<void> FileAppendOnlyLog::append(QString line) {
 QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
     auto turn = co_await _queue.next();
     try {
-        const JournalLock lock(_file);
+        JournalLock lock;
+        co_await takeJournalLock(lock, _file);
         Tail tail = readTail(maxLines);
         if (tail.lines.size() > maxLines) {
             tail.lines = tail.lines.mid(tail.lines.size() - std::max(maxLines, 0));
@@ -170,7 +191,8 @@ QCoro::Task<QStringList> FileAppendOnlyLog::readRecent(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
     auto turn = co_await _queue.next();
     try {
-        const JournalLock lock(_file);
+        JournalLock lock;
+        co_await takeJournalLock(lock, _file);
         _trim(maxLines);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));
@@ -180,7 +202,8 @@ QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
 QCoro::Task<void> FileAppendOnlyLog::removeWhere(LinePredicate predicate) {
     auto turn = co_await _queue.next();
     try {
-        const JournalLock lock(_file);
+        JournalLock lock;
+        co_await takeJournalLock(lock, _file);
         _removeWhere(predicate);
     } catch (const std::exception& e) {
         reportFailure(errorText(e));

@@ -1,8 +1,10 @@
 #include "platform/fs/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,9 +51,17 @@ void syncDirectoryOf(const QString& path) {
 #endif
 }
 
+// A name no other writer, in this process or another, uses at the same time: two
+// processes rewriting one file must never write into the same temporary file.
+QString uniqueTemporaryPathFor(const QString& path) {
+    static std::atomic<quint64> counter{0};
+    return temporaryPathFor(path) + u'.' + QString::number(QCoreApplication::applicationPid()) +
+           u'.' + QString::number(counter.fetch_add(1));
+}
+
 void writeAndSync(const QString& tmp, const QByteArray& content) {
     QFile file(tmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         throw FileError(tmp + QStringLiteral(": ") + file.errorString());
     }
     // QFile closes itself on every exit below, failures included.
@@ -102,7 +112,7 @@ void renameReplacing(const QString& from, const QString& to) {
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& content) {
-    const QString tmp = temporaryPathFor(path);
+    const QString tmp = uniqueTemporaryPathFor(path);
     try {
         writeAndSync(tmp, content);
         renameReplacing(tmp, path);
@@ -113,6 +123,11 @@ void writeFileAtomically(const QString& path, const QByteArray& content) {
         throw;
     }
     syncDirectoryOf(path);
+    // What a crash during a rewrite under the shared name left behind.
+    const QString stale = temporaryPathFor(path);
+    if (QFileInfo::exists(stale)) {
+        QFile::remove(stale);
+    }
 }
 
 }  // namespace kestrand

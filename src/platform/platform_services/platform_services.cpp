@@ -135,6 +135,12 @@ QCoro::Task<void> PlatformServices::quit() {
 
 QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit,
                                           bool closeWindow) {
+    // One quit at a time: a second one (a signal, then the tray's "Выход") must not release
+    // the lock while the first still waits for the exit step.
+    if (_quitting) {
+        co_return;
+    }
+    _quitting = true;
     if (onExit) {
         co_await onExit();
     }

@@ -94,6 +94,7 @@ private:
     bool _settingsInMemory = false;
     bool _noticeShown = false;
     bool _disposed = false;
+    bool _quitting = false;
 };
 
 }  // namespace kestrand

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,6 +50,7 @@ std::optional<QString> FileSettingsStore::getString(const QString& key) const {
 
 QCoro::Task<void> FileSettingsStore::reload() {
     _values.clear();
+    _quarantinedTo.reset();
     QFile file(_file);
     if (!file.exists()) {
         co_return;
@@ -103,10 +105,20 @@ void FileSettingsStore::_quarantine() {
     if (!QFileInfo::exists(_file)) {
         return;
     }
-    try {
-        renameReplacing(_file, corruptFile());
-    } catch (const FileError& e) {
-        devLog(QStringLiteral("SettingsStore: не смог отвести битый файл: ") + e.text());
+    // Each damaged file keeps a name of its own: a later one must never replace the only
+    // copy of an earlier one's accounts and limits.
+    const QString stem =
+        corruptFile() + u'-' +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'"));
+    QString target = stem;
+    for (int n = 2; QFileInfo::exists(target); ++n) {
+        target = stem + u'-' + QString::number(n);
+    }
+    QFile file(_file);
+    if (file.rename(target)) {
+        _quarantinedTo = target;
+    } else {
+        devLog(QStringLiteral("SettingsStore: не смог отвести битый файл: ") + file.errorString());
     }
 }
 

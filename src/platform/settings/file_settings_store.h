@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -16,8 +17,9 @@ namespace kestrand {
 // settings.json in the application-support directory: a flat JSON object of strings,
 // indented by two spaces, in the order of the in-memory map. Every change rewrites the
 // whole file atomically (settings.json.tmp, flushed, renamed over), one write at a time
-// and in the order of the changes. A damaged file is moved to settings.json.corrupt and
-// the store starts empty; failures never reach callers, only the developer log.
+// and in the order of the changes. A damaged file is moved aside to a file of its own,
+// settings.json.corrupt-<UTC time> (with "-2", "-3"... should that name be taken), and the
+// store starts empty; failures never reach callers, only the developer log.
 class FileSettingsStore final : public SettingsStore {
 public:
     // Opens settings.json in HostPaths::appSupportDirectory(). Fails only when that
@@ -35,7 +37,10 @@ public:
     QCoro::Task<void> reload();
 
     const QString& file() const { return _file; }
+    // The stem of the quarantined copies' names.
     QString corruptFile() const { return _file + QStringLiteral(".corrupt"); }
+    // Where the last reload moved a damaged file, if it did.
+    const std::optional<QString>& quarantinedTo() const { return _quarantinedTo; }
     const OrderedStringMap& values() const { return _values; }
 
     // Awaited inside each write's turn, just before the file is written; lets tests make
@@ -54,6 +59,7 @@ private:
     OrderedStringMap _values;
     SerialQueue _writes;
     WriteGate _gate;
+    std::optional<QString> _quarantinedTo;
 };
 
 // The text of settings.json for a map: a JSON object of strings, two-space indentation.

@@ -11,6 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
 #include "platform/fs/atomic_file.h"
 #include "platform/host_paths.h"
 #include "platform/process_runner.h"
@@ -47,6 +57,58 @@ QString localStamp() {
 // Linux keeps only the first 15 bytes of a process's name for "comm".
 constexpr qsizetype kLinuxCommLength = 15;
 
+#if defined(Q_OS_LINUX)
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Whether `fd` is still the file at `path` (a holder that let go may have deleted it).
+bool sameFile(int fd, const QByteArray& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens `path` and takes the kernel's exclusive lock on it without waiting. The open file
+// when taken; -1 when another open file holds it. Throws FileError when it cannot tell.
+int takeKernelLock(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            throw FileError(path + QStringLiteral(": ") + systemError(errno));
+        }
+        int result = 0;
+        do {
+            result = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) {
+                return -1;
+            }
+            throw FileError(path + QStringLiteral(": ") + systemError(error));
+        }
+        if (sameFile(fd, name)) {
+            return fd;
+        }
+        // Locked a file its holder deleted on the way out: lock the one there now.
+        ::close(fd);
+    }
+}
+
+void replaceContent(int fd, const QString& path, const QByteArray& content) {
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, content.constData(), static_cast<size_t>(content.size()), 0) !=
+            static_cast<ssize_t>(content.size()) ||
+        ::fsync(fd) != 0) {
+        throw FileError(path + QStringLiteral(": ") + systemError(errno));
+    }
+}
+#endif
+
 }  // namespace
 
 struct SingleInstanceGuard::FocusWatch {
@@ -66,7 +128,18 @@ SingleInstanceGuard::SingleInstanceGuard(QString directory, QString executable, 
                       ? executable
                       : QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()) {}
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard() {
+    _closeKernelLock();
+}
+
+void SingleInstanceGuard::_closeKernelLock() {
+#if defined(Q_OS_LINUX)
+    if (_lockFd >= 0) {
+        ::close(_lockFd);
+        _lockFd = -1;
+    }
+#endif
+}
 
 QString SingleInstanceGuard::lockFile() const {
     return HostPaths::join(_directory, QStringLiteral("instance.lock"));
@@ -135,12 +208,25 @@ QCoro::Task<bool> SingleInstanceGuard::isAlive(LockHolder holder) const {
 }
 
 QCoro::Task<std::optional<LockHolder>> SingleInstanceGuard::liveHolder() {
+#if defined(Q_OS_LINUX)
+    // The kernel knows: the lock is held exactly while its holder's process lives.
+    if (_lockFd >= 0 || !QFileInfo::exists(lockFile())) {
+        co_return std::nullopt;
+    }
+    const int probe = takeKernelLock(lockFile());
+    if (probe >= 0) {
+        ::close(probe);
+        co_return std::nullopt;
+    }
+    co_return readLock().value_or(LockHolder{});
+#else
     std::optional<LockHolder> holder = readLock();
     if (!holder || holder->pid == _pid) {
         co_return std::nullopt;
     }
     const bool alive = co_await isAlive(*holder);
     co_return alive ? holder : std::nullopt;
+#endif
 }
 
 QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire(bool requestFocus) {
@@ -148,6 +234,21 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire(bool requestFocus
         if (!QDir().mkpath(_directory)) {
             throw FileError(QStringLiteral("не удалось создать каталог ") + _directory);
         }
+#if defined(Q_OS_LINUX)
+        if (_lockFd < 0) {
+            _lockFd = takeKernelLock(lockFile());
+        }
+        if (_lockFd < 0) {
+            if (requestFocus) {
+                co_await _requestFocus();
+            }
+            co_return SingleInstanceResult::alreadyRunning;
+        }
+        _writeLock();
+        _held = true;
+        _deleteQuietly(focusRequestFile());
+        co_return SingleInstanceResult::acquired;
+#else
         if (co_await liveHolder()) {
             if (requestFocus) {
                 co_await _requestFocus();
@@ -165,6 +266,7 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire(bool requestFocus
         _held = true;
         _deleteQuietly(focusRequestFile());
         co_return SingleInstanceResult::acquired;
+#endif
     } catch (const std::exception& e) {
         devLog(QStringLiteral("SingleInstance: замок недоступен (") + QString::fromUtf8(e.what()) +
                QStringLiteral("), запускаемся как есть"));
@@ -178,7 +280,12 @@ void SingleInstanceGuard::_writeLock() {
     json["pid"] = _pid;
     json["exe"] = executableName(_executable).toStdString();
     json["startedAt"] = localStamp().toStdString();
+#if defined(Q_OS_LINUX)
+    // In place: the kernel's lock belongs to this very file.
+    replaceContent(_lockFd, lockFile(), QByteArray::fromStdString(json.dump()));
+#else
     writeFileAtomically(lockFile(), QByteArray::fromStdString(json.dump()));
+#endif
 }
 
 QCoro::Task<void> SingleInstanceGuard::_requestFocus() {
@@ -224,11 +331,13 @@ QCoro::Task<void> SingleInstanceGuard::release() {
     _held = false;
     const std::optional<LockHolder> holder = readLock();
     if (!holder || holder->pid == _pid) {
+        // Deleted while still locked: a copy that opened it meanwhile sees it is gone.
         QFile file(lockFile());
         if (file.exists() && !file.remove()) {
             devLog(QStringLiteral("SingleInstance: не смог снять замок: ") + file.errorString());
         }
     }
+    _closeKernelLock();
 }
 
 void SingleInstanceGuard::_deleteQuietly(const QString& file) {

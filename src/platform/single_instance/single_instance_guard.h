@@ -22,7 +22,10 @@ struct LockHolder {
 };
 
 // One running copy per profile: the lock file instance.lock in the application-support
-// directory names its owner's process id and executable, and is compared with the running
+// directory names its owner's process id and executable. On Linux the owner also holds the
+// kernel's exclusive lock (flock) on that file for as long as it runs, and only that lock
+// decides: two copies started at the same instant never both hold it, and it goes with its
+// process however that ends. Elsewhere the named process is compared with the running
 // processes (via /bin/ps, tasklist on Windows), so a lock left by a crashed copy is taken
 // over. A later copy drops focus.request, which the owner polls once a second.
 // Every failure is a diagnostic; only a live holder stops this process.
@@ -57,6 +60,7 @@ public:
 
 private:
     void _writeLock();
+    void _closeKernelLock();
     QCoro::Task<void> _requestFocus();
     static void _deleteQuietly(const QString& file);
 
@@ -68,6 +72,7 @@ private:
     struct FocusWatch;
     std::unique_ptr<FocusWatch> _focusTimer;
     bool _held = false;
+    int _lockFd = -1;  // the open lock file whose kernel lock this process holds (Linux)
 };
 
 }  // namespace kestrand

@@ -74,51 +74,123 @@ public:
     }
 };
 
-TEST(BybitEndpoints, EnvironmentOverridesReplaceBothEnvironments) {
+TEST(BybitEndpoints, AnOverrideConnectsOnlyWhenBothAreSetAndAccepted) {
+    struct Case {
+        const char* name;
+        QString rest;
+        QString ws;
+        bool simulatorOnly;
+        std::optional<BybitEndpoints> expected;
+        const char* refusal;  // the start of the one-line reason
+    };
+    const BybitEndpoints production = BybitEndpoints::production();
+    const BybitEndpoints local{QStringLiteral("http://127.0.0.1:41234"),
+                               QStringLiteral("http://127.0.0.1:41234"),
+                               QStringLiteral("ws://127.0.0.1:41234/v5/private"),
+                               QStringLiteral("ws://127.0.0.1:41234/v5/private")};
+    const BybitEndpoints proxy{QStringLiteral("https://proxy.example.com"),
+                               QStringLiteral("https://proxy.example.com"),
+                               QStringLiteral("wss://proxy.example.com/v5/private"),
+                               QStringLiteral("wss://proxy.example.com/v5/private")};
+    const QString sim = QStringLiteral("http://127.0.0.1:41234/");
+    const QString simWs = QStringLiteral("ws://127.0.0.1:41234");
+    const Case cases[] = {
+        {"neither set", {}, {}, false, production, ""},
+        {"neither set, blanks", QStringLiteral(" "), QString(), false, production, ""},
+        {"both loopback", sim, simWs, false, local, ""},
+        {"both encrypted", QStringLiteral("https://proxy.example.com/"),
+         QStringLiteral("wss://proxy.example.com"), false, proxy, ""},
+        {"REST alone",
+         sim,
+         {},
+         false,
+         std::nullopt,
+         "KESTRAND_BYBIT_REST_URL refused (KESTRAND_BYBIT_WS_URL is not set; set both or neither)"},
+        {"stream alone",
+         {},
+         simWs,
+         false,
+         std::nullopt,
+         "KESTRAND_BYBIT_WS_URL refused (KESTRAND_BYBIT_REST_URL is not set; set both or neither)"},
+        {"REST to a documentation address", QStringLiteral("http://192.0.2.1:9"),
+         QStringLiteral("ws://192.0.2.1:9"), false, std::nullopt,
+         "KESTRAND_BYBIT_REST_URL refused (only https, or http to a loopback address, is "
+         "accepted)"},
+        {"REST to every interface", QStringLiteral("http://0.0.0.0:9911"), simWs, false,
+         std::nullopt, "KESTRAND_BYBIT_REST_URL refused (only https"},
+        {"stream to a LAN address", sim, QStringLiteral("ws://192.168.1.10:9"), false, std::nullopt,
+         "KESTRAND_BYBIT_WS_URL refused (only wss, or ws to a loopback address, is accepted)"},
+        {"REST with user info", QStringLiteral("https://user:hunter2@example.com"), simWs, false,
+         std::nullopt, "KESTRAND_BYBIT_REST_URL refused (user info in the URL is not accepted)"},
+        {"try-it, neither set",
+         {},
+         {},
+         true,
+         std::nullopt,
+         "the try-it profile connects only to a "
+         "simulator on a loopback address"},
+        {"try-it, loopback", sim, simWs, true, local, ""},
+        {"try-it, encrypted but not loopback", QStringLiteral("https://proxy.example.com"),
+         QStringLiteral("wss://proxy.example.com"), true, std::nullopt,
+         "KESTRAND_BYBIT_REST_URL refused (the try-it profile connects only to a simulator on a "
+         "loopback address)"},
+        {"try-it, stream not loopback", sim, QStringLiteral("wss://proxy.example.com"), true,
+         std::nullopt, "KESTRAND_BYBIT_WS_URL refused (the try-it profile"},
+        {"try-it, REST alone",
+         sim,
+         {},
+         true,
+         std::nullopt,
+         "KESTRAND_BYBIT_REST_URL refused (KESTRAND_BYBIT_WS_URL is not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EndpointsChoice choice = chooseEndpoints(c.rest, c.ws, c.simulatorOnly);
+        ASSERT_EQ(choice.endpoints.has_value(), c.expected.has_value())
+            << choice.refusal.toStdString();
+        if (c.expected) {
+            EXPECT_EQ(choice.endpoints->liveRest, c.expected->liveRest);
+            EXPECT_EQ(choice.endpoints->demoRest, c.expected->demoRest);
+            EXPECT_EQ(choice.endpoints->liveWs, c.expected->liveWs);
+            EXPECT_EQ(choice.endpoints->demoWs, c.expected->demoWs);
+            EXPECT_TRUE(choice.refusal.isEmpty());
+        } else {
+            EXPECT_TRUE(choice.refusal.startsWith(QString::fromUtf8(c.refusal)))
+                << choice.refusal.toStdString();
+            EXPECT_TRUE(choice.refusal.endsWith(QStringLiteral("nothing connects to an exchange")))
+                << choice.refusal.toStdString();
+            EXPECT_FALSE(choice.refusal.contains(QLatin1Char('\n')));
+            EXPECT_FALSE(choice.refusal.contains(QStringLiteral("hunter2")));
+        }
+    }
+}
+
+TEST(BybitEndpoints, TheEnvironmentsOverridesAreReadAndAnnounced) {
     EnvironmentGuard guard;
     test::LogCapture log;
     qputenv("KESTRAND_BYBIT_REST_URL", "http://127.0.0.1:41234/");
     qputenv("KESTRAND_BYBIT_WS_URL", "ws://127.0.0.1:41234");
-    const BybitEndpoints e = BybitEndpoints::fromEnvironment();
-    EXPECT_EQ(e.rest(false), QStringLiteral("http://127.0.0.1:41234"));
-    EXPECT_EQ(e.rest(true), QStringLiteral("http://127.0.0.1:41234"));
-    EXPECT_EQ(e.ws(false), QStringLiteral("ws://127.0.0.1:41234/v5/private"));
-    EXPECT_EQ(e.ws(true), QStringLiteral("ws://127.0.0.1:41234/v5/private"));
+    const EndpointsChoice choice = BybitEndpoints::fromEnvironment();
+    ASSERT_TRUE(choice.endpoints);
+    EXPECT_EQ(choice.endpoints->rest(true), QStringLiteral("http://127.0.0.1:41234"));
+    EXPECT_EQ(choice.endpoints->ws(false), QStringLiteral("ws://127.0.0.1:41234/v5/private"));
     EXPECT_EQ(log.count(QStringLiteral("KESTRAND_BYBIT_REST_URL: using http://127.0.0.1:41234")),
               1);
     EXPECT_EQ(
         log.count(QStringLiteral("KESTRAND_BYBIT_WS_URL: using ws://127.0.0.1:41234/v5/private")),
         1);
-}
 
-TEST(BybitEndpoints, RefusedEnvironmentOverrideKeepsTheRealEndpointsAndSaysWhy) {
-    EnvironmentGuard guard;
-    test::LogCapture log;
+    // A refused value reaches nothing, and is never echoed.
     qputenv("KESTRAND_BYBIT_REST_URL", "http://user:hunter2@api.bybit.com");
-    qputenv("KESTRAND_BYBIT_WS_URL", "ws://stream.example.com/v5/private");
-    const BybitEndpoints e = BybitEndpoints::fromEnvironment();
-    const BybitEndpoints production = BybitEndpoints::production();
-    EXPECT_EQ(e.liveRest, production.liveRest);
-    EXPECT_EQ(e.demoRest, production.demoRest);
-    EXPECT_EQ(e.liveWs, production.liveWs);
-    EXPECT_EQ(e.demoWs, production.demoWs);
-    EXPECT_EQ(log.count(QStringLiteral(
-                  "KESTRAND_BYBIT_REST_URL refused (only https, or http to a loopback address, is "
-                  "accepted); keeping the exchange's own endpoints")),
-              1);
-    EXPECT_EQ(log.count(QStringLiteral(
-                  "KESTRAND_BYBIT_WS_URL refused (only wss, or ws to a loopback address, is "
-                  "accepted); keeping the exchange's own endpoints")),
-              1);
+    const EndpointsChoice refused = BybitEndpoints::fromEnvironment();
+    EXPECT_FALSE(refused.endpoints);
+    EXPECT_TRUE(refused.refusal.startsWith(QStringLiteral("KESTRAND_BYBIT_REST_URL refused")));
     EXPECT_FALSE(log.joined().contains(QStringLiteral("hunter2")));
-}
 
-TEST(BybitEndpoints, UnsetOrEmptyVariablesChangeNothing) {
-    EnvironmentGuard guard;
     qputenv("KESTRAND_BYBIT_REST_URL", "");
-    const BybitEndpoints e = BybitEndpoints::fromEnvironment();
-    EXPECT_EQ(e.liveRest, BybitEndpoints::production().liveRest);
-    EXPECT_EQ(e.demoWs, BybitEndpoints::production().demoWs);
+    qputenv("KESTRAND_BYBIT_WS_URL", "");
+    EXPECT_TRUE(BybitEndpoints::fromEnvironment(/*simulatorOnly=*/false).endpoints);
+    EXPECT_FALSE(BybitEndpoints::fromEnvironment(/*simulatorOnly=*/true).endpoints);
 }
 
 }  // namespace

@@ -330,6 +330,18 @@ TEST_F(AccountsStore, UnreadableStoredAccountsAreNeverLost) {
              QStringLiteral(
                  R"({"id":"bad","isDemo":"yes","limits":{"maxPositionValue":"500"}},7])"),
          {QStringLiteral("good")}},
+        {"limits that are not an object",
+         QStringLiteral("[") + record("good", true, false) +
+             QStringLiteral(R"(,{"id":"bad","limits":"500"}])"),
+         {QStringLiteral("good")}},
+        {"a ceiling that is not an amount",
+         QStringLiteral("[") + record("good", true, false) +
+             QStringLiteral(R"(,{"id":"bad","limits":{"maxPositionValue":"5OO"}}])"),
+         {QStringLiteral("good")}},
+        {"a ceiling of the wrong type",
+         QStringLiteral("[") + record("good", true, false) +
+             QStringLiteral(R"(,{"id":"bad","limits":{"maxEntryValue":[100]}}])"),
+         {QStringLiteral("good")}},
         {"not JSON at all", QStringLiteral("[{\"id\":\"x\""), {}},
         {"not an array", QStringLiteral(R"({"id":"x"})"), {}},
     };

@@ -302,6 +302,18 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
           QStringLiteral("x")},
          keys,
          "KESTRAND_API_KEY_x"},
+        // An override that is refused, or one alone, connects nowhere instead of falling back.
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")},
+         keys + QStringList{QStringLiteral("KESTRAND_BYBIT_REST_URL=http://192.0.2.1:9")},
+         "kestrand-cli: KESTRAND_BYBIT_REST_URL refused (only https, or http to a loopback "
+         "address, is accepted): nothing connects to an exchange\n"},
+        {{QStringLiteral("--max-entry"), QStringLiteral("100")},
+         keys + QStringList{QStringLiteral("KESTRAND_BYBIT_REST_URL=")},
+         "KESTRAND_BYBIT_WS_URL refused (KESTRAND_BYBIT_REST_URL is not set; set both or "
+         "neither)"},
+        {{QStringLiteral("--profile")},
+         {QStringLiteral("KESTRAND_BYBIT_WS_URL=ws://10.0.0.1:9/v5/private")},
+         "KESTRAND_BYBIT_WS_URL refused (only wss"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -313,6 +325,52 @@ TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
     }
     EXPECT_TRUE(sim.requests().isEmpty()) << "nothing reached the exchange";
     EXPECT_TRUE(journalLines().isEmpty());
+}
+
+// Two guards started in the same instant on a fresh profile, many times over: one enforces,
+// the other stops before it connects.
+TEST_F(GuardCommand, TwoGuardsStartedTogetherNeverBothEnforce) {
+    const QStringList args{QStringLiteral("guard"), QStringLiteral("--max-entry"),
+                           QStringLiteral("1000")};
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir fresh;
+        QProcessEnvironment env = environment({QStringLiteral("KESTRAND_API_KEY=") + key,
+                                               QStringLiteral("KESTRAND_API_SECRET=") + secret});
+        env.insert(QStringLiteral("HOME"), fresh.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), fresh.filePath(QStringLiteral("data")));
+        QProcess pair[2];
+        QByteArray errors[2];
+        for (int i = 0; i < 2; ++i) {
+            pair[i].setProcessEnvironment(env);
+            QObject::connect(&pair[i], &QProcess::readyReadStandardError,
+                             [&, i] { errors[i] += pair[i].readAllStandardError(); });
+        }
+        pair[0].start(QStringLiteral(KESTRAND_CLI_PATH), args);
+        pair[1].start(QStringLiteral(KESTRAND_CLI_PATH), args);
+        ASSERT_TRUE(pair[0].waitForStarted(10000) && pair[1].waitForStarted(10000));
+        const auto connected = [&](int i) { return errors[i].contains("guard: cli connected"); };
+        const auto ended = [&](int i) { return pair[i].state() == QProcess::NotRunning; };
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return (ended(0) && connected(1)) || (ended(1) && connected(0)) ||
+                       (connected(0) && connected(1));
+            },
+            30s))
+            << errors[0].toStdString() << errors[1].toStdString();
+        EXPECT_FALSE(connected(0) && connected(1)) << "both enforce";
+        const int loser = ended(0) ? 0 : 1;
+        EXPECT_EQ(pair[loser].exitCode(), 1);
+        EXPECT_TRUE(errors[loser].contains("another Kestrand process"))
+            << errors[loser].toStdString();
+        for (QProcess& process : pair) {
+            if (process.state() != QProcess::NotRunning) {
+                ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+                EXPECT_TRUE(
+                    waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30s));
+            }
+        }
+    }
 }
 
 TEST_F(GuardCommand, RefusedKeysKeepRetryingUntilStopped) {
@@ -343,6 +401,42 @@ struct CliRun {
 
 class ProfileCommands : public GuardCommand {
 protected:
+    // One account "Main" with a 10 000 USDT position ceiling and this fixture's demo keys;
+    // its id.
+    QString addProfileAccount() {
+        const CliRun added =
+            cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+        EXPECT_EQ(added.status, 0) << added.err.toStdString();
+        const QString id = added.out.trimmed();
+        EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("set-limits"), id,
+                       QStringLiteral("--max-position"), QStringLiteral("10000"),
+                       QStringLiteral("--yes")})
+                      .status,
+                  0);
+        EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("set-keys"), id,
+                       QStringLiteral("--demo")},
+                      {QStringLiteral("KESTRAND_API_KEY=") + key,
+                       QStringLiteral("KESTRAND_API_SECRET=") + secret})
+                      .status,
+                  0);
+        return id;
+    }
+
+#ifdef KESTRAND_PATH
+    // The desktop program on the offscreen platform, on this fixture's profile.
+    void startDesktop(QProcess& desktop, QByteArray* errors) {
+        QProcessEnvironment env = environment({});
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DISPLAY"));
+        desktop.setProcessEnvironment(env);
+        QObject::connect(&desktop, &QProcess::readyReadStandardError,
+                         [&desktop, errors] { *errors += desktop.readAllStandardError(); });
+        desktop.start(QStringLiteral(KESTRAND_PATH), {});
+        ASSERT_TRUE(desktop.waitForStarted(10000));
+    }
+#endif
+
     CliRun cli(const QStringList& args, const QStringList& env = {}) {
         QProcess p;
         p.setProcessEnvironment(environment(env));
@@ -442,3 +536,57 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
 }
 
 }  // namespace
+
+#ifdef KESTRAND_PATH
+namespace {
+
+// Quitting the desktop program ends enforcement and writes the journal before the profile
+// is free: an order request in flight at the quit still has its outcome journalled.
+TEST_F(ProfileCommands, QuittingTheDesktopProgramStopsEnforcementAndDrainsTheJournal) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const QString id = addProfileAccount();
+    kestrand::sim::RestFault hang;
+    hang.kind = kestrand::sim::RestFault::Kind::hang;
+    hang.path = QStringLiteral("/v5/order/create");
+    hang.count = 1000;
+    sim.addRestFault(hang);
+    setPosition(key, "0.5");
+
+    QProcess desktop;
+    QByteArray errors;
+    startDesktop(desktop, &errors);
+    ASSERT_TRUE(waitUntil([&] { return !sim.requests(hang.path).isEmpty(); }, 60s))
+        << errors.toStdString();
+    // The journal as it stands the moment the profile is free again.
+    const QString lock = home.filePath(QStringLiteral("data/kestrand/instance.lock"));
+    ASSERT_TRUE(QFile::exists(lock));
+    ::kill(static_cast<pid_t>(desktop.processId()), SIGTERM);
+    QStringList atRelease;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (QFile::exists(lock)) {
+                return false;
+            }
+            atRelease = journalLines();
+            return true;
+        },
+        60s));
+    ASSERT_TRUE(waitUntil([&] { return desktop.state() == QProcess::NotRunning; }, 60s));
+    EXPECT_EQ(desktop.exitCode(), 0) << errors.toStdString();
+
+    QStringList outcomes;
+    for (const QString& line : atRelease) {
+        const Json event = Json::parse(line.toStdString());
+        if (event["accountId"] == id.toStdString() && event["kind"] == "outcomeUnknown") {
+            outcomes.append(line);
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 1) << "journalled by the time the profile was free:\n"
+                                   << atRelease.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
+}
+
+}  // namespace
+#endif
