@@ -47,11 +47,20 @@ ColumnLayout {
         }
     }
 
-    // Header: a click anywhere toggles the body
+    // Header: a click anywhere toggles the body; so do Space and Enter while it has the focus
     Item {
+        id: header
         objectName: "apiKeysHeader"
         Layout.fillWidth: true
         implicitHeight: headerRow.implicitHeight + 12
+        activeFocusOnTab: true
+        Keys.onSpacePressed: section.form.toggleExpanded()
+        Keys.onReturnPressed: section.form.toggleExpanded()
+        Keys.onEnterPressed: section.form.toggleExpanded()
+        FocusRing {
+            radius: 8
+            shown: header.activeFocus
+        }
         RowLayout {
             id: headerRow
             anchors.left: parent.left
@@ -65,20 +74,23 @@ ColumnLayout {
                 color: parent.tint
             }
             Label {
-                text: L.apiTitle
-                color: Theme.ink
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Label {
                 objectName: "apiStatus"
+                Layout.maximumWidth: implicitWidth
                 Layout.fillWidth: true
                 text: section.form.statusText
                 color: parent.tint
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: L.apiTitle
+                color: Theme.ink
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Icon {
@@ -99,9 +111,15 @@ ColumnLayout {
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
+        // A toggle: "checked" while the body is open.
         Accessible.role: Accessible.Button
         Accessible.name: L.apiTitle + ", " + section.form.statusText
+        Accessible.checkable: true
+        Accessible.checked: section.form.expanded
+        Accessible.focusable: true
+        Accessible.focused: header.activeFocus
         Accessible.onPressAction: section.form.toggleExpanded()
+        Accessible.onToggleAction: section.form.toggleExpanded()
     }
 
     // Body: cross-fades in and out
@@ -122,7 +140,7 @@ ColumnLayout {
             text: L.apiKey
             color: Theme.ink
         }
-        TextField {
+        PlainTextField {
             id: keyField
             objectName: "apiKeyField"
             Layout.fillWidth: true
@@ -140,12 +158,14 @@ ColumnLayout {
                 border.color: keyField.activeFocus ? Theme.ink : Theme.line
             }
             Accessible.name: L.apiKey
+            // Not the bullet placeholder.
+            Accessible.description: section.form.statusText
         }
         Label {
             text: L.apiSecret
             color: Theme.ink
         }
-        TextField {
+        PlainTextField {
             id: secretField
             objectName: "apiSecretField"
             Layout.fillWidth: true
@@ -173,10 +193,19 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: section.form.secretVisible ? "visibility_off" : "visibility"
                 tint: Theme.muted
-                text: L.apiSecret
-                onClicked: section.form.secretVisible = !section.form.secretVisible
+                text: section.form.secretToggleName
+                checkable: true
+                checked: section.form.secretVisible
+                onClicked: {
+                    section.form.secretVisible = !section.form.secretVisible
+                    checked = Qt.binding(() => section.form.secretVisible)
+                }
+                Accessible.checkable: true
+                Accessible.checked: section.form.secretVisible
             }
             Accessible.name: L.apiSecret
+            Accessible.description: section.form.statusText
+            Accessible.passwordEdit: !section.form.secretVisible
         }
         CheckBox {
             id: demoBox
@@ -269,6 +298,9 @@ ColumnLayout {
                     radius: 8
                     color: clearButton.hovered ? Theme.panel : "transparent"
                     border.color: Theme.line
+                    FocusRing {
+                        shown: clearButton.visualFocus
+                    }
                 }
                 onClicked: section.form.removeKeys()
                 Accessible.name: text
@@ -290,8 +322,9 @@ ColumnLayout {
                 color: Theme.muted
             }
             Label {
+                objectName: "securityNote"
                 Layout.fillWidth: true
-                text: L.apiSecurityNote
+                text: section.form.securityNote
                 color: Theme.muted
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
