@@ -9,6 +9,8 @@ TextField {
     id: field
     readonly property bool masked: echoMode !== TextInput.Normal
     readonly property alias editMenu: editMenu
+    // What takes the focus for the field (itself, or a box that forwards the keys to it).
+    property Item focusTarget: field
 
     function openEditMenu(x, y) {
         editMenu.popup(field, x, y)
@@ -17,7 +19,7 @@ TextField {
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: eventPoint => {
-            field.forceActiveFocus()
+            field.focusTarget.forceActiveFocus(Qt.MouseFocusReason)
             field.openEditMenu(eventPoint.position.x, eventPoint.position.y)
         }
     }
@@ -64,6 +66,6 @@ TextField {
             onTriggered: field.selectAll()
             Accessible.onPressAction: triggered()
         }
-        onClosed: field.forceActiveFocus()
+        onClosed: field.focusTarget.forceActiveFocus()
     }
 }

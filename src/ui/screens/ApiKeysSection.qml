@@ -165,47 +165,73 @@ ColumnLayout {
             text: L.apiSecret
             color: Theme.ink
         }
-        PlainTextField {
-            id: secretField
-            objectName: "apiSecretField"
+        // The secret as assistive technology sees it. Qt 6.4 hands a masked text field's
+        // text to every accessibility client, so the field stays out of the accessibility
+        // tree and never takes the focus: this box does. It is named, holds only bullets and
+        // passes the keys on. It is not marked as a password edit: Qt 6.4 then drops the
+        // name of the field, which leaves a screen reader with nothing to say.
+        Item {
+            id: secretBox
+            objectName: "apiSecretBox"
             Layout.fillWidth: true
+            implicitHeight: secretField.implicitHeight
+            activeFocusOnTab: true
             enabled: !section.form.busy
-            font: Theme.monoFont
-            color: Theme.ink
-            echoMode: section.form.secretVisible ? TextInput.Normal : TextInput.Password
-            passwordCharacter: "\u2022"
-            placeholderText: section.form.placeholder
-            placeholderTextColor: Theme.muted
-            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
-            selectByMouse: true
-            rightPadding: eye.width + 8
-            background: Rectangle {
-                implicitHeight: 38
-                radius: 8
-                color: Theme.panel
-                border.color: secretField.activeFocus ? Theme.ink : Theme.line
-            }
-            IconButton {
-                id: eye
-                objectName: "secretEye"
-                anchors.right: parent.right
-                anchors.rightMargin: 3
-                anchors.verticalCenter: parent.verticalCenter
-                iconName: section.form.secretVisible ? "visibility_off" : "visibility"
-                tint: Theme.muted
-                text: section.form.secretToggleName
-                checkable: true
-                checked: section.form.secretVisible
-                onClicked: {
-                    section.form.secretVisible = !section.form.secretVisible
-                    checked = Qt.binding(() => section.form.secretVisible)
-                }
-                Accessible.checkable: true
-                Accessible.checked: section.form.secretVisible
-            }
+            readonly property string text: secretField.echoMode === TextInput.Normal
+                                           ? secretField.text : "\u2022".repeat(secretField.length)
+            Keys.forwardTo: [secretField]
+            Accessible.role: Accessible.EditableText
             Accessible.name: L.apiSecret
             Accessible.description: section.form.statusText
-            Accessible.passwordEdit: !section.form.secretVisible
+            Accessible.focusable: true
+            Accessible.focused: secretBox.activeFocus
+
+            PlainTextField {
+                id: secretField
+                objectName: "apiSecretField"
+                anchors.fill: parent
+                focusTarget: secretBox
+                activeFocusOnPress: false
+                activeFocusOnTab: false
+                cursorVisible: secretBox.activeFocus
+                Accessible.ignored: true
+                TapHandler {
+                    onTapped: secretBox.forceActiveFocus(Qt.MouseFocusReason)
+                }
+                font: Theme.monoFont
+                color: Theme.ink
+                echoMode: section.form.secretVisible ? TextInput.Normal : TextInput.Password
+                passwordCharacter: "\u2022"
+                placeholderText: section.form.placeholder
+                placeholderTextColor: Theme.muted
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
+                selectByMouse: true
+                rightPadding: eye.width + 8
+                background: Rectangle {
+                    implicitHeight: 38
+                    radius: 8
+                    color: Theme.panel
+                    border.color: secretBox.activeFocus ? Theme.ink : Theme.line
+                }
+                IconButton {
+                    id: eye
+                    objectName: "secretEye"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: section.form.secretVisible ? "visibility_off" : "visibility"
+                    tint: Theme.muted
+                    text: section.form.secretToggleName
+                    checkable: true
+                    checked: section.form.secretVisible
+                    onClicked: {
+                        section.form.secretVisible = !section.form.secretVisible
+                        checked = Qt.binding(() => section.form.secretVisible)
+                    }
+                    Accessible.checkable: true
+                    Accessible.checked: section.form.secretVisible
+                }
+            }
         }
         CheckBox {
             id: demoBox

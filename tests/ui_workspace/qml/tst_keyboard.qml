@@ -99,7 +99,7 @@ TestCase {
         tabTo(named(card, "apiKeyField"))
         typeText("KEY1")
         keyClick(Qt.Key_Tab)
-        compare(focused().objectName, "apiSecretField")
+        compare(focused().objectName, "apiSecretBox")
         typeText("SEC1")
         tabTo(named(card, "testButton"))
         keyClick(Qt.Key_Space)
@@ -249,7 +249,7 @@ TestCase {
         typeText("secret")
         keyClick(Qt.Key_A, Qt.ControlModifier)
         keyClick(Qt.Key_F10, Qt.ShiftModifier)
-        const secretMenu = focused().editMenu || findChild(named(shell, "apiSecretField"), "editMenu")
+        const secretMenu = named(shell, "apiSecretField").editMenu
         tryCompare(secretMenu, "opened", true)
         verify(!secretMenu.itemAt(0).enabled)  // cut
         verify(!secretMenu.itemAt(1).enabled)  // copy
