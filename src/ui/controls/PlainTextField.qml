@@ -34,37 +34,71 @@ TextField {
         }
     }
 
+    component EditItem: MenuItem {
+        id: item
+        implicitHeight: 34
+        contentItem: Label {
+            leftPadding: 6
+            text: item.text
+            color: item.enabled ? Theme.ink : Theme.muted
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 6
+            color: item.highlighted ? Theme.panel : "transparent"
+        }
+        Accessible.name: text
+        Accessible.onPressAction: triggered()
+        // Enter chooses the highlighted entry too (buttons take only Space).
+        Keys.onReturnPressed: {
+            item.triggered()
+            item.menu.dismiss()
+        }
+        Keys.onEnterPressed: {
+            item.triggered()
+            item.menu.dismiss()
+        }
+    }
+
     Menu {
         id: editMenu
         objectName: "editMenu"
-        MenuItem {
+        padding: 4
+        background: Rectangle {
+            implicitWidth: 180
+            radius: 8
+            color: Theme.card
+            border.color: Theme.line
+        }
+        EditItem {
             objectName: "editCut"
             text: L.editCut
             enabled: !field.masked && !field.readOnly && field.selectedText.length > 0
             onTriggered: field.cut()
-            Accessible.onPressAction: triggered()
         }
-        MenuItem {
+        EditItem {
             objectName: "editCopy"
             text: L.editCopy
             enabled: !field.masked && field.selectedText.length > 0
             onTriggered: field.copy()
-            Accessible.onPressAction: triggered()
         }
-        MenuItem {
+        EditItem {
             objectName: "editPaste"
             text: L.editPaste
             enabled: !field.readOnly && field.canPaste
             onTriggered: field.paste()
-            Accessible.onPressAction: triggered()
         }
-        MenuSeparator {}
-        MenuItem {
+        MenuSeparator {
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: Theme.line
+            }
+        }
+        EditItem {
             objectName: "editSelectAll"
             text: L.editSelectAll
             enabled: field.text.length > 0
             onTriggered: field.selectAll()
-            Accessible.onPressAction: triggered()
         }
         onClosed: field.focusTarget.forceActiveFocus()
     }
