@@ -13,6 +13,7 @@
 #include "platform/app_profile.h"
 #include "platform/platform_services/platform_services.h"
 #include "platform/update_source/update_source.h"
+#include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
 #include "ui/root/interface_root.h"
@@ -116,6 +117,8 @@ QCoro::Task<void> DesktopApp::_connectState() {
     applySettings(settings.settings());
     QObject::connect(&settings, &SettingsNotifier::settingsChanged, _frame.get(), applySettings);
     form.setCommands(&_providers->settingsCommands());
+    form.setTrayState(_services->tray().icon().isAvailable(),
+                      _services->window().minimizeToTrayChosen());
 
     workspace.setAccountCommands(&_providers->accountCommands());
     _shell->card()->setCommands(&_providers->accountCommands());
@@ -130,10 +133,21 @@ QCoro::Task<void> DesktopApp::_connectState() {
     _showAccounts(accounts.accounts());
     QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
                      [this](const AccountViews& views) { _showAccounts(views); });
-    // The tray's line follows the interface language too.
+    // The tray's menu and status line and the window title follow the interface language.
     QObject::connect(&workspace, &ui::WorkspaceState::summaryChanged, _shell.get(),
                      [this, &workspace] { _services->tray().setStatus(workspace.summaryText()); });
     _services->tray().setStatus(workspace.summaryText());
+    QObject::connect(_shell.get(), &ui::ShellModel::quitRequested, _shell.get(),
+                     [this] { startDetached(quit(), "Platform: выход"); });
+    const auto applyLanguage = [this] {
+        const ui::L& l = ui::L::of();
+        _services->tray().setTexts({l.trayShow(), l.trayStatusPending(), l.trayQuit()});
+        if (_window) {
+            _window->setTitle(_frame->title());
+        }
+    };
+    applyLanguage();
+    QObject::connect(_frame.get(), &ui::FrameModel::languageChanged, _shell.get(), applyLanguage);
 
     const std::optional<QString> version = co_await _providers->appVersion()();
     _updates = std::make_unique<UpdateSource>(configuredUpdateUrl(), RuntimeScheduler::system());

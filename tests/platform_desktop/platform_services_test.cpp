@@ -193,6 +193,8 @@ TEST_F(ShellTest, WithoutATrayTheFirstHideTellsTheUserOnce) {
     start();
     EXPECT_FALSE(services->tray().ready());
     EXPECT_EQ(log.count(QStringLiteral("Tray: не смог создать иконку в трее")), 1);
+    // Without a tray only a user who chose it gets a hidden window.
+    runAsync(services->window().setMinimizeToTray(true));
     window.close();
     ManualScheduler::drain();
     EXPECT_FALSE(window.isVisible());
@@ -202,6 +204,15 @@ TEST_F(ShellTest, WithoutATrayTheFirstHideTellsTheUserOnce) {
     ManualScheduler::drain();
     EXPECT_EQ(h.notifier->shown.size(), 1);
     EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(ShellTest, WithoutATrayAndWithoutAChoiceClosingQuits) {
+    h.trayAvailable = false;
+    start();
+    window.close();
+    ManualScheduler::drain();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(h.notifier->shown.isEmpty());
 }
 
 TEST_F(ShellTest, WithATrayHidingNeedsNoNotice) {
@@ -228,7 +239,11 @@ TEST(TrayController, MenuAndEventsFollowTheFixedTable) {
             co_return;
         }));
     ASSERT_TRUE(tray.ready());
+#if defined(Q_OS_DARWIN)
     EXPECT_EQ(raw->iconAsset, QStringLiteral(":/assets/tray/tray_icon_template.png"));
+#else
+    EXPECT_EQ(raw->iconAsset, QStringLiteral(":/assets/tray/tray_icon_color.png"));
+#endif
     const std::vector<TrayMenuItem> expected{
         {QStringLiteral("show"), QStringLiteral("Показать"), true, false},
         {QString(), QString(), true, true},
@@ -280,6 +295,14 @@ TEST(TrayController, TheIconAssetIsInTheResources) {
             EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
         }
     }
+}
+
+TEST(DesktopNotifier, BodiesGoOutAsPlainText) {
+    // Notification servers may read the body as markup; a label or an error is text.
+    EXPECT_EQ(FreedesktopNotifier::bodyText(QStringLiteral("Main <b>demo</b> & co")),
+              QStringLiteral("Main &lt;b&gt;demo&lt;/b&gt; &amp; co"));
+    EXPECT_EQ(FreedesktopNotifier::bodyText(QStringLiteral("Protection stopped")),
+              QStringLiteral("Protection stopped"));
 }
 
 }  // namespace

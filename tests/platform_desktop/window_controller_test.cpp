@@ -141,6 +141,30 @@ TEST_F(WindowControllerTest, CloseWithThePreferenceOffRunsTheQuitStepAndEndsTheP
     EXPECT_EQ(settings.writes.value(0), QStringLiteral("window.x=") + QString::number(window.x()));
 }
 
+TEST_F(WindowControllerTest, WithoutATrayOnlyAUserWhoChoseItGetsAHiddenWindow) {
+    bool trayAvailable = false;
+    controller.setTrayAvailable([&trayAvailable] { return trayAvailable; });
+    start();
+    EXPECT_FALSE(controller.minimizeToTray());
+    EXPECT_FALSE(controller.minimizeToTrayChosen());
+    // Minimising stays an ordinary minimise: nothing would bring a hidden window back.
+    window.setWindowStates(Qt::WindowMinimized);
+    ManualScheduler::drain();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(hides, 0);
+    runAsync(controller.show());
+    trayAvailable = true;
+    EXPECT_TRUE(controller.minimizeToTray());
+    trayAvailable = false;
+    // The user's own choice holds, tray or not.
+    runAsync(controller.setMinimizeToTray(true));
+    EXPECT_TRUE(controller.minimizeToTrayChosen());
+    EXPECT_TRUE(controller.minimizeToTray());
+    requestClose();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(hides, 1);
+}
+
 TEST_F(WindowControllerTest, MinimisingHidesOnlyWithThePreferenceOn) {
     start();
     window.setWindowStates(Qt::WindowMinimized);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
 #include "ui/preview/preview_card_commands.h"
@@ -118,6 +119,8 @@ TEST_F(CardModels, PositionRowsFollowTheViewByLegWithUsageAgainstTheCeiling) {
     for (int row = 0; row < model.rowCount(); ++row) {
         EXPECT_FALSE(role(row, "hasUsage").toBool());
         EXPECT_EQ(role(row, "usageText").toString(), u""_qs);
+        // Still a colour the view can take (the line is hidden, its colour still bound).
+        EXPECT_EQ(role(row, "usageTone").toString(), u"muted"_qs);
     }
 }
 
@@ -592,6 +595,57 @@ TEST_F(ProtectionFlows, StaleNoticeFollowsTheClockInWholeSeconds) {
     a.lastSyncAt = now;  // a fresh sync hides it at once
     publish(a);
     EXPECT_FALSE(_card.stale());
+}
+
+TEST_F(KeysFlows, TheKeysBoxSaysTheErrorInTheInterfaceLanguageAsTheCardNoteDoes) {
+    AccountView a = _view;
+    a.connection = ConnectionState::error;
+    a.lastError = u"Подключение не удалось: timeout"_qs;
+    a.events = {EnforcementEvent{Timestamp(std::chrono::seconds(1'800'000'000)),
+                                 a.id,
+                                 QString(),
+                                 EnforcementKind::error,
+                                 *a.lastError,
+                                 false,
+                                 {{"connectFailed", {{"error", "timeout"}}}}}};
+    publish(a);
+    EXPECT_EQ(keys().lastError(), u"Could not connect: timeout"_qs);
+    EXPECT_EQ(keys().lastError(), _card.errorText());
+    setInterfaceLanguage(*languageByCode(QStringLiteral("ja")));
+    settle();
+    EXPECT_EQ(keys().lastError(), u"接続できませんでした：timeout"_qs);
+}
+
+TEST_F(KeysFlows, TheEyeButtonSaysWhatItDoesAndTheNoteNamesThisDesktopsVault) {
+    EXPECT_EQ(keys().secretToggleName(), u"Show the secret"_qs);
+    QSignalSpy spy(&keys(), &ApiKeysForm::secretVisibleChanged);
+    keys().setSecretVisible(true);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(keys().secretToggleName(), u"Hide the secret"_qs);
+#if defined(Q_OS_LINUX)
+    EXPECT_TRUE(keys().securityNote().contains(u"Secret Service"_qs))
+        << keys().securityNote().toStdString();
+    EXPECT_FALSE(keys().securityNote().contains(u"Keychain"_qs));
+#endif
+}
+
+TEST_F(CardModels, EventRowsSayTheirOutcomeToAScreenReader) {
+    EventsModel model;
+    AccountView a = account();
+    const Timestamp t0(std::chrono::seconds(1'800'000'000));
+    a.events = {
+        EnforcementEvent{t0, a.id, u"BTCUSDT"_qs, EnforcementKind::orderCancelled, u"a"_qs, true},
+        EnforcementEvent{t0, a.id, u"ETHUSDT"_qs, EnforcementKind::orderCancelled, u"b"_qs, false},
+        EnforcementEvent{t0, a.id, QString(), EnforcementKind::outcomeUnknown, u"c"_qs, true},
+    };
+    model.setAccount(a);
+    const auto spoken = [&](int row) {
+        return model.data(model.index(row), model.roleNames().key("spokenText")).toString();
+    };
+    const QString when = formatDateTime(t0);
+    EXPECT_EQ(spoken(0), when + u", BTCUSDT, Done: a"_qs);
+    EXPECT_EQ(spoken(1), when + u", ETHUSDT, Failed: b"_qs);
+    EXPECT_EQ(spoken(2), when + u", Needs attention: c"_qs);
 }
 
 TEST_F(ProtectionFlows, ErrorNoteOnlyForAccountsWithKeysWhoseConnectionFailed) {

@@ -178,6 +178,19 @@ TEST_F(CardRules, PriceLabelShowsPriceTriggerOrMarket) {
     EXPECT_EQ(priceLabel(order("o", "S", "1", std::nullopt)), u"market"_qs);
 }
 
+TEST_F(CardRules, PriceLabelKeepsTheDigitsOfLowPricedContracts) {
+    // Exchange prices sit on the contract's tick: their own digits are its precision.
+    const std::pair<const char*, const char*> prices[] = {
+        {"0.0001234", "0.0001234"},       {"0.004", "0.004"}, {"0.0100", "0.01"},
+        {"1234.5678", "1\u2009234.5678"}, {"100", "100.00"},  {"0.5", "0.50"},
+    };
+    for (const auto& [price, shown] : prices) {
+        EXPECT_EQ(priceLabel(order("o", "S", "1", d(price))), QString::fromUtf8(shown)) << price;
+    }
+    EXPECT_EQ(priceLabel(order("o", "S", "1", std::nullopt, false, d("0.00005"))),
+              QString::fromUtf16(u"\u22480.00005"));
+}
+
 TEST_F(CardRules, OverEntryLimitNeedsAnActiveCeilingAndAValueAboveIt) {
     const OpenOrder plain = order("o", "S", "1", d("600"));
     const OpenOrder reduce = order("r", "S", "1", d("600"), true);

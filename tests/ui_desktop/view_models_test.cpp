@@ -121,6 +121,43 @@ TEST_F(LanguageTest, FrameFollowsTheSettingAtOnceAndTheSystemWhenAsked) {
     EXPECT_GE(languageChanges.count(), 5);
 }
 
+TEST_F(LanguageTest, TheTryItTitleIsSaidInTheInterfaceLanguage) {
+    FrameModel frame([] { return QStringList{QStringLiteral("en-US")}; });
+    EXPECT_EQ(frame.title(), QStringLiteral("Kestrand"));
+    frame.setTryIt(true);
+    frame.applySettings(QStringLiteral("en"), QStringLiteral("dark"));
+    EXPECT_EQ(frame.title(), QStringLiteral("Kestrand \u2014 try-it (simulated exchange)"));
+    QSignalSpy titles(&frame, &FrameModel::languageChanged);
+    frame.applySettings(QStringLiteral("de"), QStringLiteral("dark"));
+    EXPECT_EQ(titles.count(), 1);
+    EXPECT_EQ(frame.title(), lookupL(u"de").tryItWindowTitle());
+    EXPECT_NE(frame.title(), lookupL(u"en").tryItWindowTitle());
+    // The title property is announced with the language.
+    const QMetaProperty title =
+        frame.metaObject()->property(frame.metaObject()->indexOfProperty("title"));
+    EXPECT_TRUE(title.hasNotifySignal());
+}
+
+TEST_F(LanguageTest, RowsNameTheirMenuAndSayTheHoverOnlyTexts) {
+    AccountView view = account("a", "Main");
+    view.equity = Decimal::fromString("1234.5");
+    StreakBanner streak;
+    streak.tone = StreakTone::steady;
+    streak.streakDays = 3;
+    streak.bestStreak = 5;
+    streak.messageId = "stdHolding";
+    view.streak = streak;
+    const AccountsModel::Row row = AccountsModel::rowOf(view);
+    EXPECT_EQ(row.menuName, QStringLiteral("Actions for Main"));
+    EXPECT_TRUE(row.details.startsWith(row.statusText + QStringLiteral(". ")));
+    EXPECT_TRUE(row.details.contains(QStringLiteral("Equity: ") + row.equityText));
+    for (const QString& line : row.streakTooltip.split(u'\n')) {
+        EXPECT_TRUE(row.details.contains(line)) << line.toStdString();
+    }
+    // Two rows never share a menu name.
+    EXPECT_NE(AccountsModel::rowOf(account("b", "Other")).menuName, row.menuName);
+}
+
 TEST_F(LanguageTest, ShellStatusAndAddAccountFollowTheAccountsAndLanguage) {
     ShellModel shell;
     QStringList calls;

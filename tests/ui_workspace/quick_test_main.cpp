@@ -17,6 +17,7 @@ class Harness : public QObject {
     Q_PROPERTY(QStringList accountCalls READ accountCalls)
     Q_PROPERTY(QStringList settingsCalls READ settingsCalls)
     Q_PROPERTY(QStringList openedUrls READ openedUrls)
+    Q_PROPERTY(QStringList cardCalls READ cardCalls)
 
 public:
     QObject* shell() { return &_state.shell(); }
@@ -24,11 +25,13 @@ public:
     // A screen of the preview state (see PreviewState::screens), with no calls recorded.
     Q_INVOKABLE void reset(const QString& screen) {
         _state.setLanguage(QStringLiteral("en"));
+        _state.setThemeMode(QStringLiteral("light"));
         _state.setPreferredLocales({QStringLiteral("de-DE"), QStringLiteral("en-US")});
         _state.showScreen(screen);
         _state.workspace().dismissPopups();
         _state.accounts().clearCalls();
         _state.settings().clearCalls();
+        _state.commands().clearCalls();
         _opened = _state.recordedCalls().size();
     }
     // Accounts with these labels (ids a1, a2, ...), idle without keys.
@@ -68,6 +71,28 @@ public:
         status.update->notes = notes;
         _state.workspace().setUpdateStatus(status);
     }
+    // What the exchange reports once keys work: the account connected, with one BTCUSDT
+    // position of this value.
+    Q_INVOKABLE void connectWithPosition(const QString& accountId, const QString& notional) {
+        QList<AccountView> accounts = _state.accounts().accounts();
+        for (AccountView& view : accounts) {
+            if (view.id != accountId) {
+                continue;
+            }
+            Position position;
+            position.symbol = "BTCUSDT";
+            position.side = PositionSide::long_;
+            position.size = Decimal::fromString("1");
+            position.notional = Decimal::fromString(notional.toStdString());
+            position.markPrice = position.notional;
+            position.leverage = Decimal::fromString("10");
+            position.unrealisedPnl = Decimal::fromString("0");
+            view.hasCredentials = true;
+            view.connection = ConnectionState::connected;
+            view.positions = {position};
+        }
+        _state.accounts().setAccounts(accounts);
+    }
     Q_INVOKABLE void setPreferredLocales(const QStringList& locales) {
         _state.setPreferredLocales(locales);
     }
@@ -76,6 +101,8 @@ public:
     }
     QStringList accountCalls() { return _state.accounts().calls(); }
     QStringList settingsCalls() { return _state.settings().calls(); }
+    // What the account card asked of the commands ("saveCredentials:id:key:secret:live").
+    QStringList cardCalls() { return _state.commands().calls(); }
     QStringList openedUrls() const { return _state.recordedCalls().mid(_opened); }
     Q_INVOKABLE QString selectedId() { return _state.workspace().selectedId(); }
 

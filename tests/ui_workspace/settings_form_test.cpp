@@ -93,6 +93,24 @@ TEST_F(Settings, ControlsWriteThroughTheCommandsAndShowTheStoredValue) {
     EXPECT_EQ(changed.count(), 4);
 }
 
+TEST_F(Settings, WithoutATrayTheSwitchReadsOffUntilTheUserTurnsItOn) {
+    commands.setValue(SettingsView{});  // the stored default: on
+    ASSERT_TRUE(form.minimizeToTray());
+    QSignalSpy changed(&form, &SettingsForm::settingsChanged);
+    form.setTrayState(false, false);
+    EXPECT_FALSE(form.minimizeToTray());
+    EXPECT_EQ(changed.count(), 1);
+    form.setMinimizeToTray(true);
+    settle();
+    EXPECT_TRUE(form.minimizeToTray());
+    EXPECT_EQ(commands.calls().last(), QStringLiteral("minimizeToTray on"));
+    // A choice made before (stored) holds as well.
+    SettingsForm other{[this] { return preferred; }};
+    other.setSettings(SettingsView{});
+    other.setTrayState(false, true);
+    EXPECT_TRUE(other.minimizeToTray());
+}
+
 TEST_F(Settings, StartAtLoginUnavailableRefusesTheSwitchButShowsTheStoredValue) {
     commands.setValue(SettingsView{.autostart = true, .autostartAvailable = false});
     form.setAutostart(false);

@@ -153,6 +153,37 @@ TEST_F(Workspace, DraggingTheFirstRowBelowTheLastReordersSecondThirdFirst) {
     EXPECT_TRUE(store.calls().isEmpty());
 }
 
+TEST_F(Workspace, ArrowsMoveTheSelectionAndAltArrowsMoveTheAccount) {
+    give({view("a1", "One"), view("a2", "Two"), view("a3", "Three")});
+    workspace.toggleSection(QStringLiteral("settings"));
+    EXPECT_EQ(workspace.selectedIndex(), 0);
+    workspace.selectByOffset(1);
+    EXPECT_EQ(workspace.selectedId(), QStringLiteral("a2"));
+    EXPECT_EQ(workspace.selectedIndex(), 1);
+    EXPECT_EQ(workspace.section(), QStringLiteral("accounts"));  // as a click does
+    workspace.selectByOffset(5);  // End and overshoot stop at the last row
+    EXPECT_EQ(workspace.selectedId(), QStringLiteral("a3"));
+    workspace.selectByOffset(-99);
+    EXPECT_EQ(workspace.selectedId(), QStringLiteral("a1"));
+
+    workspace.moveSelected(-1);  // already first: nothing
+    workspace.moveSelected(1);
+    ASSERT_TRUE(test::waitUntil([&] { return !store.calls().isEmpty(); }));
+    EXPECT_EQ(store.calls(), QStringList{"reorder a2,a1,a3"});
+    EXPECT_EQ(workspace.selectedId(), QStringLiteral("a1"));
+    EXPECT_EQ(workspace.selectedIndex(), 1);  // the selection travels with the account
+    store.clearCalls();
+    workspace.selectByOffset(1);
+    workspace.moveSelected(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(store.calls().isEmpty());
+
+    give({});
+    EXPECT_EQ(workspace.selectedIndex(), -1);
+    workspace.selectByOffset(1);
+    workspace.moveSelected(1);
+}
+
 TEST_F(Workspace, DraftsSurviveSwitchingAccounts) {
     give({view("a1", "A"), view("a2", "B")});
     QSignalSpy drafts(&workspace, &WorkspaceState::draftChanged);

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "ui/l10n/app_language.h"
@@ -81,6 +82,107 @@ void scrollTo(QQuickWindow& window, const QString& target) {
     flickable->setProperty("contentY", y);
 }
 
+QStringList selected(const char* variable, const QStringList& all);
+
+// Screens that are another screen with the keyboard focus somewhere (to see the focus
+// ring) or the edit menu of a text field open: the base screen, then the item to act on.
+struct Extra {
+    QString name;
+    QString base;
+    QString item;
+    bool editMenu = false;
+};
+
+const QList<Extra>& extras() {
+    static const QList<Extra> list{
+        {QStringLiteral("focus_row"), QStringLiteral("accounts"), QStringLiteral("accountsList")},
+        {QStringLiteral("focus_button"), QStringLiteral("card_protecting"),
+         QStringLiteral("applyButton")},
+        {QStringLiteral("focus_add"), QStringLiteral("accounts"),
+         QStringLiteral("addAccountButton")},
+        {QStringLiteral("focus_switch"), QStringLiteral("settings"), QStringLiteral("traySwitch")},
+        {QStringLiteral("focus_keys_header"), QStringLiteral("card_keys_closed"),
+         QStringLiteral("apiKeysHeader")},
+        {QStringLiteral("edit_menu"), QStringLiteral("card_keys_open"),
+         QStringLiteral("apiKeyField"), true},
+    };
+    return list;
+}
+
+// Shows `screen` (a preview screen or an extra) and does the extra's action.
+void show(PreviewState& state, QQuickWindow& window, const QString& screen) {
+    const auto extra = std::find_if(extras().begin(), extras().end(),
+                                    [&](const Extra& e) { return e.name == screen; });
+    state.showScreen(extra == extras().end() ? screen : extra->base);
+    if (extra == extras().end()) {
+        return;
+    }
+    waitForFrame(window);
+    scrollTo(window, PreviewState::scrollTargetOf(extra->base));
+    QQuickItem* item = findItem(window.contentItem(), extra->item);
+    if (item == nullptr) {
+        std::cerr << "no item " << extra->item.toStdString() << " on " << screen.toStdString()
+                  << "\n";
+        return;
+    }
+    if (extra->item == u"applyButton") {
+        // Apply is enabled only with a change: type one into the position ceiling first.
+        if (QQuickItem* field = findItem(window.contentItem(), QStringLiteral("limitInput"))) {
+            field->setProperty("text", QStringLiteral("900"));
+            QMetaObject::invokeMethod(field, "textEdited");
+        }
+        waitForFrame(window);
+    }
+    item->forceActiveFocus(Qt::TabFocusReason);
+    if (extra->editMenu) {
+        item->setProperty("text", QStringLiteral("k3Y-example"));
+        QMetaObject::invokeMethod(item, "selectAll");
+        QMetaObject::invokeMethod(item, "openEditMenu", Q_ARG(QVariant, QVariant(40.0)),
+                                  Q_ARG(QVariant, QVariant(item->height())));
+    }
+}
+
+QStringList allScreens() {
+    QStringList screens = PreviewState::screens();
+    for (const Extra& extra : extras()) {
+        screens << extra.name;
+    }
+    return screens;
+}
+
+// The accessibility walk (scripts/a11y-check): each screen in turn, in one language and
+// theme, on a real window; "ready <screen>" on stdout, then a line on stdin moves on.
+int walk(PreviewState& state, QQuickWindow& window) {
+    state.setLanguage(qEnvironmentVariable("KESTRAND_WALK_LANGUAGE", QStringLiteral("en")));
+    window.resize(1100, 780);
+    for (const QString& screen : selected("KESTRAND_SCREENS", allScreens())) {
+        show(state, window, screen);
+        waitForFrame(window);
+        scrollTo(window, PreviewState::scrollTargetOf(screen));
+        // A secret typed into the secret field: the walker makes sure no object hands it out.
+        if (QQuickItem* secret = findItem(window.contentItem(), QStringLiteral("apiSecretField"))) {
+            secret->setProperty("text", QStringLiteral("Zq7-secret-never-out"));
+        }
+        waitForFrame(window);
+        waitForFrame(window);
+        std::cout << "ready " << screen.toStdString() << std::endl;
+        // Answered by the walker once it has read the tree; the window keeps running
+        // meanwhile, so the accessibility bus gets its answers.
+        QEventLoop wait;
+        QSocketNotifier notifier(0, QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, &wait, [&] {
+            std::string line;
+            std::getline(std::cin, line);
+            wait.quit();
+        });
+        wait.exec();
+        if (!std::cin) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // Screens and languages to render, from KESTRAND_SCREENS and KESTRAND_LANGUAGES
 // (comma-separated; all when unset).
 QStringList selected(const char* variable, const QStringList& all) {
@@ -113,12 +215,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kestrand"));
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2 || args[1].startsWith(u'-')) {
-        std::cerr << "Usage: kestrand-screenshots OUTDIR\n";
+    const bool walking = args.size() == 2 && args[1] == u"--walk";
+    if (args.size() != 2 || (args[1].startsWith(u'-') && !walking)) {
+        std::cerr << "Usage: kestrand-screenshots OUTDIR | --walk\n";
         return 2;
     }
-    QDir out(args[1]);
-    if (!out.mkpath(QStringLiteral("."))) {
+    QDir out(walking ? QDir::tempPath() : args[1]);
+    if (!walking && !out.mkpath(QStringLiteral("."))) {
         std::cerr << "cannot create " << args[1].toStdString() << "\n";
         return 1;
     }
@@ -146,6 +249,10 @@ int main(int argc, char** argv) {
     auto* theme =
         engine.singletonInstance<kestrand::ui::Theme*>(qmlTypeId("Kestrand.Theme", 1, 0, "Theme"));
     window->show();
+    if (walking) {
+        const int result = walk(state, *window);
+        return result == 0 && warnings == 0 ? 0 : 1;
+    }
 
     const QStringList themes{QStringLiteral("light"), QStringLiteral("dark")};
     const QList<Size> sizes{{1100, 780}, {860, 700}};
@@ -159,8 +266,8 @@ int main(int argc, char** argv) {
         "<!doctype html><meta charset=\"utf-8\"><title>Kestrand screens</title>\n"
         "<style>body{font-family:sans-serif;background:#888}td{vertical-align:top;padding:4px}"
         "img{width:440px;border:1px solid #444}th{text-align:left}</style>\n");
-    for (const QString& screen : selected("KESTRAND_SCREENS", PreviewState::screens())) {
-        state.showScreen(screen);
+    for (const QString& screen : selected("KESTRAND_SCREENS", allScreens())) {
+        show(state, *window, screen);
         html += QStringLiteral("<h2>%1</h2>\n<table>\n<tr><th></th>").arg(screen);
         for (const QString& themeName : themes) {
             for (const Size size : sizes) {
@@ -183,9 +290,12 @@ int main(int argc, char** argv) {
                     window->resize(size.width, size.height);
                     waitForFrame(*window);
                     // Dialogs and menus open again at this size (they are placed when opened).
-                    state.showScreen(screen);
+                    show(state, *window, screen);
                     waitForFrame(*window);
-                    scrollTo(*window, PreviewState::scrollTargetOf(screen));
+                    if (std::none_of(extras().begin(), extras().end(),
+                                     [&](const Extra& e) { return e.name == screen; })) {
+                        scrollTo(*window, PreviewState::scrollTargetOf(screen));
+                    }
                     waitForFrame(*window);
                     waitForFrame(*window);
                     const QImage image = window->grabWindow();

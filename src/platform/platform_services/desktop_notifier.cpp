@@ -9,6 +9,10 @@
 
 namespace kestrand {
 
+QString FreedesktopNotifier::bodyText(const QString& body) {
+    return body.toHtmlEscaped();
+}
+
 void FreedesktopNotifier::notify(const QString& title, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -21,8 +25,8 @@ void FreedesktopNotifier::notify(const QString& title, const QString& body) {
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("kestrand"));
-    call << QStringLiteral("Kestrand") << 0u << QStringLiteral("kestrand") << title << body
-         << QStringList() << hints << -1;
+    call << QStringLiteral("Kestrand") << 0u << QStringLiteral("kestrand") << title
+         << bodyText(body) << QStringList() << hints << -1;
     // No reply is awaited: the notification is a courtesy, never worth a wait.
     bus.asyncCall(call);
 }

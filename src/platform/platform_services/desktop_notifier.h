@@ -17,6 +17,9 @@ public:
 class FreedesktopNotifier final : public DesktopNotifier {
 public:
     void notify(const QString& title, const QString& body) override;
+    // The body as the Notify call carries it: servers may read it as markup, and account
+    // labels and errors are plain text, so it is escaped.
+    static QString bodyText(const QString& body);
 };
 
 // Records the notifications (tests, the self-test).

@@ -110,6 +110,8 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     services->_window = std::make_unique<WindowController>(
         *services->_settings, options.scheduler ? *options.scheduler : RuntimeScheduler::system());
     services->_tray = std::make_unique<TrayController>(options.trayIcon());
+    services->_window->setTrayAvailable(
+        [tray = services->_tray.get()] { return tray->icon().isAvailable(); });
     services->_notifier = options.notifier();
     co_return services;
 }

@@ -22,8 +22,9 @@ void QtTrayIcon::show(const QString& iconAsset, const QString& tooltip,
     if (icon.isNull()) {
         throw std::runtime_error("no icon at " + iconAsset.toStdString());
     }
-    // A template (mask) image: macOS tints it for the menu bar itself.
-    icon.setIsMask(true);
+    // A template (mask) image: macOS tints it for the menu bar itself. Other desktops
+    // draw the icon as it is, so they get the full-colour one.
+    icon.setIsMask(iconAsset.contains(QStringLiteral("template")));
     _menu = std::make_unique<QMenu>();
     _actions.clear();
     for (const TrayMenuItem& item : menu) {

@@ -17,17 +17,43 @@ void run(const TrayController::Action& action, const char* what) {
 
 }  // namespace
 
+QString TrayController::defaultIconAsset() {
+#if defined(Q_OS_DARWIN)
+    return QString::fromLatin1(kIconAsset);
+#else
+    return QString::fromLatin1(kColorIconAsset);
+#endif
+}
+
 TrayController::TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset)
     : _icon(std::move(icon)), _iconAsset(std::move(iconAsset)) {}
 
-std::vector<TrayMenuItem> TrayController::menu() {
+std::vector<TrayMenuItem> TrayController::menu(const TrayTexts& texts) {
     return {
-        {QStringLiteral("show"), QStringLiteral("Показать"), true, false},
-        {QString(), QString(), true, true},
-        {QStringLiteral("status"), QStringLiteral("Защита: определяется…"), false, false},
-        {QString(), QString(), true, true},
-        {QStringLiteral("exit"), QStringLiteral("Выход"), true, false},
+        {QStringLiteral("show"), texts.show, true, false},       {QString(), QString(), true, true},
+        {QStringLiteral("status"), texts.pending, false, false}, {QString(), QString(), true, true},
+        {QStringLiteral("exit"), texts.exit, true, false},
     };
+}
+
+void TrayController::setTexts(const TrayTexts& texts) {
+    if (texts == _texts) {
+        return;
+    }
+    _texts = texts;
+    if (!_ready) {
+        return;
+    }
+    const QString tooltip =
+        _status.isEmpty() ? QStringLiteral("Kestrand") : QStringLiteral("Kestrand\n") + _status;
+    try {
+        _icon->setItemText(QStringLiteral("show"), texts.show, tooltip);
+        _icon->setItemText(QStringLiteral("status"), _status.isEmpty() ? texts.pending : _status,
+                           tooltip);
+        _icon->setItemText(QStringLiteral("exit"), texts.exit, tooltip);
+    } catch (const std::exception& e) {
+        devLog(QStringLiteral("Tray: не смог обновить меню: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
@@ -40,7 +66,7 @@ QCoro::Task<void> TrayController::initialize(Action onExit, Action onShow) {
         co_return;
     }
     try {
-        _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu());
+        _icon->show(_iconAsset, QStringLiteral("Kestrand"), menu(_texts));
         _ready = true;
         if (!_status.isEmpty()) {
             const QString status = std::exchange(_status, QString());

@@ -11,6 +11,16 @@
 
 namespace kestrand {
 
+// The menu's words. The interface sets them in its language; until it does, the menu
+// reads these fixed texts.
+struct TrayTexts {
+    QString show = QStringLiteral("Показать");
+    QString pending = QStringLiteral("Защита: определяется…");
+    QString exit = QStringLiteral("Выход");
+
+    friend bool operator==(const TrayTexts&, const TrayTexts&) = default;
+};
+
 // The program's tray icon: "Kestrand" as tooltip and a menu to show the window or quit.
 // Where the desktop has no tray the program runs without one (a diagnostic says so).
 class TrayController {
@@ -18,12 +28,19 @@ public:
     using Action = std::function<QCoro::Task<void>()>;
 
     static constexpr const char* kIconAsset = ":/assets/tray/tray_icon_template.png";
+    static constexpr const char* kColorIconAsset = ":/assets/tray/tray_icon_color.png";
 
-    explicit TrayController(std::unique_ptr<TrayIcon> icon,
-                            QString iconAsset = QString::fromLatin1(kIconAsset));
+    // The template image on macOS (the menu bar tints it); elsewhere the full-colour icon,
+    // whose dark and light parts read on light and dark panels alike.
+    static QString defaultIconAsset();
 
-    // The fixed menu: "show", separator, the disabled status line, separator, "exit".
-    static std::vector<TrayMenuItem> menu();
+    explicit TrayController(std::unique_ptr<TrayIcon> icon, QString iconAsset = defaultIconAsset());
+
+    // The menu: "show", separator, the disabled status line, separator, "exit".
+    static std::vector<TrayMenuItem> menu(const TrayTexts& texts = {});
+
+    // The menu's words from now on (the icon's menu follows at once when it is up).
+    void setTexts(const TrayTexts& texts);
 
     QCoro::Task<void> initialize(Action onExit, Action onShow);
     QCoro::Task<void> dispose();
@@ -45,6 +62,7 @@ private:
     Action _onExit;
     bool _ready = false;
     QString _status;
+    TrayTexts _texts;
 };
 
 }  // namespace kestrand

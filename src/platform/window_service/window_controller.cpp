@@ -156,7 +156,15 @@ QCoro::Task<void> WindowController::setMinimizeToTray(bool enabled) {
 }
 
 bool WindowController::minimizeToTray() const {
-    return _settings.getString(kMinimizeToTray).value_or(QStringLiteral("true")) == u"true";
+    const std::optional<QString> stored = _settings.getString(kMinimizeToTray);
+    if (!stored) {
+        return !_trayAvailable || _trayAvailable();
+    }
+    return *stored == u"true";
+}
+
+bool WindowController::minimizeToTrayChosen() const {
+    return _settings.getString(kMinimizeToTray).has_value();
 }
 
 QCoro::Task<void> WindowController::close() {

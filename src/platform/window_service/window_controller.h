@@ -24,7 +24,9 @@ namespace kestrand {
 // The window is opened at the size and place stored under "window.x", "window.y",
 // "window.width" and "window.height" (clamped; centred when there is no usable position),
 // and every move or resize is saved 500 ms after the last one. With "window.minimize_to_tray"
-// on (the default) closing and minimising only hide the window; with it off, closing quits.
+// on closing and minimising only hide the window; with it off, closing quits. Unset, it is
+// on only where the desktop shows the tray icon: without one a hidden window would seem
+// gone, so only a user who chose it gets that.
 //
 // Qt has no "end of move/resize" event; position and size changes are debounced instead,
 // which gives the same single save after a drag.
@@ -56,8 +58,15 @@ public:
     // Stores the window's bounds (not while it is minimised).
     QCoro::Task<void> saveGeometry();
     QCoro::Task<void> setMinimizeToTray(bool enabled);
-    // "window.minimize_to_tray", read each time; missing counts as on.
+    // "window.minimize_to_tray", read each time; missing counts as on when the tray is
+    // available (see setTrayAvailable), off otherwise.
     bool minimizeToTray() const;
+    // Whether the user ever set the preference ("window.minimize_to_tray" stored).
+    bool minimizeToTrayChosen() const;
+    // Asked when the preference is unset; without it the tray counts as available.
+    void setTrayAvailable(std::function<bool()> available) {
+        _trayAvailable = std::move(available);
+    }
     // Saves the geometry, stops intercepting and closes the window for good.
     QCoro::Task<void> close();
     // Cancels a pending save and stops listening to the window.
@@ -96,6 +105,7 @@ private:
     bool _listening = false;
     Step _onQuit;
     std::function<void()> _onHidden;
+    std::function<bool()> _trayAvailable;
     std::function<void()> _endProgram;
     std::vector<QMetaObject::Connection> _connections;
 };

@@ -2,13 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrand.Theme
 
-// A rounded card with the line border, holding a column of content.
+// A rounded panel (the `panel` fill) with the line border, holding a column of content.
 Rectangle {
     id: panel
     default property alias content: column.data
     property alias spacing: column.spacing
 
-    color: Theme.card
+    color: Theme.panel
     radius: 10
     border.color: Theme.line
     implicitHeight: column.implicitHeight + 2

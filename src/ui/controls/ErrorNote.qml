@@ -37,6 +37,7 @@ Rectangle {
             text: note.text
             color: Theme.danger
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -55,6 +56,9 @@ Rectangle {
                 implicitHeight: 28
                 radius: 6
                 color: retryButton.hovered ? Qt.rgba(Theme.danger.r, Theme.danger.g, Theme.danger.b, 0.12) : "transparent"
+                FocusRing {
+                    shown: retryButton.visualFocus
+                }
             }
             onClicked: note.retry()
             Accessible.name: text

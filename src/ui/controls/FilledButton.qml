@@ -43,6 +43,9 @@ Button {
         radius: 8
         color: control.fill
         opacity: control.enabled ? (control.down ? 0.8 : 1.0) : 0.4
+        FocusRing {
+            shown: control.visualFocus
+        }
     }
     Accessible.name: text
     Accessible.onPressAction: clicked()

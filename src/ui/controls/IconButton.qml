@@ -19,8 +19,11 @@ ToolButton {
     background: Rectangle {
         radius: 6
         color: control.down ? Theme.line : (control.hovered ? Theme.panel : "transparent")
+        FocusRing {
+            shown: control.visualFocus
+        }
     }
-    ToolTip.visible: hovered && text.length > 0
+    ToolTip.visible: (hovered || visualFocus) && text.length > 0
     ToolTip.delay: Theme.tooltipDelay
     ToolTip.text: text
     Accessible.name: text

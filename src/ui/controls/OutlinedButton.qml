@@ -34,8 +34,11 @@ Button {
         radius: 8
         color: control.down ? Theme.line : (control.hovered ? Theme.panel : "transparent")
         border.color: Theme.line
+        FocusRing {
+            shown: control.visualFocus
+        }
     }
-    ToolTip.visible: display === AbstractButton.IconOnly && hovered
+    ToolTip.visible: display === AbstractButton.IconOnly && (hovered || visualFocus)
     ToolTip.delay: Theme.tooltipDelay
     ToolTip.text: text
     Accessible.name: text

@@ -36,9 +36,11 @@ Item {
     HoverHandler {
         id: hover
     }
-    ToolTip.visible: hover.hovered && text.length > 0
-    ToolTip.delay: Theme.tooltipDelay
-    ToolTip.text: text
+    // The status may carry an error from outside: plain text.
+    PlainToolTip {
+        visible: hover.hovered && dot.text.length > 0
+        text: dot.text
+    }
     Accessible.role: Accessible.Indicator
     Accessible.name: text
 }

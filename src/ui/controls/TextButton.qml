@@ -25,6 +25,9 @@ Button {
         radius: 6
         color: control.down ? Theme.line : (control.hovered ? Theme.panel : "transparent")
         border.color: Theme.line
+        FocusRing {
+            shown: control.visualFocus
+        }
     }
     Accessible.name: text
     Accessible.onPressAction: clicked()

@@ -29,6 +29,9 @@ Switch {
         radius: 11
         color: control.checked ? Theme.ok : Theme.line
         opacity: control.enabled ? 1.0 : 0.45
+        FocusRing {
+            shown: control.visualFocus
+        }
         Rectangle {
             x: control.checked ? parent.width - width - 3 : 3
             y: 3

@@ -1,5 +1,6 @@
 #include "ui/format/formatters.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -45,6 +46,11 @@ QString formatMoney(const Decimal& value) {
     // Rounded exactly: binary floating point would turn 1.005 into 1.00 and lose digits
     // of large amounts.
     return regroup(value.toFixed(2));
+}
+
+QString formatPrice(const Decimal& value) {
+    const Decimal exact = Decimal::fromString(value.toString());
+    return regroup(value.toFixed(std::max(2, exact.scale())));
 }
 
 QString formatQty(const Decimal& value) {

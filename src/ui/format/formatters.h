@@ -19,6 +19,10 @@ inline constexpr char16_t kThinSpace = u'\u2009';
 
 // Two decimals, halves away from zero, grouped: 1234567.891 -> "1 234 567.89".
 QString formatMoney(const Decimal& value);
+// A price with every digit it has and at least two decimals, grouped: 0.0001234 ->
+// "0.0001234", 64250.5 -> "64 250.50". Exchange prices sit on the contract's tick, so their
+// own digits are its precision; two decimals would show a sub-cent price as "0.00".
+QString formatPrice(const Decimal& value);
 // The exact digits without trailing zeros and without grouping: 0.0100 -> "0.01".
 QString formatQty(const Decimal& value);
 // formatMoney of the absolute value with "+" above zero and "-" below; zero has no sign.

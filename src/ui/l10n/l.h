@@ -388,6 +388,45 @@ public:
     // and keys are not used."
     QString tryItBanner() const;
 
+    // Keyboard, screen reader and desktop
+    // "Accounts"
+    QString accountsListName() const;
+    // "Actions for {label}"
+    QString accountMenuFor(const QString& label) const;
+    // "Account card"
+    QString accountCardName() const;
+    // "Show the secret"
+    QString secretShow() const;
+    // "Hide the secret"
+    QString secretHide() const;
+    // "Keys are stored in the system's Secret Service (GNOME Keyring, KWallet or KeePassXC) and
+    // never touch settings files or logs."
+    QString apiSecurityNoteLinux() const;
+    // "Stored key ending in {tail}"
+    QString apiStoredKey(const QString& tail) const;
+    // "Cut"
+    QString editCut() const;
+    // "Copy"
+    QString editCopy() const;
+    // "Paste"
+    QString editPaste() const;
+    // "Select all"
+    QString editSelectAll() const;
+    // "Done"
+    QString eventDone() const;
+    // "Failed"
+    QString eventFailed() const;
+    // "Needs attention"
+    QString eventAttention() const;
+    // "Show"
+    QString trayShow() const;
+    // "Quit"
+    QString trayQuit() const;
+    // "Protection: checking…"
+    QString trayStatusPending() const;
+    // "Kestrand — try-it (simulated exchange)"
+    QString tryItWindowTitle() const;
+
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
     QString msFirstDay() const;
@@ -723,6 +762,24 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"noticeStoppedTitle", 1, false},
     {"noticeMore", 2, true},
     {"tryItBanner", 0, false},
+    {"accountsListName", 0, false},
+    {"accountMenuFor", 1, false},
+    {"accountCardName", 0, false},
+    {"secretShow", 0, false},
+    {"secretHide", 0, false},
+    {"apiSecurityNoteLinux", 0, false},
+    {"apiStoredKey", 1, false},
+    {"editCut", 0, false},
+    {"editCopy", 0, false},
+    {"editPaste", 0, false},
+    {"editSelectAll", 0, false},
+    {"eventDone", 0, false},
+    {"eventFailed", 0, false},
+    {"eventAttention", 0, false},
+    {"trayShow", 0, false},
+    {"trayQuit", 0, false},
+    {"trayStatusPending", 0, false},
+    {"tryItWindowTitle", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

@@ -887,6 +887,114 @@ QString L::tryItBanner() const {
     return text(QT_TRID_NOOP("tryItBanner"));
 }
 
+QString L::accountsListName() const {
+    //: Accessible name of the list of accounts in the sidebar.
+    //% "Accounts"
+    return text(QT_TRID_NOOP("accountsListName"));
+}
+
+QString L::accountMenuFor(const QString& label) const {
+    //: Accessible name of an account row's menu button; the label is the account's name. Parameters: %1 = label.
+    //% "Actions for %1"
+    return text(QT_TRID_NOOP("accountMenuFor")).arg(label);
+}
+
+QString L::accountCardName() const {
+    //: Accessible name of the scroll area that holds the selected account's card.
+    //% "Account card"
+    return text(QT_TRID_NOOP("accountCardName"));
+}
+
+QString L::secretShow() const {
+    //: Button beside the API secret field that reveals the typed secret.
+    //% "Show the secret"
+    return text(QT_TRID_NOOP("secretShow"));
+}
+
+QString L::secretHide() const {
+    //: Button beside the API secret field that masks the typed secret again.
+    //% "Hide the secret"
+    return text(QT_TRID_NOOP("secretHide"));
+}
+
+QString L::apiSecurityNoteLinux() const {
+    //: The security note on Linux desktops.
+    //% "Keys are stored in the system's Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs."
+    return text(QT_TRID_NOOP("apiSecurityNoteLinux"));
+}
+
+QString L::apiStoredKey(const QString& tail) const {
+    //: Shown in the empty API key field while keys are stored; the tail is the key's last four characters. Parameters: %1 = tail.
+    //% "Stored key ending in %1"
+    return text(QT_TRID_NOOP("apiStoredKey")).arg(tail);
+}
+
+QString L::editCut() const {
+    //: Context menu of a text field.
+    //% "Cut"
+    return text(QT_TRID_NOOP("editCut"));
+}
+
+QString L::editCopy() const {
+    //: Context menu of a text field.
+    //% "Copy"
+    return text(QT_TRID_NOOP("editCopy"));
+}
+
+QString L::editPaste() const {
+    //: Context menu of a text field.
+    //% "Paste"
+    return text(QT_TRID_NOOP("editPaste"));
+}
+
+QString L::editSelectAll() const {
+    //: Context menu of a text field.
+    //% "Select all"
+    return text(QT_TRID_NOOP("editSelectAll"));
+}
+
+QString L::eventDone() const {
+    //: Spoken before an event's message: the action succeeded.
+    //% "Done"
+    return text(QT_TRID_NOOP("eventDone"));
+}
+
+QString L::eventFailed() const {
+    //: Spoken before an event's message: the action failed.
+    //% "Failed"
+    return text(QT_TRID_NOOP("eventFailed"));
+}
+
+QString L::eventAttention() const {
+    //: Spoken before an event's message: a notice that needs a look.
+    //% "Needs attention"
+    return text(QT_TRID_NOOP("eventAttention"));
+}
+
+QString L::trayShow() const {
+    //: Tray menu entry that brings the window forward.
+    //% "Show"
+    return text(QT_TRID_NOOP("trayShow"));
+}
+
+QString L::trayQuit() const {
+    //: Tray menu entry that ends the program.
+    //% "Quit"
+    return text(QT_TRID_NOOP("trayQuit"));
+}
+
+QString L::trayStatusPending() const {
+    //: Tray menu status line before the first summary is known.
+    //% "Protection: checking…"
+    return text(QT_TRID_NOOP("trayStatusPending"));
+}
+
+QString L::tryItWindowTitle() const {
+    //: Window title in the try-it profile; keep the name Kestrand.
+    //% "Kestrand — try-it (simulated exchange)"
+    return text(QT_TRID_NOOP("tryItWindowTitle"));
+}
+
 QString L::msFirstDay() const {
     //% "First day under protection. The limit is set and the ceiling works."
     return text(QT_TRID_NOOP("msFirstDay"));

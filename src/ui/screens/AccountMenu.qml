@@ -11,6 +11,25 @@ Menu {
     property string accountId
     signal renameChosen(string accountId)
     signal removeChosen(string accountId)
+    // Where the keyboard focus goes back to when the menu is dismissed (a chosen entry
+    // opens a dialog, which takes the focus and gives it back itself).
+    property Item returnFocus: null
+    property bool _chosen: false
+
+    onAboutToShow: _chosen = false
+    onOpened: {
+        if (returnFocus) {
+            // Opened from the keyboard: the first entry is highlighted and takes the keys.
+            currentIndex = 0
+            itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+    onClosed: {
+        const target = returnFocus
+        returnFocus = null
+        if (target && target.visible && !_chosen)
+            target.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     modal: true
     dim: false
@@ -47,19 +66,34 @@ Menu {
         }
         Accessible.name: text
         Accessible.onPressAction: triggered()
+        // Enter chooses the highlighted entry too (buttons take only Space).
+        Keys.onReturnPressed: {
+            entry.triggered()
+            menu.dismiss()
+        }
+        Keys.onEnterPressed: {
+            entry.triggered()
+            menu.dismiss()
+        }
     }
 
     Entry {
         objectName: "menuRename"
         text: L.accountRename
         iconName: "drive_file_rename_outline"
-        onTriggered: menu.renameChosen(menu.accountId)
+        onTriggered: {
+            menu._chosen = true
+            menu.renameChosen(menu.accountId)
+        }
     }
     Entry {
         objectName: "menuRemove"
         text: L.accountRemove
         iconName: "delete"
         tint: Theme.danger
-        onTriggered: menu.removeChosen(menu.accountId)
+        onTriggered: {
+            menu._chosen = true
+            menu.removeChosen(menu.accountId)
+        }
     }
 }

@@ -30,7 +30,11 @@ Item {
         }
     }
 
+    function focusCard() {
+        cardPane.focusFirst()
+    }
     AccountCardPane {
+        id: cardPane
         objectName: "accountCardPane"
         anchors.fill: parent
         visible: pane.workspace.accountCount > 0

@@ -10,6 +10,7 @@ import Kestrand.Controls
 // only) the menu button, stacked, with the label and equity as the row's tooltip.
 Item {
     id: row
+    objectName: "accountRow"
     required property int index
     required property string accountId
     required property string label
@@ -23,6 +24,8 @@ Item {
     required property string streakColor
     required property string streakTooltip
     required property string compactTooltip
+    required property string menuName
+    required property string details
     property bool compact: false
     property bool selected: false
     property int dragSlop: 10
@@ -36,6 +39,15 @@ Item {
     // The dragged row's centre in the list's content coordinates.
     signal dragMoved(real centre)
     signal dropped
+
+    // Where the pointer is in the list's viewport while dragging.
+    readonly property real pointerViewY: pointer.viewY
+    // The list scrolled under a dragged row: it stays under the (unmoved) pointer.
+    function followScroll() {
+        const view = row.ListView.view
+        pointer.offset = pointer.viewY + view.contentY - view.originY - pointer.pressY
+        row.dragMoved(row.y + pointer.offset + row.height / 2)
+    }
 
     function menuButton() {
         return row.compact ? compactMenuLoader.item : fullMenuLoader.item
@@ -80,6 +92,10 @@ Item {
                                            : (pointer.containsMouse ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.05) : "transparent")
         border.width: row.dragging || row.selected ? 1 : 0
         border.color: row.dragging ? Theme.line : Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.55)
+        FocusRing {
+            shown: row.activeFocus
+            gap: 0
+        }
     }
 
     MouseArea {
@@ -88,12 +104,15 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         hoverEnabled: true
-        preventStealing: dragging
+        // From the press on: the list would otherwise take a drag of a long, scrolling list
+        // for a flick at the same distance the row starts its own drag.
+        preventStealing: pressed_
         property real pressY: 0
         property real pressX: 0
         property bool pressed_: false
         property bool dragging: false
         property real offset: 0
+        property real viewY: 0
 
         onPressed: mouse => {
             if (mouse.button === Qt.RightButton) {
@@ -109,6 +128,7 @@ Item {
             if (!pressed_)
                 return
             const p = mapToItem(row.parent, mouse.x, mouse.y)
+            viewY = mapToItem(row.ListView.view, mouse.x, mouse.y).y
             if (!dragging && Math.hypot(p.x - pressX, p.y - pressY) > row.dragSlop) {
                 dragging = true
                 row.dragStarted()
@@ -162,6 +182,7 @@ Item {
                 objectName: "rowLabel"
                 Layout.fillWidth: true
                 text: row.label
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: Theme.ink
@@ -203,7 +224,8 @@ Item {
                 HoverHandler {
                     id: streakHover
                 }
-                ToolTip.visible: streakHover.hovered
+                // Also for the keyboard: shown while the row has the focus.
+                ToolTip.visible: streakHover.hovered || (row.activeFocus && !row.compact)
                 ToolTip.delay: Theme.tooltipDelay
                 ToolTip.text: row.streakTooltip
             }
@@ -224,6 +246,7 @@ Item {
             objectName: "rowInitials"
             Layout.alignment: Qt.AlignHCenter
             text: row.initials
+            textFormat: Text.PlainText
             font.weight: Font.Bold
             color: Theme.ink
         }
@@ -248,17 +271,25 @@ Item {
             text: L.accountMenu
             implicitWidth: 28
             implicitHeight: 28
+            // The list is one tab stop; the menu key and Shift+F10 open this menu.
+            focusPolicy: Qt.NoFocus
             onClicked: row.menuRequested(this, undefined, undefined)
+            Accessible.name: row.menuName
         }
     }
 
-    ToolTip.visible: row.compact && pointer.containsMouse && !row.dragging
-    ToolTip.delay: Theme.tooltipDelay
-    ToolTip.text: row.compactTooltip
+    // The label is the user's own text: plain text.
+    PlainToolTip {
+        visible: row.compact && (pointer.containsMouse || row.activeFocus) && !row.dragging
+        text: row.compactTooltip
+    }
 
     Accessible.role: Accessible.ListItem
     Accessible.name: row.label
-    Accessible.description: row.statusText
+    Accessible.description: row.details
     Accessible.selectable: true
     Accessible.selected: row.selected
+    Accessible.focusable: true
+    Accessible.focused: row.activeFocus
+    Accessible.onPressAction: row.selectRequested()
 }

@@ -47,11 +47,20 @@ ColumnLayout {
         }
     }
 
-    // Header: a click anywhere toggles the body
+    // Header: a click anywhere toggles the body; so do Space and Enter while it has the focus
     Item {
+        id: header
         objectName: "apiKeysHeader"
         Layout.fillWidth: true
         implicitHeight: headerRow.implicitHeight + 12
+        activeFocusOnTab: true
+        Keys.onSpacePressed: section.form.toggleExpanded()
+        Keys.onReturnPressed: section.form.toggleExpanded()
+        Keys.onEnterPressed: section.form.toggleExpanded()
+        FocusRing {
+            radius: 8
+            shown: header.activeFocus
+        }
         RowLayout {
             id: headerRow
             anchors.left: parent.left
@@ -65,20 +74,23 @@ ColumnLayout {
                 color: parent.tint
             }
             Label {
-                text: L.apiTitle
-                color: Theme.ink
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Label {
                 objectName: "apiStatus"
+                Layout.maximumWidth: implicitWidth
                 Layout.fillWidth: true
                 text: section.form.statusText
                 color: parent.tint
                 elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: L.apiTitle
+                color: Theme.ink
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Icon {
@@ -99,9 +111,15 @@ ColumnLayout {
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
+        // A toggle: "checked" while the body is open.
         Accessible.role: Accessible.Button
         Accessible.name: L.apiTitle + ", " + section.form.statusText
+        Accessible.checkable: true
+        Accessible.checked: section.form.expanded
+        Accessible.focusable: true
+        Accessible.focused: header.activeFocus
         Accessible.onPressAction: section.form.toggleExpanded()
+        Accessible.onToggleAction: section.form.toggleExpanded()
     }
 
     // Body: cross-fades in and out
@@ -122,7 +140,7 @@ ColumnLayout {
             text: L.apiKey
             color: Theme.ink
         }
-        TextField {
+        PlainTextField {
             id: keyField
             objectName: "apiKeyField"
             Layout.fillWidth: true
@@ -140,43 +158,80 @@ ColumnLayout {
                 border.color: keyField.activeFocus ? Theme.ink : Theme.line
             }
             Accessible.name: L.apiKey
+            // Not the bullet placeholder.
+            Accessible.description: section.form.statusText
         }
         Label {
             text: L.apiSecret
             color: Theme.ink
         }
-        TextField {
-            id: secretField
-            objectName: "apiSecretField"
+        // The secret as assistive technology sees it. Qt 6.4 hands a masked text field's
+        // text to every accessibility client, so the field stays out of the accessibility
+        // tree and never takes the focus: this box does. It is named, holds only bullets and
+        // passes the keys on. It is not marked as a password edit: Qt 6.4 then drops the
+        // name of the field, which leaves a screen reader with nothing to say.
+        Item {
+            id: secretBox
+            objectName: "apiSecretBox"
             Layout.fillWidth: true
+            implicitHeight: secretField.implicitHeight
+            activeFocusOnTab: true
             enabled: !section.form.busy
-            font: Theme.monoFont
-            color: Theme.ink
-            echoMode: section.form.secretVisible ? TextInput.Normal : TextInput.Password
-            passwordCharacter: "\u2022"
-            placeholderText: section.form.placeholder
-            placeholderTextColor: Theme.muted
-            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
-            selectByMouse: true
-            rightPadding: eye.width + 8
-            background: Rectangle {
-                implicitHeight: 38
-                radius: 8
-                color: Theme.panel
-                border.color: secretField.activeFocus ? Theme.ink : Theme.line
-            }
-            IconButton {
-                id: eye
-                objectName: "secretEye"
-                anchors.right: parent.right
-                anchors.rightMargin: 3
-                anchors.verticalCenter: parent.verticalCenter
-                iconName: section.form.secretVisible ? "visibility_off" : "visibility"
-                tint: Theme.muted
-                text: L.apiSecret
-                onClicked: section.form.secretVisible = !section.form.secretVisible
-            }
+            readonly property string text: secretField.echoMode === TextInput.Normal
+                                           ? secretField.text : "\u2022".repeat(secretField.length)
+            Keys.forwardTo: [secretField]
+            Accessible.role: Accessible.EditableText
             Accessible.name: L.apiSecret
+            Accessible.description: section.form.statusText
+            Accessible.focusable: true
+            Accessible.focused: secretBox.activeFocus
+
+            PlainTextField {
+                id: secretField
+                objectName: "apiSecretField"
+                anchors.fill: parent
+                focusTarget: secretBox
+                activeFocusOnPress: false
+                activeFocusOnTab: false
+                cursorVisible: secretBox.activeFocus
+                Accessible.ignored: true
+                TapHandler {
+                    onTapped: secretBox.forceActiveFocus(Qt.MouseFocusReason)
+                }
+                font: Theme.monoFont
+                color: Theme.ink
+                echoMode: section.form.secretVisible ? TextInput.Normal : TextInput.Password
+                passwordCharacter: "\u2022"
+                placeholderText: section.form.placeholder
+                placeholderTextColor: Theme.muted
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
+                selectByMouse: true
+                rightPadding: eye.width + 8
+                background: Rectangle {
+                    implicitHeight: 38
+                    radius: 8
+                    color: Theme.panel
+                    border.color: secretBox.activeFocus ? Theme.ink : Theme.line
+                }
+                IconButton {
+                    id: eye
+                    objectName: "secretEye"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 3
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: section.form.secretVisible ? "visibility_off" : "visibility"
+                    tint: Theme.muted
+                    text: section.form.secretToggleName
+                    checkable: true
+                    checked: section.form.secretVisible
+                    onClicked: {
+                        section.form.secretVisible = !section.form.secretVisible
+                        checked = Qt.binding(() => section.form.secretVisible)
+                    }
+                    Accessible.checkable: true
+                    Accessible.checked: section.form.secretVisible
+                }
+            }
         }
         CheckBox {
             id: demoBox
@@ -269,6 +324,9 @@ ColumnLayout {
                     radius: 8
                     color: clearButton.hovered ? Theme.panel : "transparent"
                     border.color: Theme.line
+                    FocusRing {
+                        shown: clearButton.visualFocus
+                    }
                 }
                 onClicked: section.form.removeKeys()
                 Accessible.name: text
@@ -290,8 +348,9 @@ ColumnLayout {
                 color: Theme.muted
             }
             Label {
+                objectName: "securityNote"
                 Layout.fillWidth: true
-                text: L.apiSecurityNote
+                text: section.form.securityNote
                 color: Theme.muted
                 font.pixelSize: 12
                 wrapMode: Text.Wrap

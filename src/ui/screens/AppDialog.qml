@@ -6,7 +6,9 @@ import Kestrand.Theme
 import Kestrand.Controls
 
 // A modal dialog in the window's overlay: a card with a title, the content and a row of
-// buttons at the right. Escape and a click outside close it without a result.
+// buttons at the right. Escape and a click outside close it without a result. It takes the
+// keyboard focus when it opens (`initialFocus`, else its first button) and gives it back
+// where it was when it closes (or to `fallbackFocus` when that item is gone).
 Dialog {
     id: dialog
     property string iconName
@@ -14,10 +16,36 @@ Dialog {
     property int maxWidth: 440
     default property alias body: bodyColumn.data
     property alias buttons: buttonRow.data
+    property Item initialFocus: null
+    property Item fallbackFocus: null
+    property Item _returnFocus: null
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    focus: true
+
+    onAboutToShow: _returnFocus = bodyColumn.Window.activeFocusItem
+    onOpened: {
+        const target = initialFocus ? initialFocus : buttonRow.children[buttonRow.children.length - 1]
+        if (target)
+            target.forceActiveFocus(Qt.TabFocusReason)
+    }
+    onClosed: {
+        const overlay = T.Overlay.overlay
+        let target = _returnFocus
+        for (let p = target; p; p = p.parent) {
+            if (p === overlay) {
+                target = null  // a menu or popup that is gone by now
+                break
+            }
+        }
+        if (!target || !target.visible || !target.enabled)
+            target = fallbackFocus
+        _returnFocus = null
+        if (target)
+            target.forceActiveFocus(Qt.OtherFocusReason)
+    }
     width: Math.min(maxWidth, (parent ? parent.width : maxWidth) - 32)
     padding: 20
     topPadding: 20
@@ -50,6 +78,7 @@ Dialog {
                 objectName: "dialogTitle"
                 Layout.fillWidth: true
                 text: dialog.title
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 17
                 font.weight: Font.DemiBold

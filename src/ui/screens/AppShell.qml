@@ -6,6 +6,14 @@ Item {
     id: shellView
     required property ShellModel shell
 
+    // Quitting without the tray menu (and without a pointer).
+    Shortcut {
+        // Ctrl+Q (Cmd+Q on macOS); StandardKey.Quit is empty on some platforms.
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: shellView.shell.requestQuit()
+    }
+
     WorkspaceView {
         anchors.fill: parent
         workspace: shellView.shell.workspace

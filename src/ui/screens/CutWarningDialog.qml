@@ -14,9 +14,14 @@ Dialog {
     required property ProtectionForm form
     signal answered(bool confirmed)
     property bool _answered: false
+    property Item _returnFocus: null
 
+    // Named by its heading for assistive technology; the heading itself is drawn below.
+    title: L.cutTitle
+    header: Item {}
     modal: true
     focus: true
+    onAboutToShow: _returnFocus = heading.Window.activeFocusItem
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(480, (parent ? parent.width : 528) - 48)
@@ -24,13 +29,17 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         _answered = false
-        cancelButton.forceActiveFocus()
+        cancelButton.forceActiveFocus(Qt.TabFocusReason)
     }
     onClosed: {
         if (!_answered) {
             _answered = true
             answered(false)
         }
+        const target = _returnFocus
+        _returnFocus = null
+        if (target && target.visible && target.enabled)
+            target.forceActiveFocus(Qt.OtherFocusReason)
     }
     function finish(confirmed) {
         _answered = true
@@ -51,6 +60,7 @@ Dialog {
             color: Theme.danger
         }
         Label {
+            id: heading
             Layout.fillWidth: true
             text: L.cutTitle
             color: Theme.ink
@@ -108,7 +118,10 @@ Dialog {
                     implicitHeight: 36
                     radius: 8
                     color: cancelButton.hovered ? Theme.panel : "transparent"
-                    border.color: cancelButton.activeFocus ? Theme.ink : "transparent"
+                    border.color: "transparent"
+                    FocusRing {
+                        shown: cancelButton.activeFocus
+                    }
                 }
                 Accessible.name: text
                 Accessible.onPressAction: clicked()

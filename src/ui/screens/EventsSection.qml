@@ -43,6 +43,7 @@ ColumnLayout {
                     required property string timeText
                     required property string symbol
                     required property string message
+                    required property string spokenText
 
                     objectName: "eventTile"
                     width: parent.width
@@ -77,6 +78,7 @@ ColumnLayout {
                             text: tile.timeText
                             color: Theme.muted
                             font.pixelSize: 12
+                            Accessible.ignored: true  // part of the message's spoken text
                         }
                         Label {
                             Layout.alignment: Qt.AlignTop
@@ -85,9 +87,11 @@ ColumnLayout {
                             // A common width for the usual symbols keeps the messages aligned.
                             Layout.preferredWidth: Math.max(implicitWidth, 76)
                             text: tile.symbol
+                            textFormat: Text.PlainText
                             color: Theme.ink
                             font.pixelSize: 12
                             font.weight: Font.Bold
+                            Accessible.ignored: true  // part of the message's spoken text
                         }
                         Label {
                             objectName: "eventMessage"
@@ -96,11 +100,13 @@ ColumnLayout {
                             Layout.bottomMargin: 8
                             Layout.rightMargin: 6
                             text: tile.message
+                            textFormat: Text.PlainText
                             color: Theme.ink
                             font.pixelSize: 13
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: tile.timeText + " " + tile.symbol + " " + text
+                            // Date and time, symbol and the outcome the icon shows.
+                            Accessible.name: tile.spokenText
                         }
                     }
                 }

@@ -23,6 +23,7 @@ ComboBox {
         picker.settings.setLocale(value)
     }
     Accessible.name: L.language
+    Accessible.description: settings.machineNote ? L.languageMachineNote : ""
 
     // A new list of entries (the language changed) resets the combo box to its first entry;
     // put the stored choice back once the list is in.
@@ -61,7 +62,7 @@ ComboBox {
         background: Rectangle {
             color: item.highlighted ? Theme.panel : "transparent"
         }
-        Accessible.name: item.modelData.name
+        Accessible.name: item.modelData.machine ? item.modelData.name + ", " + L.languageMachine : item.modelData.name
         Accessible.onPressAction: clicked()
     }
     // Our own arrow: the style's image indicator leaves a texture behind at exit (Qt 6.4).

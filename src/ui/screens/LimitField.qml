@@ -23,7 +23,7 @@ ColumnLayout {
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }
-    TextField {
+    PlainTextField {
         id: input
         objectName: "limitInput"
         Layout.fillWidth: true

@@ -68,6 +68,7 @@ ColumnLayout {
                 Label {
                     Layout.fillWidth: true
                     text: tile.symbol
+                    textFormat: Text.PlainText
                     color: Theme.ink
                     font.weight: Font.Bold
                     elide: Text.ElideRight

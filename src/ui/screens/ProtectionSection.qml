@@ -23,12 +23,19 @@ TilePanel {
                : Theme.line
     inset: 18
 
+    // Enter on Discard discards, as its own key; anywhere else in the section it applies.
+    function enter() {
+        if (discardButton.activeFocus)
+            section.form.discard()
+        else
+            section.form.apply()
+    }
     Keys.onReturnPressed: event => {
-        section.form.apply()
+        section.enter()
         event.accepted = true
     }
     Keys.onEnterPressed: event => {
-        section.form.apply()
+        section.enter()
         event.accepted = true
     }
     Keys.onEscapePressed: event => {
@@ -76,6 +83,7 @@ TilePanel {
                         objectName: "protectionStatus"
                         Layout.fillWidth: true
                         text: section.form.statusText
+                        textFormat: Text.PlainText
                         color: Theme[section.form.statusTone]
                         font.pixelSize: 13
                         wrapMode: Text.Wrap
@@ -220,6 +228,9 @@ TilePanel {
                             implicitHeight: 36
                             radius: 8
                             color: discardButton.hovered ? Theme.line : "transparent"
+                            FocusRing {
+                                shown: discardButton.visualFocus
+                            }
                         }
                         Accessible.name: text
                         Accessible.onPressAction: clicked()

@@ -12,6 +12,7 @@ AppDialog {
     property string label
     signal confirmed(string accountId)
 
+    initialFocus: cancelButton
     title: {
         L.languageCode
         return L.accountRemoveTitle(label)
@@ -41,6 +42,7 @@ AppDialog {
             }
         },
         OutlinedButton {
+            id: cancelButton
             objectName: "cancelButton"
             text: L.cancel
             onClicked: dialog.close()

@@ -39,7 +39,7 @@ AppDialog {
         color: Theme.muted
         font.pixelSize: 12
     }
-    TextField {
+    PlainTextField {
         id: field
         objectName: "nameField"
         Layout.fillWidth: true

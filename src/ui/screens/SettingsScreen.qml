@@ -8,17 +8,22 @@ import Kestrand.Controls
 
 // The program-wide preferences. Every control shows the stored value and writes through the
 // settings commands; nothing is kept here.
-ScrollView {
+Flickable {
     id: screen
     required property SettingsForm settings
 
-    contentWidth: availableWidth
+    contentWidth: width
+    contentHeight: body.implicitHeight
     clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: L.settingsTitle
+    }
 
     ColumnLayout {
         id: body
-        width: Math.min(screen.availableWidth - 48, 720)
-        x: (screen.availableWidth - width) / 2
+        width: Math.min(screen.width - 48, 720)
+        x: (screen.width - width) / 2
         spacing: 20
 
         Item {
@@ -55,6 +60,7 @@ ScrollView {
                 divider: true
                 SegmentedControl {
                     objectName: "themeControl"
+                    name: L.theme
                     model: [{ value: "system", text: L.themeSystem }, { value: "dark", text: L.themeDark }, { value: "light", text: L.themeLight }]
                     value: screen.settings.themeMode
                     onActivated: value => screen.settings.setThemeMode(value)
@@ -75,6 +81,7 @@ ScrollView {
                     on: screen.settings.minimizeToTray
                     onToggledTo: value => screen.settings.setMinimizeToTray(value)
                     Accessible.name: L.minimizeToTray
+                    Accessible.description: L.minimizeToTrayHint
                 }
             }
             SettingsRow {
@@ -89,6 +96,7 @@ ScrollView {
                     enabled: screen.settings.autostartAvailable
                     onToggledTo: value => screen.settings.setAutostart(value)
                     Accessible.name: L.autoStart
+                    Accessible.description: screen.settings.autostartAvailable ? L.autoStartHint : L.autoStartUnavailable
                 }
             }
             SettingsRow {
@@ -101,6 +109,7 @@ ScrollView {
                     on: screen.settings.notifications
                     onToggledTo: value => screen.settings.setNotifications(value)
                     Accessible.name: L.notifications
+                    Accessible.description: L.notificationsHint
                 }
             }
         }

@@ -13,6 +13,7 @@ AbstractButton {
     implicitHeight: 30
     implicitWidth: content.implicitWidth + 20
     checkable: false
+    focusPolicy: Qt.StrongFocus
     contentItem: Item {
         RowLayout {
             id: content
@@ -34,6 +35,9 @@ AbstractButton {
         radius: 8
         color: entry.selected ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.16)
                               : (entry.hovered ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06) : "transparent")
+        FocusRing {
+            shown: entry.visualFocus
+        }
     }
     Accessible.role: Accessible.Button
     Accessible.name: text

@@ -43,6 +43,7 @@ Item {
                 width: view.compact ? 64 : 320
                 workspace: view.workspace
                 compact: view.compact
+                onOpenRequested: accountPane.focusCard()
             }
             Item {
                 anchors.left: sidebar.right
@@ -51,6 +52,7 @@ Item {
                 anchors.bottom: parent.bottom
 
                 AccountPane {
+                    id: accountPane
                     objectName: "accountPane"
                     anchors.fill: parent
                     visible: view.workspace.section === "accounts"
@@ -86,11 +88,13 @@ Item {
     RenameDialog {
         id: renameDialog
         objectName: "renameDialog"
+        fallbackFocus: sidebar.list
         onRenamed: (accountId, text) => view.workspace.renameAccount(accountId, text)
     }
     RemoveDialog {
         id: removeDialog
         objectName: "removeDialog"
+        fallbackFocus: sidebar.list
         onConfirmed: accountId => view.workspace.removeAccount(accountId)
     }
     UpdateDialog {

@@ -48,6 +48,10 @@ QVariant AccountsModel::data(const QModelIndex& index, int role) const {
             return row.streakTooltip;
         case CompactTooltipRole:
             return row.compactTooltip;
+        case MenuNameRole:
+            return row.menuName;
+        case DetailsRole:
+            return row.details;
         default:
             return {};
     }
@@ -66,7 +70,9 @@ QHash<int, QByteArray> AccountsModel::roleNames() const {
             {StreakTextRole, "streakText"},
             {StreakColorRole, "streakColor"},
             {StreakTooltipRole, "streakTooltip"},
-            {CompactTooltipRole, "compactTooltip"}};
+            {CompactTooltipRole, "compactTooltip"},
+            {MenuNameRole, "menuName"},
+            {DetailsRole, "details"}};
 }
 
 AccountsModel::Row AccountsModel::rowOf(const AccountView& account) {
@@ -93,6 +99,16 @@ AccountsModel::Row AccountsModel::rowOf(const AccountView& account) {
         row.streakColor = colorName(quiet ? SemanticColor::muted : SemanticColor::ok);
         row.streakTooltip = streakTooltip(l, streak);
     }
+    row.menuName = l.accountMenuFor(row.label);
+    // Hover-only texts reach a screen reader here; the tooltip's lines become sentences.
+    QStringList details{row.statusText};
+    if (!row.equityText.isEmpty()) {
+        details << l.equityLine(row.equityText);
+    }
+    if (row.hasStreak) {
+        details << row.streakTooltip.split(u'\n', Qt::SkipEmptyParts);
+    }
+    row.details = details.join(QStringLiteral(". "));
     return row;
 }
 

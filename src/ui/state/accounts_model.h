@@ -28,6 +28,9 @@ namespace kestrand::ui {
 //   streakColor     "muted" for a broken or paused streak, else "ok"
 //   streakTooltip   the streak's tooltip text
 //   compactTooltip  the compact row's tooltip: label, and "Equity: …" when known
+//   menuName        the row menu button's accessible name, naming the account
+//   details         what a screen reader hears after the label: the status, the equity
+//                   and the streak's tooltip (the hover-only texts), one sentence each
 class AccountsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +52,8 @@ public:
         StreakColorRole,
         StreakTooltipRole,
         CompactTooltipRole,
+        MenuNameRole,
+        DetailsRole,
     };
 
     explicit AccountsModel(QObject* parent = nullptr);
@@ -75,6 +80,8 @@ public:
         QString streakColor;
         QString streakTooltip;
         QString compactTooltip;
+        QString menuName;
+        QString details;
         friend bool operator==(const Row&, const Row&) = default;
     };
     // The row of one account in the current interface language.

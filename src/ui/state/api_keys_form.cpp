@@ -7,6 +7,7 @@
 #include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
+#include "ui/state/account_status.h"
 
 namespace kestrand::ui {
 
@@ -76,6 +77,22 @@ void ApiKeysForm::setSecretVisible(bool visible) {
         _secretVisible = visible;
         Q_EMIT secretVisibleChanged();
     }
+}
+
+QString ApiKeysForm::lastError() const {
+    return accountErrorText(L::of(), _account);
+}
+
+QString ApiKeysForm::secretToggleName() const {
+    return _secretVisible ? L::of().secretHide() : L::of().secretShow();
+}
+
+QString ApiKeysForm::securityNote() const {
+#if defined(Q_OS_LINUX)
+    return L::of().apiSecurityNoteLinux();
+#else
+    return L::of().apiSecurityNote();
+#endif
 }
 
 QString ApiKeysForm::placeholder() const {

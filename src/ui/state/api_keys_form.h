@@ -33,6 +33,8 @@ class ApiKeysForm : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
+    Q_PROPERTY(QString secretToggleName READ secretToggleName NOTIFY secretVisibleChanged)
+    Q_PROPERTY(QString securityNote READ securityNote NOTIFY changed)
     Q_PROPERTY(int operationsStarted READ operationsStarted NOTIFY busyChanged)
 
 public:
@@ -61,8 +63,13 @@ public:
     bool secretVisible() const { return _secretVisible; }
     void setSecretVisible(bool visible);
     bool busy() const { return _busy; }
-    QString lastError() const { return _account.lastError.value_or(QString()); }
+    // The account's last error in the interface language, as the card's note says it.
+    QString lastError() const;
     QString placeholder() const;
+    // What the eye button beside the secret does now: show or hide it.
+    QString secretToggleName() const;
+    // Where the keys live on this desktop.
+    QString securityNote() const;
     int operationsStarted() const { return _operationsStarted; }
 
     Q_INVOKABLE void toggleExpanded() { setExpanded(!_expanded); }

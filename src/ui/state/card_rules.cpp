@@ -117,10 +117,10 @@ QString unbreakable(const QString& amount) {
 
 QString priceLabel(const OpenOrder& order) {
     if (order.price) {
-        return formatMoney(*order.price);
+        return formatPrice(*order.price);
     }
     if (order.triggerPrice) {
-        return u'\u2248' + formatMoney(*order.triggerPrice);
+        return u'\u2248' + formatPrice(*order.triggerPrice);
     }
     return L::of().orderMarket();
 }

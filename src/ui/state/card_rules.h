@@ -74,7 +74,8 @@ QString ageText(std::chrono::seconds age);
 // so a wrapped sentence never splits a number.
 QString unbreakable(const QString& amount);
 
-// The price cell of an order: its price, "≈" and its trigger price, or "market".
+// The price cell of an order: its price, "≈" and its trigger price (each with all its
+// digits, formatPrice), or "market".
 QString priceLabel(const OpenOrder& order);
 // Whether an order breaks the entry ceiling: not reduce-only, protection on, an entry
 // ceiling above zero, and a value above zero and above the ceiling.

@@ -6,6 +6,22 @@
 #include "ui/state/card_rules.h"
 
 namespace kestrand::ui {
+namespace {
+
+// The outcome is shown by the icon's colour only; a screen reader hears it as a word.
+QString spokenEventText(const L& l, const EventRow& row) {
+    const QString outcome = row.tone == u"ok"       ? l.eventDone()
+                            : row.tone == u"danger" ? l.eventFailed()
+                                                    : l.eventAttention();
+    QStringList parts{row.dateTimeText};
+    if (!row.symbol.isEmpty()) {
+        parts << row.symbol;
+    }
+    parts << outcome + QStringLiteral(": ") + row.message;
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 EventsModel::EventsModel(QObject* parent) : KeyedListModel(parent) {}
 
@@ -30,6 +46,8 @@ QVariant EventsModel::data(const QModelIndex& index, int role) const {
         case MessageRole:
         case Qt::DisplayRole:
             return row->message;
+        case SpokenTextRole:
+            return row->spokenText;
         default:
             return {};
     }
@@ -39,7 +57,7 @@ QHash<int, QByteArray> EventsModel::roleNames() const {
     return {{KeyRole, "key"},           {IconRole, "icon"},
             {ToneRole, "tone"},         {DateTimeTextRole, "dateTimeText"},
             {TimeTextRole, "timeText"}, {SymbolRole, "symbol"},
-            {MessageRole, "message"}};
+            {MessageRole, "message"},   {SpokenTextRole, "spokenText"}};
 }
 
 void EventsModel::setAccount(const AccountView& account) {
@@ -69,6 +87,7 @@ void EventsModel::setAccount(const AccountView& account) {
         row.message = event.kind == EnforcementKind::accountChanged
                           ? L::of().eventAccountChanged()
                           : explanationText(L::of(), event.explanation).value_or(event.message);
+        row.spokenText = spokenEventText(L::of(), row);
         next.push_back(std::move(row));
     }
     if (replaceRows(std::move(next))) {

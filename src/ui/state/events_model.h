@@ -15,15 +15,17 @@ struct EventRow {
     QString timeText;
     QString symbol;
     QString message;
+    QString spokenText;
     friend bool operator==(const EventRow&, const EventRow&) = default;
 };
 
 // The account's latest enforcement events, newest first, never more than kMaxRows rows;
 // `total` counts all the view carries.
 //
-// Roles: key, icon, tone, dateTimeText, timeText, symbol, message. An account-changed event
-// reads the catalogue's text; every other event its explanation in the interface language,
-// or its stored message when it has no explanation the catalogue can say.
+// Roles: key, icon, tone, dateTimeText, timeText, symbol, message, spokenText (the row for a
+// screen reader: date and time, symbol, the outcome the icon shows, message). An account-changed
+// event reads the catalogue's text; every other event its explanation in the interface language, or
+// its stored message when it has no explanation the catalogue can say.
 class EventsModel : public KeyedListModel<EventRow> {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +44,7 @@ public:
         TimeTextRole,
         SymbolRole,
         MessageRole,
+        SpokenTextRole,
     };
 
     explicit EventsModel(QObject* parent = nullptr);

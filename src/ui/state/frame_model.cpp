@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "ui/l10n/interface_language.h"
+#include "ui/l10n/l.h"
 
 namespace kestrand::ui {
 
@@ -21,6 +22,10 @@ FrameModel::FrameModel(PreferredLocales preferredLocales, QObject* parent)
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
+}
+
+QString FrameModel::title() const {
+    return _tryIt ? L::of().tryItWindowTitle() : QStringLiteral("Kestrand");
 }
 
 void FrameModel::applySettings(const QString& locale, const QString& themeMode) {

@@ -25,7 +25,7 @@ class FrameModel : public QObject {
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(QString localeSetting READ localeSetting NOTIFY languageChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY languageChanged)
     Q_PROPERTY(bool tryIt READ tryIt CONSTANT)
 
 public:
@@ -40,7 +40,8 @@ public:
     QString localeSetting() const { return _localeSetting; }
     QString languageCode() const { return _language.code; }
     const AppLanguage& language() const { return _language; }
-    QString title() const { return QStringLiteral("Kestrand"); }
+    // "Kestrand"; in the try-it profile it says so, in the interface language.
+    QString title() const;
     // The try-it profile: the root view shows a banner saying so. Set before the view exists.
     bool tryIt() const { return _tryIt; }
     void setTryIt(bool tryIt) { _tryIt = tryIt; }

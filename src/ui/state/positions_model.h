@@ -20,12 +20,12 @@ struct PositionRow {
     QString sizeText;
     QString valueText;
     QString pnlText;
-    QString pnlTone;         // "ok" above zero, "danger" below, "" at zero
-    bool hasUsage = false;   // a position ceiling is set
-    double usage = 0;        // value / ceiling
-    double usageFill = 0;    // clamped to 0..1
-    QString usageText;       // "45.7% of limit 1 000.00 USDT"
-    QString usageTone;       // "danger", "warn" or "muted"
+    QString pnlTone;                              // "ok" above zero, "danger" below, "" at zero
+    bool hasUsage = false;                        // a position ceiling is set
+    double usage = 0;                             // value / ceiling
+    double usageFill = 0;                         // clamped to 0..1
+    QString usageText;                            // "45.7% of limit 1 000.00 USDT"
+    QString usageTone = QStringLiteral("muted");  // "danger", "warn" or "muted"
     bool nearLimit = false;  // usage 0.9 or more: the tile's border turns danger
     friend bool operator==(const PositionRow&, const PositionRow&) = default;
 };

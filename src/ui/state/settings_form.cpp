@@ -90,7 +90,20 @@ void SettingsForm::setThemeMode(const QString& mode) {
     }
 }
 
+void SettingsForm::setTrayState(bool available, bool chosen) {
+    if (available != _trayAvailable || chosen != _trayChosen) {
+        _trayAvailable = available;
+        _trayChosen = chosen;
+        Q_EMIT settingsChanged();
+    }
+}
+
 void SettingsForm::setMinimizeToTray(bool enabled) {
+    const bool shown = minimizeToTray();
+    _trayChosen = true;
+    if (minimizeToTray() != shown) {
+        Q_EMIT settingsChanged();
+    }
     if (_commands) {
         startDetached(_commands->setMinimizeToTray(enabled), "Settings: setMinimizeToTray");
     }

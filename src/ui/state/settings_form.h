@@ -50,7 +50,13 @@ public:
 
     QString locale() const { return _settings.locale; }
     QString themeMode() const;
-    bool minimizeToTray() const { return _settings.minimizeToTray; }
+    // The stored preference; where the desktop has no tray and the user never chose, off:
+    // the window must not hide where nothing brings it back.
+    bool minimizeToTray() const {
+        return _settings.minimizeToTray && (_trayAvailable || _trayChosen);
+    }
+    // Whether the desktop shows a tray icon, and whether the user ever set the preference.
+    void setTrayState(bool available, bool chosen);
     bool autostart() const { return _settings.autostart; }
     bool autostartAvailable() const { return _settings.autostartAvailable; }
     bool notifications() const { return _settings.notifications; }
@@ -73,6 +79,8 @@ protected:
 
 private:
     PreferredLocales _preferredLocales;
+    bool _trayAvailable = true;
+    bool _trayChosen = false;
     SettingsCommands* _commands = nullptr;
     SettingsView _settings;
 };

@@ -57,9 +57,12 @@ public:
 
     // Adds a Bybit account under the next free label.
     Q_INVOKABLE void addAccount();
+    // The user asked to quit from the window (Ctrl+Q): the program quits as from the tray.
+    Q_INVOKABLE void requestQuit() { Q_EMIT quitRequested(); }
 
 Q_SIGNALS:
     void accountsChanged();
+    void quitRequested();
     void statusTextChanged();
 
 protected:

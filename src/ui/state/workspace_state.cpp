@@ -94,6 +94,29 @@ const AccountView* WorkspaceState::selected() const {
     return &_accounts.front();
 }
 
+int WorkspaceState::selectedIndex() const {
+    const AccountView* account = selected();
+    return account ? static_cast<int>(account - _accounts.constData()) : -1;
+}
+
+void WorkspaceState::selectByOffset(int delta) {
+    const int from = selectedIndex();
+    if (from < 0) {
+        return;
+    }
+    const int to = std::clamp(from + delta, 0, static_cast<int>(_accounts.size()) - 1);
+    select(_accounts[to].id);
+}
+
+void WorkspaceState::moveSelected(int delta) {
+    const int from = selectedIndex();
+    const int to = from + delta;
+    if (from < 0 || to < 0 || to >= _accounts.size()) {
+        return;
+    }
+    moveAccount(from, to);
+}
+
 QString WorkspaceState::selectedId() const {
     const AccountView* account = selected();
     return account ? account->id : QString();

@@ -42,6 +42,8 @@ class WorkspaceState : public QObject {
     // without accounts.
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY selectionChanged)
+    // The selected account's row, -1 without accounts.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     // "accounts" or "settings".
     Q_PROPERTY(QString section READ section NOTIFY sectionChanged)
 
@@ -114,6 +116,12 @@ public:
     Q_INVOKABLE void removeAccount(const QString& accountId);
     // A dropped row: the row at `from` now stands at `to`.
     Q_INVOKABLE void moveAccount(int from, int to);
+    // The keyboard in the accounts list: the row `delta` rows from the selected one (kept
+    // inside the list) becomes the selection; moveSelected moves the selected account
+    // itself one or more rows, and nothing past either end.
+    Q_INVOKABLE void selectByOffset(int delta);
+    Q_INVOKABLE void moveSelected(int delta);
+    int selectedIndex() const;
     // Whether the update dialog has something to show (the status carries an update).
     Q_INVOKABLE bool canOpenUpdatePage() const { return _update.update.has_value(); }
     // Ask the interface to open a dialog or menu for an account; the interface answers with

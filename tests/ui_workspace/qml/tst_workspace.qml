@@ -232,6 +232,60 @@ TestCase {
         tryVerify(() => rows(shell)[2].accountId === "a1" && rows(shell)[0].accountId === "a2")
     }
 
+    function test_aDropInTheGapBetweenRowsLandsThere() {
+        const shell = makeShell("accounts")
+        harness.setLabels(["One", "Two", "Three", "Four"])
+        const all = rows(shell)
+        const list = named(shell, "accountsList")
+        const first = all[0]
+        // The dragged row's centre ends in the two pixels between the second and third rows.
+        const start = first.mapToItem(list, first.width / 2, first.height / 2)
+        const gap = all[2].mapToItem(list, 0, -1)
+        mousePress(list, start.x, start.y)
+        mouseMove(list, start.x, start.y + 20)
+        mouseMove(list, start.x, gap.y)
+        verify(first.dragging)
+        mouseRelease(list, start.x, gap.y)
+        // Next to the gap, on either side of it: not at the end of the list.
+        tryVerify(() => harness.accountCalls.length === 1)
+        verify(["reorder a2,a1,a3,a4", "reorder a2,a3,a1,a4"].indexOf(harness.accountCalls[0]) >= 0,
+               harness.accountCalls[0])
+    }
+
+    function test_aLongListIsDraggedNotFlickedAndScrollsAlong() {
+        const shell = makeShell("accounts")
+        const labels = []
+        for (let i = 1; i <= 30; ++i)
+            labels.push("Account " + i)
+        harness.setLabels(labels)
+        const list = named(shell, "accountsList")
+        tryVerify(() => list.count === 30 && list.contentHeight > list.height)
+        const first = list.itemAtIndex(0)
+        const start = first.mapToItem(list, first.width / 2, first.height / 2)
+        mousePress(list, start.x, start.y)
+        mouseMove(list, start.x, start.y + 6)
+        mouseMove(list, start.x, start.y + 14)
+        mouseMove(list, start.x, start.y + 30)
+        verify(first.dragging, "the list took the drag for a flick")
+        compare(list.contentY, 0)
+        // Held at the bottom edge, the list scrolls on under the row.
+        mouseMove(list, start.x, list.height - 8)
+        tryVerify(() => list.contentY > 200, 5000)
+        mouseRelease(list, start.x, list.height - 8)
+        tryVerify(() => harness.accountCalls.length === 1)
+        const order = harness.accountCalls[0].replace("reorder ", "").split(",")
+        verify(order.indexOf("a1") > 12, "dropped at " + order.indexOf("a1"))
+    }
+
+    function test_labelsAreShownAsPlainText() {
+        const shell = makeShell("accounts")
+        harness.setLabels(["<b>x</b><i>y</i>", "Two"])
+        const label = findChild(rows(shell)[0], "rowLabel")
+        tryCompare(label, "text", "<b>x</b><i>y</i>")
+        // Read as markup it would be "xy", some 16 pixels wide; as text, sixteen characters.
+        verify(label.contentWidth > 60, "the label was read as markup: " + label.contentWidth)
+    }
+
     function test_aShakyClickWithinTheSlopSelects() {
         const shell = makeShell("accounts")
         harness.setLabels(["One", "Two", "Three"])

@@ -526,6 +526,60 @@ QString LQml::noticeMore(const QString& label, int count) const {
 QString LQml::tryItBanner() const {
     return L::of().tryItBanner();
 }
+QString LQml::accountsListName() const {
+    return L::of().accountsListName();
+}
+QString LQml::accountMenuFor(const QString& label) const {
+    return L::of().accountMenuFor(label);
+}
+QString LQml::accountCardName() const {
+    return L::of().accountCardName();
+}
+QString LQml::secretShow() const {
+    return L::of().secretShow();
+}
+QString LQml::secretHide() const {
+    return L::of().secretHide();
+}
+QString LQml::apiSecurityNoteLinux() const {
+    return L::of().apiSecurityNoteLinux();
+}
+QString LQml::apiStoredKey(const QString& tail) const {
+    return L::of().apiStoredKey(tail);
+}
+QString LQml::editCut() const {
+    return L::of().editCut();
+}
+QString LQml::editCopy() const {
+    return L::of().editCopy();
+}
+QString LQml::editPaste() const {
+    return L::of().editPaste();
+}
+QString LQml::editSelectAll() const {
+    return L::of().editSelectAll();
+}
+QString LQml::eventDone() const {
+    return L::of().eventDone();
+}
+QString LQml::eventFailed() const {
+    return L::of().eventFailed();
+}
+QString LQml::eventAttention() const {
+    return L::of().eventAttention();
+}
+QString LQml::trayShow() const {
+    return L::of().trayShow();
+}
+QString LQml::trayQuit() const {
+    return L::of().trayQuit();
+}
+QString LQml::trayStatusPending() const {
+    return L::of().trayStatusPending();
+}
+QString LQml::tryItWindowTitle() const {
+    return L::of().tryItWindowTitle();
+}
 QString LQml::msFirstDay() const {
     return L::of().msFirstDay();
 }

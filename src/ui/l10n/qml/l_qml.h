@@ -131,6 +131,22 @@ class LQml : public QObject {
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
     Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
+    Q_PROPERTY(QString accountsListName READ accountsListName NOTIFY languageChanged)
+    Q_PROPERTY(QString accountCardName READ accountCardName NOTIFY languageChanged)
+    Q_PROPERTY(QString secretShow READ secretShow NOTIFY languageChanged)
+    Q_PROPERTY(QString secretHide READ secretHide NOTIFY languageChanged)
+    Q_PROPERTY(QString apiSecurityNoteLinux READ apiSecurityNoteLinux NOTIFY languageChanged)
+    Q_PROPERTY(QString editCut READ editCut NOTIFY languageChanged)
+    Q_PROPERTY(QString editCopy READ editCopy NOTIFY languageChanged)
+    Q_PROPERTY(QString editPaste READ editPaste NOTIFY languageChanged)
+    Q_PROPERTY(QString editSelectAll READ editSelectAll NOTIFY languageChanged)
+    Q_PROPERTY(QString eventDone READ eventDone NOTIFY languageChanged)
+    Q_PROPERTY(QString eventFailed READ eventFailed NOTIFY languageChanged)
+    Q_PROPERTY(QString eventAttention READ eventAttention NOTIFY languageChanged)
+    Q_PROPERTY(QString trayShow READ trayShow NOTIFY languageChanged)
+    Q_PROPERTY(QString trayQuit READ trayQuit NOTIFY languageChanged)
+    Q_PROPERTY(QString trayStatusPending READ trayStatusPending NOTIFY languageChanged)
+    Q_PROPERTY(QString tryItWindowTitle READ tryItWindowTitle NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -364,6 +380,26 @@ public:
     Q_INVOKABLE QString noticeStoppedTitle(const QString& label) const;
     Q_INVOKABLE QString noticeMore(const QString& label, int count) const;
     QString tryItBanner() const;
+
+    // Keyboard, screen reader and desktop
+    QString accountsListName() const;
+    Q_INVOKABLE QString accountMenuFor(const QString& label) const;
+    QString accountCardName() const;
+    QString secretShow() const;
+    QString secretHide() const;
+    QString apiSecurityNoteLinux() const;
+    Q_INVOKABLE QString apiStoredKey(const QString& tail) const;
+    QString editCut() const;
+    QString editCopy() const;
+    QString editPaste() const;
+    QString editSelectAll() const;
+    QString eventDone() const;
+    QString eventFailed() const;
+    QString eventAttention() const;
+    QString trayShow() const;
+    QString trayQuit() const;
+    QString trayStatusPending() const;
+    QString tryItWindowTitle() const;
 
     // Streak messages
     QString msFirstDay() const;

@@ -747,6 +747,96 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>आज़माइश मोड: इस कंप्यूटर पर एक सिम्युलेटेड एक्सचेंज और एक डेमो खाता। आपके असली खाते और कुंजियाँ इस्तेमाल नहीं होतीं।</translation>
     </message>
+    <message id="accountsListName">
+        <source>Accounts</source>
+        <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
+        <translation>खाते</translation>
+    </message>
+    <message id="accountMenuFor">
+        <source>Actions for %1</source>
+        <extracomment>Accessible name of an account row&apos;s menu button; the label is the account&apos;s name. Parameters: %1 = label.</extracomment>
+        <translation>%1 के लिए कार्य</translation>
+    </message>
+    <message id="accountCardName">
+        <source>Account card</source>
+        <extracomment>Accessible name of the scroll area that holds the selected account&apos;s card.</extracomment>
+        <translation>खाता कार्ड</translation>
+    </message>
+    <message id="secretShow">
+        <source>Show the secret</source>
+        <extracomment>Button beside the API secret field that reveals the typed secret.</extracomment>
+        <translation>सीक्रेट दिखाएँ</translation>
+    </message>
+    <message id="secretHide">
+        <source>Hide the secret</source>
+        <extracomment>Button beside the API secret field that masks the typed secret again.</extracomment>
+        <translation>सीक्रेट छिपाएँ</translation>
+    </message>
+    <message id="apiSecurityNoteLinux">
+        <source>Keys are stored in the system&apos;s Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs.</source>
+        <extracomment>The security note on Linux desktops.</extracomment>
+        <translation>कुंजियाँ सिस्टम की Secret Service (GNOME Keyring, KWallet या KeePassXC) में रखी जाती हैं और कभी भी सेटिंग्स फ़ाइलों या लॉग में नहीं जातीं।</translation>
+    </message>
+    <message id="apiStoredKey">
+        <source>Stored key ending in %1</source>
+        <extracomment>Shown in the empty API key field while keys are stored; the tail is the key&apos;s last four characters. Parameters: %1 = tail.</extracomment>
+        <translation>सहेजी गई कुंजी जिसके अंत में %1 है</translation>
+    </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>काटें</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select all</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>सब चुनें</translation>
+    </message>
+    <message id="eventDone">
+        <source>Done</source>
+        <extracomment>Spoken before an event&apos;s message: the action succeeded.</extracomment>
+        <translation>हो गया</translation>
+    </message>
+    <message id="eventFailed">
+        <source>Failed</source>
+        <extracomment>Spoken before an event&apos;s message: the action failed.</extracomment>
+        <translation>विफल</translation>
+    </message>
+    <message id="eventAttention">
+        <source>Needs attention</source>
+        <extracomment>Spoken before an event&apos;s message: a notice that needs a look.</extracomment>
+        <translation>ध्यान दें</translation>
+    </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu entry that brings the window forward.</extracomment>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu entry that ends the program.</extracomment>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message id="trayStatusPending">
+        <source>Protection: checking…</source>
+        <extracomment>Tray menu status line before the first summary is known.</extracomment>
+        <translation>सुरक्षा: जाँच हो रही है…</translation>
+    </message>
+    <message id="tryItWindowTitle">
+        <source>Kestrand — try-it (simulated exchange)</source>
+        <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
+        <translation>Kestrand — आज़माइश मोड (सिम्युलेटेड एक्सचेंज)</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>सुरक्षा में पहला दिन। सीमा तय है और ऊपरी सीमा काम कर रही है।</translation>

@@ -747,6 +747,96 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>Modalità prova: un exchange simulato su questo computer con un conto demo. I tuoi conti e le tue chiavi reali non vengono usati.</translation>
     </message>
+    <message id="accountsListName">
+        <source>Accounts</source>
+        <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
+        <translation>Conti</translation>
+    </message>
+    <message id="accountMenuFor">
+        <source>Actions for %1</source>
+        <extracomment>Accessible name of an account row&apos;s menu button; the label is the account&apos;s name. Parameters: %1 = label.</extracomment>
+        <translation>Azioni per %1</translation>
+    </message>
+    <message id="accountCardName">
+        <source>Account card</source>
+        <extracomment>Accessible name of the scroll area that holds the selected account&apos;s card.</extracomment>
+        <translation>Scheda del conto</translation>
+    </message>
+    <message id="secretShow">
+        <source>Show the secret</source>
+        <extracomment>Button beside the API secret field that reveals the typed secret.</extracomment>
+        <translation>Mostra il segreto</translation>
+    </message>
+    <message id="secretHide">
+        <source>Hide the secret</source>
+        <extracomment>Button beside the API secret field that masks the typed secret again.</extracomment>
+        <translation>Nascondi il segreto</translation>
+    </message>
+    <message id="apiSecurityNoteLinux">
+        <source>Keys are stored in the system&apos;s Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs.</source>
+        <extracomment>The security note on Linux desktops.</extracomment>
+        <translation>Le chiavi sono conservate nel Secret Service del sistema (GNOME Keyring, KWallet o KeePassXC) e non finiscono mai nei file delle impostazioni o nei log.</translation>
+    </message>
+    <message id="apiStoredKey">
+        <source>Stored key ending in %1</source>
+        <extracomment>Shown in the empty API key field while keys are stored; the tail is the key&apos;s last four characters. Parameters: %1 = tail.</extracomment>
+        <translation>Chiave salvata che termina con %1</translation>
+    </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Taglia</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Copia</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Incolla</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select all</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="eventDone">
+        <source>Done</source>
+        <extracomment>Spoken before an event&apos;s message: the action succeeded.</extracomment>
+        <translation>Fatto</translation>
+    </message>
+    <message id="eventFailed">
+        <source>Failed</source>
+        <extracomment>Spoken before an event&apos;s message: the action failed.</extracomment>
+        <translation>Non riuscito</translation>
+    </message>
+    <message id="eventAttention">
+        <source>Needs attention</source>
+        <extracomment>Spoken before an event&apos;s message: a notice that needs a look.</extracomment>
+        <translation>Da verificare</translation>
+    </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu entry that brings the window forward.</extracomment>
+        <translation>Mostra</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu entry that ends the program.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message id="trayStatusPending">
+        <source>Protection: checking…</source>
+        <extracomment>Tray menu status line before the first summary is known.</extracomment>
+        <translation>Protezione: verifica in corso…</translation>
+    </message>
+    <message id="tryItWindowTitle">
+        <source>Kestrand — try-it (simulated exchange)</source>
+        <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
+        <translation>Kestrand — modalità prova (exchange simulato)</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Primo giorno sotto protezione. Il limite è impostato e il tetto funziona.</translation>

@@ -738,6 +738,96 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>お試しモード：このコンピューター上の模擬取引所とデモアカウントです。実際のアカウントとキーは使われません。</translation>
     </message>
+    <message id="accountsListName">
+        <source>Accounts</source>
+        <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
+        <translation>アカウント</translation>
+    </message>
+    <message id="accountMenuFor">
+        <source>Actions for %1</source>
+        <extracomment>Accessible name of an account row&apos;s menu button; the label is the account&apos;s name. Parameters: %1 = label.</extracomment>
+        <translation>%1 の操作</translation>
+    </message>
+    <message id="accountCardName">
+        <source>Account card</source>
+        <extracomment>Accessible name of the scroll area that holds the selected account&apos;s card.</extracomment>
+        <translation>アカウントカード</translation>
+    </message>
+    <message id="secretShow">
+        <source>Show the secret</source>
+        <extracomment>Button beside the API secret field that reveals the typed secret.</extracomment>
+        <translation>シークレットを表示</translation>
+    </message>
+    <message id="secretHide">
+        <source>Hide the secret</source>
+        <extracomment>Button beside the API secret field that masks the typed secret again.</extracomment>
+        <translation>シークレットを隠す</translation>
+    </message>
+    <message id="apiSecurityNoteLinux">
+        <source>Keys are stored in the system&apos;s Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs.</source>
+        <extracomment>The security note on Linux desktops.</extracomment>
+        <translation>キーはシステムの Secret Service（GNOME Keyring、KWallet、KeePassXC）に保存され、設定ファイルやログに書き込まれることはありません。</translation>
+    </message>
+    <message id="apiStoredKey">
+        <source>Stored key ending in %1</source>
+        <extracomment>Shown in the empty API key field while keys are stored; the tail is the key&apos;s last four characters. Parameters: %1 = tail.</extracomment>
+        <translation>保存済みのキー（末尾 %1）</translation>
+    </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>切り取り</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select all</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>すべて選択</translation>
+    </message>
+    <message id="eventDone">
+        <source>Done</source>
+        <extracomment>Spoken before an event&apos;s message: the action succeeded.</extracomment>
+        <translation>完了</translation>
+    </message>
+    <message id="eventFailed">
+        <source>Failed</source>
+        <extracomment>Spoken before an event&apos;s message: the action failed.</extracomment>
+        <translation>失敗</translation>
+    </message>
+    <message id="eventAttention">
+        <source>Needs attention</source>
+        <extracomment>Spoken before an event&apos;s message: a notice that needs a look.</extracomment>
+        <translation>要確認</translation>
+    </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu entry that brings the window forward.</extracomment>
+        <translation>表示</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu entry that ends the program.</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message id="trayStatusPending">
+        <source>Protection: checking…</source>
+        <extracomment>Tray menu status line before the first summary is known.</extracomment>
+        <translation>保護：確認中…</translation>
+    </message>
+    <message id="tryItWindowTitle">
+        <source>Kestrand — try-it (simulated exchange)</source>
+        <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
+        <translation>Kestrand — お試しモード（模擬取引所）</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>保護下での初日。上限が設定され、しっかり機能しています。</translation>

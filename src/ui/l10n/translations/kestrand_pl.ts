@@ -756,6 +756,96 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>Tryb próbny: symulowana giełda na tym komputerze z kontem demo. Twoje prawdziwe konta i klucze nie są używane.</translation>
     </message>
+    <message id="accountsListName">
+        <source>Accounts</source>
+        <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
+        <translation>Konta</translation>
+    </message>
+    <message id="accountMenuFor">
+        <source>Actions for %1</source>
+        <extracomment>Accessible name of an account row&apos;s menu button; the label is the account&apos;s name. Parameters: %1 = label.</extracomment>
+        <translation>Działania dla %1</translation>
+    </message>
+    <message id="accountCardName">
+        <source>Account card</source>
+        <extracomment>Accessible name of the scroll area that holds the selected account&apos;s card.</extracomment>
+        <translation>Karta konta</translation>
+    </message>
+    <message id="secretShow">
+        <source>Show the secret</source>
+        <extracomment>Button beside the API secret field that reveals the typed secret.</extracomment>
+        <translation>Pokaż sekret</translation>
+    </message>
+    <message id="secretHide">
+        <source>Hide the secret</source>
+        <extracomment>Button beside the API secret field that masks the typed secret again.</extracomment>
+        <translation>Ukryj sekret</translation>
+    </message>
+    <message id="apiSecurityNoteLinux">
+        <source>Keys are stored in the system&apos;s Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs.</source>
+        <extracomment>The security note on Linux desktops.</extracomment>
+        <translation>Klucze są przechowywane w systemowej usłudze Secret Service (GNOME Keyring, KWallet lub KeePassXC) i nigdy nie trafiają do plików ustawień ani dzienników.</translation>
+    </message>
+    <message id="apiStoredKey">
+        <source>Stored key ending in %1</source>
+        <extracomment>Shown in the empty API key field while keys are stored; the tail is the key&apos;s last four characters. Parameters: %1 = tail.</extracomment>
+        <translation>Zapisany klucz kończący się na %1</translation>
+    </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Wytnij</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Wklej</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select all</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message id="eventDone">
+        <source>Done</source>
+        <extracomment>Spoken before an event&apos;s message: the action succeeded.</extracomment>
+        <translation>Wykonano</translation>
+    </message>
+    <message id="eventFailed">
+        <source>Failed</source>
+        <extracomment>Spoken before an event&apos;s message: the action failed.</extracomment>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message id="eventAttention">
+        <source>Needs attention</source>
+        <extracomment>Spoken before an event&apos;s message: a notice that needs a look.</extracomment>
+        <translation>Wymaga uwagi</translation>
+    </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu entry that brings the window forward.</extracomment>
+        <translation>Pokaż</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu entry that ends the program.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message id="trayStatusPending">
+        <source>Protection: checking…</source>
+        <extracomment>Tray menu status line before the first summary is known.</extracomment>
+        <translation>Ochrona: sprawdzanie…</translation>
+    </message>
+    <message id="tryItWindowTitle">
+        <source>Kestrand — try-it (simulated exchange)</source>
+        <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
+        <translation>Kestrand — tryb próbny (symulowana giełda)</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Pierwszy dzień pod ochroną. Limit ustawiony, pułap działa.</translation>

@@ -738,6 +738,96 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>试用模式：在本机运行的模拟交易所和一个模拟账户。不会使用您的真实账户和密钥。</translation>
     </message>
+    <message id="accountsListName">
+        <source>Accounts</source>
+        <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
+        <translation>账户</translation>
+    </message>
+    <message id="accountMenuFor">
+        <source>Actions for %1</source>
+        <extracomment>Accessible name of an account row&apos;s menu button; the label is the account&apos;s name. Parameters: %1 = label.</extracomment>
+        <translation>%1 的操作</translation>
+    </message>
+    <message id="accountCardName">
+        <source>Account card</source>
+        <extracomment>Accessible name of the scroll area that holds the selected account&apos;s card.</extracomment>
+        <translation>账户卡片</translation>
+    </message>
+    <message id="secretShow">
+        <source>Show the secret</source>
+        <extracomment>Button beside the API secret field that reveals the typed secret.</extracomment>
+        <translation>显示密钥</translation>
+    </message>
+    <message id="secretHide">
+        <source>Hide the secret</source>
+        <extracomment>Button beside the API secret field that masks the typed secret again.</extracomment>
+        <translation>隐藏密钥</translation>
+    </message>
+    <message id="apiSecurityNoteLinux">
+        <source>Keys are stored in the system&apos;s Secret Service (GNOME Keyring, KWallet or KeePassXC) and never touch settings files or logs.</source>
+        <extracomment>The security note on Linux desktops.</extracomment>
+        <translation>密钥保存在系统的 Secret Service（GNOME Keyring、KWallet 或 KeePassXC）中，绝不会写入设置文件或日志。</translation>
+    </message>
+    <message id="apiStoredKey">
+        <source>Stored key ending in %1</source>
+        <extracomment>Shown in the empty API key field while keys are stored; the tail is the key&apos;s last four characters. Parameters: %1 = tail.</extracomment>
+        <translation>已保存的密钥，末尾为 %1</translation>
+    </message>
+    <message id="editCut">
+        <source>Cut</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>剪切</translation>
+    </message>
+    <message id="editCopy">
+        <source>Copy</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>复制</translation>
+    </message>
+    <message id="editPaste">
+        <source>Paste</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>粘贴</translation>
+    </message>
+    <message id="editSelectAll">
+        <source>Select all</source>
+        <extracomment>Context menu of a text field.</extracomment>
+        <translation>全选</translation>
+    </message>
+    <message id="eventDone">
+        <source>Done</source>
+        <extracomment>Spoken before an event&apos;s message: the action succeeded.</extracomment>
+        <translation>已完成</translation>
+    </message>
+    <message id="eventFailed">
+        <source>Failed</source>
+        <extracomment>Spoken before an event&apos;s message: the action failed.</extracomment>
+        <translation>失败</translation>
+    </message>
+    <message id="eventAttention">
+        <source>Needs attention</source>
+        <extracomment>Spoken before an event&apos;s message: a notice that needs a look.</extracomment>
+        <translation>需要注意</translation>
+    </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu entry that brings the window forward.</extracomment>
+        <translation>显示</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu entry that ends the program.</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message id="trayStatusPending">
+        <source>Protection: checking…</source>
+        <extracomment>Tray menu status line before the first summary is known.</extracomment>
+        <translation>保护：检测中…</translation>
+    </message>
+    <message id="tryItWindowTitle">
+        <source>Kestrand — try-it (simulated exchange)</source>
+        <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
+        <translation>Kestrand — 试用模式（模拟交易所）</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>受保护的第一天。限额已设定，上限正在生效。</translation>
