@@ -8,6 +8,7 @@
 // in the same order; no temporary file stays behind.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,15 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (blank) {
         FUZZ_CHECK(loaded.empty(), "a blank file gave values");
-        FUZZ_CHECK(readBytes(path) == content && !QFileInfo::exists(store->corruptFile()),
+        FUZZ_CHECK(readBytes(path) == content && !store->quarantinedTo().has_value(),
                    "a blank file was moved");
     } else if (!isObject) {
         FUZZ_CHECK(loaded.empty(), "a damaged file gave values");
         FUZZ_CHECK(!QFileInfo::exists(path), "a damaged file stayed in place");
-        FUZZ_CHECK(readBytes(store->corruptFile()) == content,
+        const std::optional<QString>& quarantined = store->quarantinedTo();
+        FUZZ_CHECK(quarantined.has_value() && readBytes(quarantined.value()) == content,
                    "the quarantined file is not the damaged one byte for byte");
     } else {
-        FUZZ_CHECK(QFileInfo::exists(path) && !QFileInfo::exists(store->corruptFile()),
+        FUZZ_CHECK(QFileInfo::exists(path) && !store->quarantinedTo().has_value(),
                    "a good file was moved");
         Entries expected;
         for (const auto& [key, value] : parsed.items()) {
