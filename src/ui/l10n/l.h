@@ -387,6 +387,13 @@ public:
     // "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts
     // and keys are not used."
     QString tryItBanner() const;
+    // "Protected by the background guard (kestrand-cli guard). This window only shows the accounts;
+    // the guard enforces the ceilings."
+    QString guardBanner() const;
+    // "Take over"
+    QString guardTakeOver() const;
+    // "Taking over…"
+    QString guardTakingOver() const;
 
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
@@ -723,6 +730,9 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"noticeStoppedTitle", 1, false},
     {"noticeMore", 2, true},
     {"tryItBanner", 0, false},
+    {"guardBanner", 0, false},
+    {"guardTakeOver", 0, false},
+    {"guardTakingOver", 0, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

@@ -131,6 +131,9 @@ class LQml : public QObject {
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
     Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
+    Q_PROPERTY(QString guardBanner READ guardBanner NOTIFY languageChanged)
+    Q_PROPERTY(QString guardTakeOver READ guardTakeOver NOTIFY languageChanged)
+    Q_PROPERTY(QString guardTakingOver READ guardTakingOver NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -364,6 +367,9 @@ public:
     Q_INVOKABLE QString noticeStoppedTitle(const QString& label) const;
     Q_INVOKABLE QString noticeMore(const QString& label, int count) const;
     QString tryItBanner() const;
+    QString guardBanner() const;
+    QString guardTakeOver() const;
+    QString guardTakingOver() const;
 
     // Streak messages
     QString msFirstDay() const;
