@@ -9,8 +9,9 @@ namespace kestrand::cli {
 
 // Exit statuses shared by every subcommand.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the work could not be completed (e.g. output lost)
-inline constexpr int kExitUsage = 2;    // bad arguments or unusable input
+inline constexpr int kExitFailure = 1;     // the work could not be completed (e.g. output lost)
+inline constexpr int kExitUsage = 2;       // bad arguments or unusable input
+inline constexpr int kExitHandedOver = 3;  // a guard gave its profile to the desktop program
 
 // One subcommand of kestrand-cli. `run` gets the arguments after the command's name and
 // writes its results to `out` and every diagnostic to `err`.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,7 +57,11 @@ stored back into the profile.
 
 Only one Kestrand process enforces a profile at a time: the guard takes the
 same lock (instance.lock) as the desktop program and refuses to start, with
-exit status 1, while the desktop program or another guard holds it.
+exit status 1, while the desktop program or another guard holds it. When the
+desktop program is opened while a guard holds the profile, its window shows
+the accounts read-only and offers "Take over": the guard then stops its
+accounts, writes its journal, lets go of the profile and exits with status 3;
+the window enforces from then on.
 
 Every enforcement event is appended to the journal events.jsonl in Kestrand's
 application-support directory (the desktop application's event list reads it)
@@ -101,7 +106,8 @@ with --profile the accounts' own ids.
 Exit status: 0 after a clean stop on SIGINT or SIGTERM; 1 when it could not run
 (another Kestrand process holds the profile, the settings or keychain cannot be
 opened) or was stopped by a second signal before it finished stopping; 2 on bad
-arguments, missing keys, refused endpoints or a profile without accounts.
+arguments, missing keys, refused endpoints or a profile without accounts; 3 after
+handing the profile over to the desktop program.
 )";
 
 struct GuardOptions {
@@ -277,16 +283,31 @@ std::string stateLine(const AccountView& v) {
     return line;
 }
 
-// Stops every runtime, lets the journal write what it was given, then ends the loop.
+// Stops every runtime, lets the journal write what it was given, then ends the loop with
+// `status`.
 QCoro::Task<void> stopAll(std::vector<std::unique_ptr<AccountRuntime>>* runtimes,
-                          AppendOnlyLog* log) {
+                          AppendOnlyLog* log, int status) {
     for (auto& runtime : *runtimes) {
         co_await runtime->dispose();
     }
     // The log runs its operations in call order: once this read is done, every earlier
     // append is on disk.
     co_await log->readRecent(1);
-    QCoreApplication::exit(kExitOk);
+    QCoreApplication::exit(status);
+}
+
+// The desktop program asks for the profile: `stop` ends enforcement and the loop, after
+// which the caller lets go of the lock. One stop only, whichever comes first.
+void watchHandover(SingleInstanceGuard& lock, std::ostream& err, bool& stopping,
+                   std::function<void()> stop) {
+    lock.watchHandoverRequests([&err, &stopping, stop = std::move(stop)] {
+        if (stopping) {
+            return;
+        }
+        stopping = true;
+        err << "guard: the desktop program takes the profile over; stopping" << std::endl;
+        stop();
+    });
 }
 
 QString environment(const std::string& name) {
@@ -294,7 +315,7 @@ QString environment(const std::string& name) {
 }
 
 int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount>& accounts,
-                           std::ostream& out, std::ostream& err);
+                           SingleInstanceGuard& lock, std::ostream& out, std::ostream& err);
 
 int runEnvironmentGuard(const GuardOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<GuardAccount> accounts;
@@ -323,13 +344,13 @@ int runEnvironmentGuard(const GuardOptions& options, std::ostream& out, std::ost
     if (!lock) {
         return kExitFailure;
     }
-    const int status = runEnvironmentAccounts(options, accounts, out, err);
+    const int status = runEnvironmentAccounts(options, accounts, *lock, out, err);
     releaseLock(lock.get());
     return status;
 }
 
 int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount>& accounts,
-                           std::ostream& out, std::ostream& err) {
+                           SingleInstanceGuard& lock, std::ostream& out, std::ostream& err) {
     if (!installStopSignals(err)) {
         return kExitFailure;
     }
@@ -395,14 +416,21 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
     accounts.clear();
 
     int signals = 0;
+    bool stopping = false;
+    watchHandover(lock, err, stopping, [&] {
+        startDetached(stopAll(&runtimes, &log, kExitHandedOver), "guard handover");
+    });
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
         char bytes[16];
         while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
             ++signals;
         }
-        if (signals == 1) {
+        if (signals == 1 && !stopping) {
+            stopping = true;
             err << "guard: stopping" << std::endl;
-            startDetached(stopAll(&runtimes, &log), "guard stop");
+            startDetached(stopAll(&runtimes, &log, kExitOk), "guard stop");
+        } else if (signals == 1) {
+            // Already stopping for a handover.
         } else {
             err << "guard: stopped before the connections were closed" << std::endl;
             QCoreApplication::exit(kExitFailure);
@@ -419,6 +447,8 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
     out.flush();
     if (status == kExitOk) {
         err << "guard: stopped" << std::endl;
+    } else if (status == kExitHandedOver) {
+        err << "guard: handed the profile over to the desktop program" << std::endl;
     }
     return status;
 }
@@ -493,19 +523,28 @@ int runProfileGuard(std::ostream& out, std::ostream& err) {
                                  }
                              });
             int signals = 0;
+            bool stopping = false;
+            const auto stopWith = [&accounts](int exitStatus, const char* what) {
+                startDetached(
+                    [](AccountsNotifier* a, int s) -> QCoro::Task<void> {
+                        co_await a->disposeAndWait();
+                        QCoreApplication::exit(s);
+                    }(&accounts, exitStatus),
+                    what);
+            };
+            watchHandover(*profile->lock, err, stopping,
+                          [stopWith] { stopWith(kExitHandedOver, "guard handover"); });
             QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
                 char bytes[16];
                 while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
                     ++signals;
                 }
-                if (signals == 1) {
+                if (signals == 1 && !stopping) {
+                    stopping = true;
                     err << "guard: stopping" << std::endl;
-                    startDetached(
-                        [](AccountsNotifier* a) -> QCoro::Task<void> {
-                            co_await a->disposeAndWait();
-                            QCoreApplication::exit(kExitOk);
-                        }(&accounts),
-                        "guard stop");
+                    stopWith(kExitOk, "guard stop");
+                } else if (signals == 1) {
+                    // Already stopping for a handover.
                 } else {
                     err << "guard: stopped before the connections were closed" << std::endl;
                     QCoreApplication::exit(kExitFailure);
@@ -520,6 +559,8 @@ int runProfileGuard(std::ostream& out, std::ostream& err) {
     releaseLock(profile->lock.get());
     if (status == kExitOk) {
         err << "guard: stopped" << std::endl;
+    } else if (status == kExitHandedOver) {
+        err << "guard: handed the profile over to the desktop program" << std::endl;
     }
     return status;
 }

@@ -7,12 +7,15 @@
 #include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
 #include "platform/app_profile.h"
 #include "platform/platform_services/platform_services.h"
 #include "platform/update_source/update_source.h"
+#include "runtime/accounts_notifier.h"
+#include "runtime/journal/event_journal.h"
 #include "support/detached.h"
 #include "support/dev_log.h"
 #include "ui/l10n/l.h"
@@ -32,7 +35,7 @@ QString themeModeName(AppThemeMode mode) {
 
 }  // namespace
 
-DesktopApp::DesktopApp() = default;
+DesktopApp::DesktopApp(std::function<void()> restart) : _restart(std::move(restart)) {}
 
 DesktopApp::~DesktopApp() {
     // The window and its engine go first, while the state they show still exists; then
@@ -58,6 +61,7 @@ QCoro::Task<bool> DesktopApp::start() {
     // the window to size, place and show.
     _frame = std::make_unique<ui::FrameModel>();
     _frame->setTryIt(AppProfile::current().tryIt);
+    _frame->setGuarded(_services->guardedBy().has_value());
     _shell = std::make_unique<ui::ShellModel>();
     _qml = std::make_unique<QQmlEngine>();
     ui::prepareEngine(*_qml);
@@ -74,6 +78,10 @@ QCoro::Task<bool> DesktopApp::start() {
     co_await _services->startShell([this] { return _onExit(); });
     _watchFirstFrameForBenchmark();
 
+    if (_services->guardedBy()) {
+        co_await _watchGuard();
+        co_return true;
+    }
     if (const EndpointsChoice& endpoints = configuredEndpoints(); !endpoints.endpoints) {
         // Every account shows this as its connection error; the log says it once.
         devLog(QStringLiteral("Platform: ") + endpoints.refusal);
@@ -96,6 +104,68 @@ QCoro::Task<bool> DesktopApp::start() {
 
     co_await _connectState();
     co_return true;
+}
+
+QCoro::Task<void> DesktopApp::_watchGuard() {
+    _providers = std::make_unique<Providers>(std::vector<ProviderOverride>{
+        ProviderOverride::settingsStore(_services->settings()),
+        ProviderOverride::enforcementLog(_services->eventLog()),
+    });
+    SettingsNotifier& settings = _providers->settings();
+    const auto applySettings = [this](const SettingsView& view) {
+        _frame->applySettings(view.locale, themeModeName(view.themeMode));
+    };
+    applySettings(settings.settings());
+
+    // What the guard enforces, as it stored and journalled it when this window opened.
+    QList<AccountView> views;
+    for (const AccountRecord& record :
+         readAccountRecords(_services->settings().getString(accountsSettingsKey())).records) {
+        AccountView view;
+        view.id = record.id;
+        view.exchange = record.exchange;
+        view.label = record.label;
+        view.isDemo = record.isDemo;
+        view.hasCredentials = record.hasCredentials;
+        view.limits = record.limits;
+        view.accountIdentity = record.accountIdentity;
+        views.append(std::move(view));
+    }
+    EventJournal journal(_services->eventLog(), _providers->runtimeConfig().journalConfig());
+    const EventJournal::RecentEvents recent = co_await journal.loadRecent();
+    for (AccountView& view : views) {
+        view.events = recent.value(view.id);
+    }
+    _shell->setAccounts(views);
+    _services->tray().setStatus(_shell->workspace()->summaryText());
+
+    QObject::connect(_frame.get(), &ui::FrameModel::takeOverRequested, _frame.get(), [this] {
+        if (SingleInstanceGuard* lock = _services->instanceGuard()) {
+            lock->requestHandover();
+        }
+    });
+    _guardPoll = std::make_unique<QTimer>();
+    QObject::connect(_guardPoll.get(), &QTimer::timeout, _guardPoll.get(),
+                     [this] { startDetached(_checkGuard(), "Platform: замок профиля"); });
+    _guardPoll->start(std::chrono::milliseconds(500));
+}
+
+QCoro::Task<void> DesktopApp::_checkGuard() {
+    SingleInstanceGuard* lock = _services->instanceGuard();
+    if (lock == nullptr || _restarting) {
+        co_return;
+    }
+    const std::optional<LockHolder> holder = co_await lock->liveHolder();
+    if (holder || _restarting) {
+        co_return;
+    }
+    // The guard has let go (asked to, stopped or gone): start again as the profile's holder.
+    _restarting = true;
+    _guardPoll.reset();
+    devLog(QStringLiteral("Platform: профиль свободен, перезапускаюсь, чтобы защищать самому"));
+    if (_restart) {
+        _restart();
+    }
 }
 
 QCoro::Task<void> DesktopApp::_connectState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QCoroTask>
@@ -14,6 +15,7 @@ class LimitEnginePort;
 }  // namespace kestrand
 
 class QQmlEngine;
+class QTimer;
 class QQuickWindow;
 
 namespace kestrand {
@@ -33,7 +35,9 @@ namespace kestrand::app {
 // and the reverse order they go.
 class DesktopApp {
 public:
-    DesktopApp();
+    // `restart` runs the program afresh in this process (once a guard has let go of the
+    // profile the window only showed).
+    explicit DesktopApp(std::function<void()> restart = {});
     ~DesktopApp();
 
     // Brings everything up. Returns false for a second instance (the first one has been
@@ -47,6 +51,10 @@ private:
     // The interface's inputs from the application state, the update source, the tray's
     // status line and the desktop notifications.
     QCoro::Task<void> _connectState();
+    // While a headless guard holds the profile: the accounts as stored and journalled,
+    // read-only, "Take over", and a restart once the profile is free.
+    QCoro::Task<void> _watchGuard();
+    QCoro::Task<void> _checkGuard();
     void _showAccounts(const QList<AccountView>& accounts);
     void _watchFirstFrameForBenchmark();
 
@@ -59,6 +67,9 @@ private:
     std::unique_ptr<ui::ProtectionNotices> _notices;
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
+    std::function<void()> _restart;
+    std::unique_ptr<QTimer> _guardPoll;
+    bool _restarting = false;
 };
 
 }  // namespace kestrand::app

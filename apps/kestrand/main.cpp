@@ -1,11 +1,15 @@
 // kestrand: the desktop program. One window with a tray icon, one instance per user.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string_view>
 
 #include <QApplication>
 #include <QCoroTask>
+#include <QFile>
 #include <QTimer>
 
 #include "desktop_app.h"
@@ -117,7 +121,14 @@ int main(int argc, char** argv) {
 
     // Hiding to the tray must not end the program; quitting is explicit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    kestrand::app::DesktopApp program;
+    // Runs the program afresh in this process: the window that only showed a guard's
+    // profile becomes the one that enforces it.
+    kestrand::app::DesktopApp program([argv] {
+        const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+        ::execv(self.constData(), argv);
+        std::cerr << "kestrand: cannot start again: " << std::strerror(errno) << "\n";
+        QCoreApplication::exit(1);
+    });
     kestrand::app::watchQuitSignals(
         [&program] { kestrand::startDetached(program.quit(), "Platform: выход"); });
     QTimer::singleShot(0, &app, [&program] {

@@ -117,6 +117,11 @@ TEST(PlatformServices, SettingsAndEventLogFallBackWithDiagnostics) {
 
 TEST(PlatformServices, ASecondInstanceGetsNothingAndAsksTheFirstForItsWindow) {
     Harness h;
+#if defined(Q_OS_LINUX)
+    // Another copy of this program holds the kernel's lock.
+    SingleInstanceGuard first(h.dir.path(), QCoreApplication::applicationFilePath(), 5151);
+    ASSERT_EQ(runAsync(first.acquire()), SingleInstanceResult::acquired);
+#else
     // The lock names this very test process, which is alive and runs this executable.
     QFile lock(h.lockFile());
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
@@ -125,11 +130,34 @@ TEST(PlatformServices, ASecondInstanceGetsNothingAndAsksTheFirstForItsWindow) {
                    .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                    .toUtf8());
     lock.close();
+#endif
     auto services = boot(h);
     EXPECT_FALSE(services);
     EXPECT_TRUE(QFileInfo::exists(h.dir.filePath(QStringLiteral("focus.request"))));
     EXPECT_EQ(h.tray, nullptr);  // nothing after the lock was created
 }
+
+#if defined(Q_OS_LINUX)
+// The headless guard holds the profile: the services come up to show it, asking nothing of
+// the guard and writing nothing it owns.
+TEST(PlatformServices, BesideTheHeadlessGuardTheServicesOnlyWatch) {
+    Harness h;
+    SingleInstanceGuard guard(h.dir.path(), QStringLiteral("/usr/bin/kestrand-cli"), 5151);
+    ASSERT_EQ(runAsync(guard.acquire(/*requestFocus=*/false)), SingleInstanceResult::acquired);
+    auto services = boot(h);
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(services->guardedBy());
+    EXPECT_EQ(services->guardedBy()->exe, QStringLiteral("kestrand-cli"));
+    EXPECT_EQ(services->guardedBy()->pid, 5151);
+    EXPECT_FALSE(QFileInfo::exists(h.dir.filePath(QStringLiteral("focus.request"))));
+    EXPECT_FALSE(services->instanceGuard()->isHeld());
+    // The guard's settings are not written: the window keeps a copy in memory.
+    EXPECT_NE(dynamic_cast<InMemorySettingsStore*>(&services->settings()), nullptr);
+    runAsync(services->dispose());
+    EXPECT_TRUE(guard.isHeld());
+    EXPECT_TRUE(QFileInfo::exists(h.lockFile()));
+}
+#endif
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -29,10 +29,12 @@ public:
     Q_INVOKABLE void showScreen(const QString& screen) { _state.showScreen(screen); }
     Q_INVOKABLE void setLanguage(const QString& code) { _state.setLanguage(code); }
     Q_INVOKABLE void setThemeMode(const QString& mode) { _state.setThemeMode(mode); }
+    Q_INVOKABLE void setGuarded(bool guarded) { _state.frame().setGuarded(guarded); }
     Q_INVOKABLE void reset() {
         _state.showScreen(QStringLiteral("empty"));
         _state.setLanguage(QStringLiteral("en"));
         _state.setThemeMode(QStringLiteral("light"));
+        _state.frame().setGuarded(false);
     }
 
 Q_SIGNALS:

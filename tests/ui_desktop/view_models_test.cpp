@@ -82,6 +82,21 @@ protected:
     void TearDown() override { setInterfaceLanguage(*languageByCode(u"en")); }
 };
 
+TEST(FrameModelGuarded, TakeOverIsAskedForOnceWhileAGuardHoldsTheProfile) {
+    FrameModel frame([] { return QStringList{QStringLiteral("en")}; });
+    QSignalSpy requests(&frame, &FrameModel::takeOverRequested);
+    frame.takeOver();
+    EXPECT_EQ(requests.count(), 0) << "nothing to take over";
+    frame.setGuarded(true);
+    EXPECT_TRUE(frame.guarded());
+    frame.takeOver();
+    frame.takeOver();
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_TRUE(frame.takingOver());
+    frame.setGuarded(false);
+    EXPECT_FALSE(frame.takingOver());
+}
+
 TEST_F(LanguageTest, FrameFollowsTheSettingAtOnceAndTheSystemWhenAsked) {
     QStringList system{QStringLiteral("fr-CA"), QStringLiteral("de-DE")};
     FrameModel frame([&system] { return system; });

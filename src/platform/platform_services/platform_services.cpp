@@ -22,6 +22,27 @@ QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+// A holder that is the command-line program: the headless guard (or, for a moment, one of
+// its other commands). Anything else is taken for another desktop program.
+bool isHeadless(const LockHolder& holder) {
+    return holder.exe && *holder.exe == QLatin1String("kestrand-cli");
+}
+
+// The journal as a window that only shows it reads it: the holder writes it.
+class ReadOnlyLog final : public AppendOnlyLog {
+public:
+    explicit ReadOnlyLog(std::unique_ptr<AppendOnlyLog> inner) : _inner(std::move(inner)) {}
+    QCoro::Task<void> append(QString) override { co_return; }
+    QCoro::Task<QStringList> readRecent(int maxLines) override {
+        return _inner->readRecent(maxLines);
+    }
+    QCoro::Task<void> trim(int) override { co_return; }
+    QCoro::Task<void> removeWhere(LinePredicate) override { co_return; }
+
+private:
+    std::unique_ptr<AppendOnlyLog> _inner;
+};
+
 }  // namespace
 
 PlatformServices::Options PlatformServices::systemOptions() {
@@ -82,16 +103,39 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
                QStringLiteral("), запускаемся как есть"));
     }
     if (services->_instanceGuard) {
-        const SingleInstanceResult result = co_await services->_instanceGuard->acquire();
+        const SingleInstanceResult result =
+            co_await services->_instanceGuard->acquire(/*requestFocus=*/false);
         if (result == SingleInstanceResult::alreadyRunning) {
-            co_return std::unique_ptr<PlatformServices>();
+            const std::optional<LockHolder> holder =
+                co_await services->_instanceGuard->liveHolder();
+            if (!holder || !isHeadless(*holder)) {
+                co_await services->_instanceGuard->requestFocus();
+                co_return std::unique_ptr<PlatformServices>();
+            }
+            services->_guardedBy = holder;
+            devLog(QStringLiteral("Platform: профиль охраняет kestrand-cli (pid ") +
+                   QString::number(holder->pid) +
+                   QStringLiteral("), окно только показывает аккаунты"));
+            // The guard writes the settings file: this copy keeps what the window changes
+            // (its geometry, say) to itself.
+            auto copy = std::make_unique<InMemorySettingsStore>();
+            if (const auto* file =
+                    dynamic_cast<const FileSettingsStore*>(services->_settings.get())) {
+                for (const auto& [key, value] : file->values().entries()) {
+                    co_await copy->setString(key, value);
+                }
+            }
+            services->_settings = std::move(copy);
         }
     }
 
-    // 3. Secrets, with the move of older secrets finished before anyone reads them.
+    // 3. Secrets, with the move of older secrets finished before anyone reads them (by the
+    // holder of the profile only).
     services->_secureStore =
         std::make_unique<SecureStoreImpl>(options.keychain(), *services->_settings);
-    co_await services->_secureStore->migrateLegacySecrets();
+    if (!services->_guardedBy) {
+        co_await services->_secureStore->migrateLegacySecrets();
+    }
 
     // 4. Start at login.
     services->_autostart = std::make_unique<SystemAutostartService>(options.autostart());
@@ -104,6 +148,9 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
     }
     if (!services->_eventLog) {
         services->_eventLog = std::make_unique<NoopAppendOnlyLog>();
+    }
+    if (services->_guardedBy) {
+        services->_eventLog = std::make_unique<ReadOnlyLog>(std::move(services->_eventLog));
     }
 
     // 6, 7. Window and tray, not shown yet.
@@ -125,7 +172,7 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
     _window->setOnHidden([this] { _onWindowHidden(); });
     co_await _tray->initialize([this, onExit] { return _quit(onExit, true); },
                                [this] { return _window->show(); });
-    if (_instanceGuard) {
+    if (_instanceGuard && !_guardedBy) {
         _instanceGuard->watchFocusRequests(
             [this] { startDetached(_window->show(), "Window: показать"); });
     }

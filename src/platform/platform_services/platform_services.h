@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QCoroTask>
 #include <QString>
@@ -41,8 +42,9 @@ public:
     };
     static Options systemOptions();
 
-    // The services, or null when another live instance holds the lock (it has been asked
-    // to show its window).
+    // The services, or null when another desktop program holds the lock (it has been asked
+    // to show its window). When a headless guard holds it instead, the services come up
+    // watching that guard (see guardedBy).
     static QCoro::Task<std::unique_ptr<PlatformServices>> bootstrap(
         Options options = systemOptions());
 
@@ -74,6 +76,10 @@ public:
     SingleInstanceGuard* instanceGuard() { return _instanceGuard.get(); }
     DesktopNotifier& notifier() { return *_notifier; }
     bool settingsInMemory() const { return _settingsInMemory; }
+    // The headless guard (kestrand-cli) holding the profile while this program only shows
+    // it, or none. The settings are then a copy in memory and the enforcement log writes
+    // nothing: the guard owns both files.
+    const std::optional<LockHolder>& guardedBy() const { return _guardedBy; }
     bool disposed() const { return _disposed; }
 
 private:
@@ -95,6 +101,7 @@ private:
     bool _noticeShown = false;
     bool _disposed = false;
     bool _quitting = false;
+    std::optional<LockHolder> _guardedBy;
 };
 
 }  // namespace kestrand

@@ -149,6 +149,10 @@ QString SingleInstanceGuard::focusRequestFile() const {
     return HostPaths::join(_directory, QStringLiteral("focus.request"));
 }
 
+QString SingleInstanceGuard::handoverRequestFile() const {
+    return HostPaths::join(_directory, QStringLiteral("handover.request"));
+}
+
 std::optional<LockHolder> SingleInstanceGuard::readLock() const {
     try {
         QFile file(lockFile());
@@ -247,6 +251,7 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire(bool requestFocus
         _writeLock();
         _held = true;
         _deleteQuietly(focusRequestFile());
+        _deleteQuietly(handoverRequestFile());
         co_return SingleInstanceResult::acquired;
 #else
         if (co_await liveHolder()) {
@@ -265,6 +270,7 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire(bool requestFocus
         }
         _held = true;
         _deleteQuietly(focusRequestFile());
+        _deleteQuietly(handoverRequestFile());
         co_return SingleInstanceResult::acquired;
 #endif
     } catch (const std::exception& e) {
@@ -305,26 +311,48 @@ QCoro::Task<void> SingleInstanceGuard::_requestFocus() {
 }
 
 void SingleInstanceGuard::watchFocusRequests(std::function<void()> onFocus) {
-    _focusTimer = std::make_unique<FocusWatch>();
-    QObject::connect(&_focusTimer->timer, &QTimer::timeout, [this, onFocus = std::move(onFocus)] {
+    _focusTimer = _watch(focusRequestFile(), std::move(onFocus));
+}
+
+void SingleInstanceGuard::requestHandover() {
+    QFile file(handoverRequestFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(localStamp().toUtf8()) >= 0 && file.flush()) {
+        file.close();
+    } else {
+        devLog(QStringLiteral("SingleInstance: не смог попросить передать профиль: ") +
+               file.errorString());
+    }
+}
+
+void SingleInstanceGuard::watchHandoverRequests(std::function<void()> onHandover) {
+    _handoverTimer = _watch(handoverRequestFile(), std::move(onHandover));
+}
+
+std::unique_ptr<SingleInstanceGuard::FocusWatch> SingleInstanceGuard::_watch(
+    const QString& file, std::function<void()> onRequest) {
+    auto watch = std::make_unique<FocusWatch>();
+    QObject::connect(&watch->timer, &QTimer::timeout, [file, onRequest = std::move(onRequest)] {
         try {
-            if (!QFileInfo::exists(focusRequestFile())) {
+            if (!QFileInfo::exists(file)) {
                 return;
             }
-            _deleteQuietly(focusRequestFile());
-            if (onFocus) {
-                onFocus();
+            _deleteQuietly(file);
+            if (onRequest) {
+                onRequest();
             }
         } catch (const std::exception& e) {
-            devLog(QStringLiteral("SingleInstance: не смог обработать focus.request: ") +
-                   QString::fromUtf8(e.what()));
+            devLog(QStringLiteral("SingleInstance: не смог обработать ") +
+                   QFileInfo(file).fileName() + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }
     });
-    _focusTimer->timer.start(_pollInterval);
+    watch->timer.start(_pollInterval);
+    return watch;
 }
 
 QCoro::Task<void> SingleInstanceGuard::release() {
     _focusTimer.reset();
+    _handoverTimer.reset();
     if (!_held) {
         co_return;
     }

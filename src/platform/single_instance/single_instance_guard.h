@@ -45,12 +45,20 @@ public:
     QCoro::Task<std::optional<LockHolder>> liveHolder();
     // Polls focus.request every poll interval; `onFocus` is called once per request.
     void watchFocusRequests(std::function<void()> onFocus);
+    // Asks the holder to show its window (what acquire does with `requestFocus`).
+    QCoro::Task<void> requestFocus() { return _requestFocus(); }
+    // The desktop program's request that a headless holder hand the profile over: drops
+    // handover.request. The holder polls it every poll interval and calls `onHandover`
+    // once per request.
+    void requestHandover();
+    void watchHandoverRequests(std::function<void()> onHandover);
     // Stops the watch and deletes the lock when it is still this process's.
     QCoro::Task<void> release();
 
     bool isHeld() const { return _held; }
     QString lockFile() const;
     QString focusRequestFile() const;
+    QString handoverRequestFile() const;
     void setPollInterval(std::chrono::milliseconds interval) { _pollInterval = interval; }
 
     // The lock's holder, or none for a missing, empty or unreadable lock.
@@ -59,9 +67,11 @@ public:
     QCoro::Task<bool> isAlive(LockHolder holder) const;
 
 private:
+    struct FocusWatch;
     void _writeLock();
     void _closeKernelLock();
     QCoro::Task<void> _requestFocus();
+    std::unique_ptr<FocusWatch> _watch(const QString& file, std::function<void()> onRequest);
     static void _deleteQuietly(const QString& file);
 
     QString _directory;
@@ -69,8 +79,8 @@ private:
     QString _os;
     qint64 _pid = 0;
     QString _executable;
-    struct FocusWatch;
     std::unique_ptr<FocusWatch> _focusTimer;
+    std::unique_ptr<FocusWatch> _handoverTimer;
     bool _held = false;
     int _lockFd = -1;  // the open lock file whose kernel lock this process holds (Linux)
 };

@@ -387,6 +387,13 @@ public:
     // "Try-it mode: a simulated exchange on this computer with a demo account. Your real accounts
     // and keys are not used."
     QString tryItBanner() const;
+    // "Protected by the background guard (kestrand-cli guard). This window only shows the accounts;
+    // the guard enforces the ceilings."
+    QString guardBanner() const;
+    // "Take over"
+    QString guardTakeOver() const;
+    // "Taking over…"
+    QString guardTakingOver() const;
 
     // Keyboard, screen reader and desktop
     // "Accounts"
@@ -762,6 +769,9 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"noticeStoppedTitle", 1, false},
     {"noticeMore", 2, true},
     {"tryItBanner", 0, false},
+    {"guardBanner", 0, false},
+    {"guardTakeOver", 0, false},
+    {"guardTakingOver", 0, false},
     {"accountsListName", 0, false},
     {"accountMenuFor", 1, false},
     {"accountCardName", 0, false},

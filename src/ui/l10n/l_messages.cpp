@@ -887,6 +887,24 @@ QString L::tryItBanner() const {
     return text(QT_TRID_NOOP("tryItBanner"));
 }
 
+QString L::guardBanner() const {
+    //: Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.
+    //% "Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings."
+    return text(QT_TRID_NOOP("guardBanner"));
+}
+
+QString L::guardTakeOver() const {
+    //: Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.
+    //% "Take over"
+    return text(QT_TRID_NOOP("guardTakeOver"));
+}
+
+QString L::guardTakingOver() const {
+    //: The same button while the guard is handing over.
+    //% "Taking over…"
+    return text(QT_TRID_NOOP("guardTakingOver"));
+}
+
 QString L::accountsListName() const {
     //: Accessible name of the list of accounts in the sidebar.
     //% "Accounts"

@@ -60,4 +60,22 @@ bool FrameModel::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void FrameModel::setGuarded(bool guarded) {
+    if (_guarded == guarded) {
+        return;
+    }
+    _guarded = guarded;
+    _takingOver = false;
+    Q_EMIT guardedChanged();
+}
+
+void FrameModel::takeOver() {
+    if (!_guarded || _takingOver) {
+        return;
+    }
+    _takingOver = true;
+    Q_EMIT guardedChanged();
+    Q_EMIT takeOverRequested();
+}
+
 }  // namespace kestrand::ui

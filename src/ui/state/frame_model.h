@@ -27,6 +27,8 @@ class FrameModel : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString title READ title NOTIFY languageChanged)
     Q_PROPERTY(bool tryIt READ tryIt CONSTANT)
+    Q_PROPERTY(bool guarded READ guarded NOTIFY guardedChanged)
+    Q_PROPERTY(bool takingOver READ takingOver NOTIFY guardedChanged)
 
 public:
     using PreferredLocales = std::function<QStringList()>;
@@ -45,10 +47,19 @@ public:
     // The try-it profile: the root view shows a banner saying so. Set before the view exists.
     bool tryIt() const { return _tryIt; }
     void setTryIt(bool tryIt) { _tryIt = tryIt; }
+    // The headless guard holds the profile: the window only shows the accounts, says so
+    // and offers to take over.
+    bool guarded() const { return _guarded; }
+    void setGuarded(bool guarded);
+    // "Take over" was asked for and the guard is handing over.
+    bool takingOver() const { return _takingOver; }
+    Q_INVOKABLE void takeOver();
 
 Q_SIGNALS:
     void themeModeChanged();
     void languageChanged();
+    void guardedChanged();
+    void takeOverRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +73,8 @@ private:
     AppLanguage _language;
     bool _applied = false;
     bool _tryIt = false;
+    bool _guarded = false;
+    bool _takingOver = false;
 };
 
 // The theme mode as the root view reads it: "light", "dark", anything else "system".

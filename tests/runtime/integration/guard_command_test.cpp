@@ -584,7 +584,69 @@ TEST_F(ProfileCommands, QuittingTheDesktopProgramStopsEnforcementAndDrainsTheJou
         }
     }
     EXPECT_EQ(outcomes.size(), 1) << "journalled by the time the profile was free:\n"
-                                   << atRelease.join(QLatin1Char('\n')).toStdString();
+                                  << atRelease.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
+}
+
+// Opened while the headless guard holds the profile, the desktop program shows it instead of
+// ending without a word; asked to take over, the guard stops, writes its journal and exits
+// with status 3, and the window enforces from then on.
+TEST_F(ProfileCommands, TheDesktopProgramBesideTheGuardShowsTheProfileAndTakesOver) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const QString id = addProfileAccount();
+    setPosition(key, "0.5");
+    guard.setProcessEnvironment(environment({}));
+    guard.start(QStringLiteral(KESTRAND_CLI_PATH),
+                {QStringLiteral("guard"), QStringLiteral("--profile")});
+    ASSERT_TRUE(guard.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return sizeOf(key) < kestrand::Decimal::fromString("0.5"); }, 60s))
+        << err.toStdString();
+
+    QProcess desktop;
+    QByteArray errors;
+    startDesktop(desktop, &errors);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return errors.contains("окно только показывает аккаунты") ||
+                   desktop.state() == QProcess::NotRunning;
+        },
+        60s));
+    ASSERT_EQ(desktop.state(), QProcess::Running)
+        << "ended beside the guard: " << errors.toStdString();
+    EXPECT_EQ(guard.state(), QProcess::Running);
+
+    // What "Take over" does.
+    QFile request(home.filePath(QStringLiteral("data/kestrand/handover.request")));
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.close();
+    ASSERT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 60s));
+    EXPECT_EQ(guard.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(guard.exitCode(), 3) << err.toStdString();
+    err += guard.readAllStandardError();
+    EXPECT_TRUE(err.contains("guard: handed the profile over to the desktop program"))
+        << err.toStdString();
+
+    // The same process, started afresh, now holds the profile and enforces it.
+    const QString lockFile = home.filePath(QStringLiteral("data/kestrand/instance.lock"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QFile f(lockFile);
+            return f.open(QIODevice::ReadOnly) &&
+                   f.readAll().contains(QByteArray("\"pid\":") +
+                                        QByteArray::number(desktop.processId()));
+        },
+        60s))
+        << errors.toStdString();
+    setPosition(key, "0.5");
+    ASSERT_TRUE(waitUntil([&] { return sizeOf(key) < kestrand::Decimal::fromString("0.5"); }, 60s))
+        << errors.toStdString();
+    EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
+
+    ::kill(static_cast<pid_t>(desktop.processId()), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return desktop.state() == QProcess::NotRunning; }, 60s));
+    EXPECT_EQ(desktop.exitCode(), 0) << errors.toStdString();
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
 }
 

@@ -76,6 +76,25 @@ Item {
             compare(status.text, "アカウントなし")
         }
 
+        function test_aWindowBesideTheGuardOnlyShowsAndOffersToTakeOver() {
+            TestState.showScreen("accounts")
+            const root = createTemporaryObject(rootComponent, container)
+            const banner = findChild(root.header, "guardBanner")
+            verify(!banner.visible)
+            TestState.setGuarded(true)
+            verify(banner.visible)
+            tryVerify(() => !findChild(root.contentItem, "accountsList").enabled)
+            const button = findChild(root.header, "takeOverButton")
+            compare(button.text, "Take over")
+            mouseClick(button)
+            verify(TestState.frame.takingOver)
+            compare(button.text, "Taking over…")
+            verify(!button.enabled)
+            TestState.setGuarded(false)
+            verify(!banner.visible)
+            verify(findChild(root.contentItem, "accountsList").enabled)
+        }
+
         function test_rootIsTitledKestrandAndFollowsTheThemeMode() {
             const root = createTemporaryObject(rootComponent, container)
             compare(root.title, "Kestrand")

@@ -526,6 +526,15 @@ QString LQml::noticeMore(const QString& label, int count) const {
 QString LQml::tryItBanner() const {
     return L::of().tryItBanner();
 }
+QString LQml::guardBanner() const {
+    return L::of().guardBanner();
+}
+QString LQml::guardTakeOver() const {
+    return L::of().guardTakeOver();
+}
+QString LQml::guardTakingOver() const {
+    return L::of().guardTakingOver();
+}
 QString LQml::accountsListName() const {
     return L::of().accountsListName();
 }

@@ -131,6 +131,9 @@ class LQml : public QObject {
     Q_PROPERTY(QString hiddenNoticeTitle READ hiddenNoticeTitle NOTIFY languageChanged)
     Q_PROPERTY(QString hiddenNoticeBody READ hiddenNoticeBody NOTIFY languageChanged)
     Q_PROPERTY(QString tryItBanner READ tryItBanner NOTIFY languageChanged)
+    Q_PROPERTY(QString guardBanner READ guardBanner NOTIFY languageChanged)
+    Q_PROPERTY(QString guardTakeOver READ guardTakeOver NOTIFY languageChanged)
+    Q_PROPERTY(QString guardTakingOver READ guardTakingOver NOTIFY languageChanged)
     Q_PROPERTY(QString accountsListName READ accountsListName NOTIFY languageChanged)
     Q_PROPERTY(QString accountCardName READ accountCardName NOTIFY languageChanged)
     Q_PROPERTY(QString secretShow READ secretShow NOTIFY languageChanged)
@@ -380,6 +383,9 @@ public:
     Q_INVOKABLE QString noticeStoppedTitle(const QString& label) const;
     Q_INVOKABLE QString noticeMore(const QString& label, int count) const;
     QString tryItBanner() const;
+    QString guardBanner() const;
+    QString guardTakeOver() const;
+    QString guardTakingOver() const;
 
     // Keyboard, screen reader and desktop
     QString accountsListName() const;

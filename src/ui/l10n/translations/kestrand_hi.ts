@@ -747,6 +747,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>आज़माइश मोड: इस कंप्यूटर पर एक सिम्युलेटेड एक्सचेंज और एक डेमो खाता। आपके असली खाते और कुंजियाँ इस्तेमाल नहीं होतीं।</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>पृष्ठभूमि गार्ड (kestrand-cli guard) द्वारा सुरक्षित। यह विंडो केवल खाते दिखाती है; सीमाएँ गार्ड लागू करता है।</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>नियंत्रण लें</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>नियंत्रण लिया जा रहा है…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>

@@ -747,6 +747,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>Modalità prova: un exchange simulato su questo computer con un conto demo. I tuoi conti e le tue chiavi reali non vengono usati.</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>Protetto dal guardiano in background (kestrand-cli guard). Questa finestra mostra solo i conti; i limiti li fa rispettare il guardiano.</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>Subentra</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>Subentro in corso…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>

@@ -738,6 +738,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>체험 모드: 이 컴퓨터에서 실행되는 모의 거래소와 데모 계정입니다. 실제 계정과 키는 사용되지 않습니다.</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>백그라운드 가드(kestrand-cli guard)가 보호하고 있습니다. 이 창은 계정을 보여 주기만 하며, 한도는 가드가 적용합니다.</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>넘겨받기</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>넘겨받는 중…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>

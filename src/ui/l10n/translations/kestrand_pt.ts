@@ -747,6 +747,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>Modo de teste: uma corretora simulada neste computador com uma conta demo. Suas contas e chaves reais não são usadas.</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>Protegido pelo guardião em segundo plano (kestrand-cli guard). Esta janela apenas mostra as contas; o guardião aplica os limites.</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>Assumir</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>Assumindo…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>

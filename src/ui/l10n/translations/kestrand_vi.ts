@@ -738,6 +738,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>Chế độ dùng thử: một sàn giao dịch mô phỏng trên máy tính này với tài khoản demo. Tài khoản và khóa thật của bạn không được dùng.</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>Được bảo vệ bởi trình canh gác chạy nền (kestrand-cli guard). Cửa sổ này chỉ hiển thị tài khoản; trình canh gác thực thi các mức trần.</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>Tiếp quản</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>Đang tiếp quản…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>

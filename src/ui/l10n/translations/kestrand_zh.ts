@@ -738,6 +738,21 @@
         <extracomment>Banner across the top of the window when the program runs the try-it profile against the local exchange simulator.</extracomment>
         <translation>试用模式：在本机运行的模拟交易所和一个模拟账户。不会使用您的真实账户和密钥。</translation>
     </message>
+    <message id="guardBanner">
+        <source>Protected by the background guard (kestrand-cli guard). This window only shows the accounts; the guard enforces the ceilings.</source>
+        <extracomment>Banner across the top of the window while the headless guard (kestrand-cli guard, often its systemd unit) holds the profile: the window shows the accounts read-only.</extracomment>
+        <translation>由后台守护程序 (kestrand-cli guard) 保护。此窗口仅显示账户；上限由守护程序执行。</translation>
+    </message>
+    <message id="guardTakeOver">
+        <source>Take over</source>
+        <extracomment>Button in that banner: asks the background guard to hand the profile over, after which this window enforces the ceilings itself.</extracomment>
+        <translation>接管</translation>
+    </message>
+    <message id="guardTakingOver">
+        <source>Taking over…</source>
+        <extracomment>The same button while the guard is handing over.</extracomment>
+        <translation>正在接管…</translation>
+    </message>
     <message id="accountsListName">
         <source>Accounts</source>
         <extracomment>Accessible name of the list of accounts in the sidebar.</extracomment>
