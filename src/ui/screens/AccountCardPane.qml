@@ -46,6 +46,14 @@ Item {
             pane.ensureVisible(pane.Window.activeFocusItem)
         }
     }
+    // A part that opens with the focus in it (the keys body) grows the card after the
+    // focus moved: look again once the height is known.
+    Connections {
+        target: flick
+        function onContentHeightChanged() {
+            pane.ensureVisible(pane.Window.activeFocusItem)
+        }
+    }
 
     Flickable {
         id: flick

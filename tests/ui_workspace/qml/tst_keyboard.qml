@@ -257,6 +257,17 @@ TestCase {
         keyClick(Qt.Key_Escape)
     }
 
+    function test_enterOnDiscardDiscards() {
+        const shell = makeShell("card_dirty")
+        const discard = named(shell, "discardButton")
+        tryVerify(() => discard.enabled)
+        tabTo(discard)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !discard.enabled)  // the draft is gone
+        verify(!harness.cardCalls.some(call => call.startsWith("updateLimits")), harness.cardCalls)
+        verify(!findChild(named(shell, "accountCard"), "cutDialog").opened)
+    }
+
     function test_themeSegmentsAreOneStopChosenWithArrows() {
         const shell = makeShell("settings")
         const control = named(shell, "themeControl")
