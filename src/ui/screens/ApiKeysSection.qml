@@ -75,8 +75,6 @@ ColumnLayout {
             }
             Label {
                 objectName: "apiStatus"
-                Layout.maximumWidth: implicitWidth
-                Layout.fillWidth: true
                 text: section.form.statusText
                 color: parent.tint
                 elide: Text.ElideRight
