@@ -162,8 +162,10 @@ TEST_F(SingleInstance, AHolderOfTheKernelLockKeepsItWhateverItsFileSays) {
 // Another process's kernel lock keeps this one out while it lives and goes with it.
 TEST_F(SingleInstance, AnotherProcessHoldsTheLockUntilItEnds) {
     writeLock(lockOf(4343, "kestrand"));
+    // --no-fork: the process that holds the lock is the one the test ends (a forked child
+    // would share the lock until it closed its copy, a race with the look below).
     other.start(QStringLiteral("/usr/bin/flock"),
-                {QStringLiteral("--exclusive"), QStringLiteral("--close"), path("instance.lock"),
+                {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"), path("instance.lock"),
                  QStringLiteral("/bin/sleep"), QStringLiteral("60")});
     ASSERT_TRUE(other.waitForStarted(5000));
     SingleInstanceGuard guard(dir.path(), QStringLiteral("/usr/bin/kestrand"), 4242);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -544,7 +545,12 @@ TEST_F(WsClientTest, NoSecretReachesADiagnosticOrAnError) {
     sim.refuseStreamAuth(1, QStringLiteral("bad login ") + kKey + QStringLiteral(" / ") + kSecret);
     auto client = makeClient();
     ASSERT_TRUE(runAsync(client->connect(kCredentials)));
-    ASSERT_TRUE(waitForState(ConnectionState::error));
+    // Only the first login is refused: the reconnect that follows may already have left the
+    // error state behind when the test looks, so it looks for the error having happened.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::find(recorder.states.begin(), recorder.states.end(), ConnectionState::error) !=
+               recorder.states.end();
+    }));
     ASSERT_EQ(recorder.errors.size(), 1u);
     EXPECT_EQ(recorder.errors[0].message(), QStringLiteral("WS: bad login ****5678 / ****"));
     connectAndWait(*client);
