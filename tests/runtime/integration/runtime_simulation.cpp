@@ -215,8 +215,11 @@ private:
         const bool ok = waitUntil(
             [&] {
                 ManualScheduler::drain();
+                // The first poll after connecting is the starting point of entries: the
+                // trader acts only once it has answered.
                 return _runtime->view().connection == ConnectionState::connected &&
                        _runtime->view().lastSyncAt.has_value() && !_runtime->isConnecting() &&
+                       !_runtime->isFetching() &&
                        _sim.subscribedStreamCount(QStringLiteral("order"), _key) > 0;
             },
             15s);
