@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrand::sim {
 
@@ -91,7 +93,19 @@ bool ExchangeSimulator::start(quint16 port) {
 }
 
 void ExchangeSimulator::stop() {
+    // Stream sockets have no parent and are deleted later once they disconnect; a simulator
+    // that stops for good may see no event loop after this, so they go now.
+    std::vector<QPointer<QWebSocket>> sockets;
+    for (const auto& [id, c] : _d->streams) {
+        sockets.push_back(c.socket);
+    }
+    while (_d->wss && _d->wss->hasPendingConnections()) {
+        sockets.push_back(_d->wss->nextPendingConnection());
+    }
     _d->closeAllStreams();
+    for (const QPointer<QWebSocket>& socket : sockets) {
+        delete socket.data();
+    }
     if (_d->tcp) {
         _d->tcp->close();
         // Open HTTP connections are children of the simulator; end them with the server.
