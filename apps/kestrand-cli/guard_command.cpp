@@ -26,6 +26,8 @@
 #include "domain/models/limits.h"
 #include "domain/ports/append_only_log.h"
 #include "platform/event_log/event_log_impl.h"
+#include "platform/platform_services/desktop_notifier.h"
+#include "platform/secure_store/watched_secure_store.h"
 #include "profile.h"
 #include "runtime/account_runtime.h"
 #include "runtime/in_memory_secure_store.h"
@@ -489,11 +491,23 @@ int runProfileGuard(std::ostream& out, std::ostream& err) {
     }
     auto log = std::make_shared<PrintingLog>(*fileLog, out);
 
+    // A locked keyring keeps every account from connecting; each retries on its own and
+    // journals it, and the person at the desk hears of it once, also away from the terminal.
+    const std::unique_ptr<DesktopNotifier> notifier = createSystemNotifier();
+    WatchedSecureStore secure(*profile->secure, [&err, &notifier](const SecureStoreUnavailable& e) {
+        err << "guard: the keyring cannot be read (" << e.message().toStdString()
+            << "); protection waits for it and keeps retrying" << std::endl;
+        notifier->notify(QStringLiteral("Kestrand: the keyring is locked"),
+                         QStringLiteral("The background guard cannot read the API keys, so the "
+                                        "accounts are not protected. Unlock the keyring; the "
+                                        "guard keeps retrying."));
+    });
+
     int status = kExitOk;
     {
         Providers providers({
             ProviderOverride::exchangeClientFactory(&createExchange),
-            ProviderOverride::secureStore(*profile->secure),
+            ProviderOverride::secureStore(secure),
             ProviderOverride::settingsStore(*profile->settings),
             ProviderOverride::limitEnginePort(
                 std::shared_ptr<LimitEnginePort>(createLimitEnginePort())),

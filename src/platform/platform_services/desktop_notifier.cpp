@@ -31,4 +31,8 @@ void FreedesktopNotifier::notify(const QString& title, const QString& body) {
     bus.asyncCall(call);
 }
 
+std::unique_ptr<DesktopNotifier> createSystemNotifier() {
+    return std::make_unique<FreedesktopNotifier>();
+}
+
 }  // namespace kestrand

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +32,8 @@ public:
     }
     QStringList shown;
 };
+
+// The notifications of this operating system (on Linux the freedesktop service).
+std::unique_ptr<DesktopNotifier> createSystemNotifier();
 
 }  // namespace kestrand

@@ -652,3 +652,71 @@ TEST_F(ProfileCommands, TheDesktopProgramBesideTheGuardShowsTheProfileAndTakesOv
 
 }  // namespace
 #endif
+
+namespace {
+
+// A guard whose keyring is locked cannot read any account's keys: it says so once (one
+// journal line per account, one desktop notification), not on every attempt, and keeps
+// retrying. It runs on a Secret Service of its own, since locking the test session's
+// keyring would lock it for every other test.
+TEST_F(ProfileCommands, ALockedKeyringIsToldOnceWhileTheGuardKeepsRetrying) {
+    const CliRun added =
+        cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QString id = added.out.trimmed();
+    ASSERT_EQ(
+        cli({QStringLiteral("accounts"), QStringLiteral("set-limits"), id,
+             QStringLiteral("--max-position"), QStringLiteral("10000"), QStringLiteral("--yes")})
+            .status,
+        0);
+
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString notifications = home.filePath(QStringLiteral("notifications.txt"));
+    const QString pidFile = home.filePath(QStringLiteral("guard.pid"));
+    QProcessEnvironment env = environment({QStringLiteral("KESTRAND_API_KEY=") + key,
+                                           QStringLiteral("KESTRAND_API_SECRET=") + secret,
+                                           QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()});
+    // Without a display a locked keyring fails at once instead of opening a prompt.
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    guard.setProcessEnvironment(env);
+    guard.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QStringLiteral("bash"),
+                 QStringLiteral(KESTRAND_LOCKED_KEYRING_GUARD), QStringLiteral(KESTRAND_CLI_PATH),
+                 id, notifications, pidFile});
+    ASSERT_TRUE(guard.waitForStarted(10000));
+
+    const QByteArray connecting = QStringLiteral("guard: %1 connecting").arg(id).toUtf8();
+    // The first attempt and two retries (2 s and 5 s after it).
+    ASSERT_TRUE(waitUntil([&] { return err.count(connecting) >= 3; }, 60s)) << err.toStdString();
+
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    ::kill(static_cast<pid_t>(pid.readAll().trimmed().toLongLong()), SIGINT);
+    EXPECT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 30s));
+    err += guard.readAllStandardError();
+    out += guard.readAllStandardOutput();
+
+    EXPECT_EQ(err.count("guard: the keyring cannot be read"), 1) << err.toStdString();
+    QFile sent(notifications);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QByteArray calls = sent.readAll();
+    EXPECT_EQ(calls.count("member=Notify"), 1) << calls.toStdString();
+    EXPECT_TRUE(calls.contains("the keyring is locked")) << calls.toStdString();
+
+    int keyringErrors = 0;
+    for (const QString& line : journalLines()) {
+        const Json event = Json::parse(line.toStdString());
+        if (event["kind"] == "error" && event["accountId"] == id.toStdString()) {
+            ++keyringErrors;
+            EXPECT_NE(event["message"].get<std::string>().find("хранилище ключей"),
+                      std::string::npos)
+                << event.dump();
+        }
+    }
+    EXPECT_EQ(keyringErrors, 1);
+    EXPECT_FALSE(out.contains(secret.toUtf8()) || err.contains(secret.toUtf8()));
+}
+
+}  // namespace
