@@ -96,6 +96,41 @@ TEST(ExplanationText, AddsHowTheActionEndedAndKeepsForeignReasonsAsWritten) {
     EXPECT_TRUE(hi->startsWith(u"BTCUSDT का "_qs + k1500)) << hi->toStdString();
 }
 
+// What the program adds to an error (a refused key's advice, the keychain's preamble) is
+// said in the interface language; the exchange's and the system's own words stay as written.
+TEST(ExplanationText, TheProgramsOwnPartOfAnErrorFollowsTheInterfaceLanguage) {
+    const std::string refused =
+        "API key is invalid. (retCode 10003) — проверьте API-ключ и его права";
+    const std::string locked =
+        "Системное хранилище ключей недоступно: Cannot get secret of a locked object";
+    const struct {
+        const char* code;
+        std::string error;
+        QString expected;
+    } cases[] = {
+        {"en", refused,
+         u"Could not connect: API key is invalid. (retCode 10003) — check the API key and its permissions"_qs},
+        {"de", refused,
+         u"Verbindung fehlgeschlagen: API key is invalid. (retCode 10003) — prüfen Sie den API-Schlüssel und seine Berechtigungen"_qs},
+        {"ru", refused,
+         u"Подключение не удалось: API key is invalid. (retCode 10003) — проверьте API-ключ и его права"_qs},
+        {"en", locked,
+         u"Could not connect: The system keychain is unavailable: Cannot get secret of a locked object"_qs},
+        {"ru", locked,
+         u"Подключение не удалось: Системное хранилище ключей недоступно: Cannot get secret of a locked object"_qs},
+        {"en", "timeout", u"Could not connect: timeout"_qs},
+    };
+    for (const auto& c : cases) {
+        const Explanation failed = {{"connectFailed", {{"error", c.error}}}};
+        EXPECT_EQ(explanationText(lookupL(QString::fromLatin1(c.code)), failed), c.expected)
+            << c.code << " " << c.error;
+    }
+    // Without a journalled explanation the error alone is shown, translated the same way.
+    EXPECT_EQ(
+        programErrorText(lookupL(u"fr"_qs), QString::fromStdString(locked)),
+        u"Le trousseau du système n’est pas disponible : Cannot get secret of a locked object"_qs);
+}
+
 TEST(ExplanationText, WithoutAUsableExplanationTheCallerKeepsTheStoredSentence) {
     const L& en = lookupL(u"en");
     EXPECT_FALSE(explanationText(en, {}));

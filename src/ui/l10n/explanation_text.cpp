@@ -20,6 +20,8 @@ public:
 
     bool ok() const { return _ok; }
 
+    // An error or a reason, with the program's own part of it translated.
+    QString error(std::string_view name) { return programErrorText(_l, text(name)); }
     // Text as written: a contract symbol, an error or a reason.
     QString text(std::string_view name) {
         const std::string* value = _part.arg(name);
@@ -125,34 +127,48 @@ const std::unordered_map<std::string_view, Clause>& clauses() {
          }},
         // How it ended.
         {"outcomeFailed",
-         [](const L& l, Args& a) { return l.explainOutcomeFailed(a.text("reason")); }},
+         [](const L& l, Args& a) { return l.explainOutcomeFailed(a.error("reason")); }},
         {"outcomeUnknown",
-         [](const L& l, Args& a) { return l.explainOutcomeUnknown(a.text("reason")); }},
+         [](const L& l, Args& a) { return l.explainOutcomeUnknown(a.error("reason")); }},
         {"outcomeFilledFirst", [](const L& l, Args&) { return l.explainOutcomeFilledFirst(); }},
         {"outcomeStopped", [](const L& l, Args&) { return l.explainOutcomeStopped(); }},
         // Runtime errors.
         {"connectFailed",
-         [](const L& l, Args& a) { return l.explainConnectFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainConnectFailed(a.error("error")); }},
         {"positionStreamFailed",
-         [](const L& l, Args& a) { return l.explainPositionStreamFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainPositionStreamFailed(a.error("error")); }},
         {"orderStreamFailed",
-         [](const L& l, Args& a) { return l.explainOrderStreamFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainOrderStreamFailed(a.error("error")); }},
         {"statusStreamFailed",
-         [](const L& l, Args& a) { return l.explainStatusStreamFailed(a.text("error")); }},
-        {"pollFailed", [](const L& l, Args& a) { return l.explainPollFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainStatusStreamFailed(a.error("error")); }},
+        {"pollFailed", [](const L& l, Args& a) { return l.explainPollFailed(a.error("error")); }},
         {"engineFailed",
-         [](const L& l, Args& a) { return l.explainEngineFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainEngineFailed(a.error("error")); }},
         {"actionFailed",
          [](const L& l, Args& a) {
-             return l.explainActionFailed(a.text("symbol"), a.text("error"));
+             return l.explainActionFailed(a.text("symbol"), a.error("error"));
          }},
         {"saveKeysFailed",
-         [](const L& l, Args& a) { return l.explainSaveKeysFailed(a.text("error")); }},
+         [](const L& l, Args& a) { return l.explainSaveKeysFailed(a.error("error")); }},
     };
     return table;
 }
 
 }  // namespace
+
+QString programErrorText(const L& l, const QString& error) {
+    // The exchange client's and the secret store's fixed wording (see bybit_error.cpp and
+    // secure_store.h).
+    static const QString keychainPrefix = QStringLiteral("Системное хранилище ключей недоступно: ");
+    static const QString checkKeySuffix = QStringLiteral(" — проверьте API-ключ и его права");
+    if (error.startsWith(keychainPrefix)) {
+        return l.errorKeychainUnavailable(programErrorText(l, error.mid(keychainPrefix.size())));
+    }
+    if (error.endsWith(checkKeySuffix)) {
+        return error.chopped(checkKeySuffix.size()) + QStringLiteral(" — ") + l.errorCheckApiKey();
+    }
+    return error;
+}
 
 std::optional<QString> explanationText(const L& l, const Explanation& explanation) {
     std::optional<QString> sentence;

@@ -19,4 +19,9 @@ namespace kestrand::ui {
 // shows the stored sentence.
 std::optional<QString> explanationText(const L& l, const Explanation& explanation);
 
+// An error as the exchange client or the keychain worded it, with what the program itself
+// adds to it (a refused key's advice, the keychain's preamble) in the catalogue's language;
+// the words of the exchange or the operating system stay as they came.
+QString programErrorText(const L& l, const QString& error);
+
 }  // namespace kestrand::ui

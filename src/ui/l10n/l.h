@@ -297,6 +297,10 @@ public:
     QString explainSaveKeysFailed(const QString& error) const;
     // "{first} — {next}"
     QString explainJoin(const QString& first, const QString& next) const;
+    // "check the API key and its permissions"
+    QString errorCheckApiKey() const;
+    // "The system keychain is unavailable: {error}"
+    QString errorKeychainUnavailable(const QString& error) const;
 
     // Status bar and update notice
     // "No accounts"
@@ -730,6 +734,8 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"explainActionFailed", 2, false},
     {"explainSaveKeysFailed", 1, false},
     {"explainJoin", 2, false},
+    {"errorCheckApiKey", 0, false},
+    {"errorKeychainUnavailable", 1, false},
     {"statusNoAccounts", 0, false},
     {"statusProtectionFailed", 0, false},
     {"statusProtectionPartial", 2, false},

@@ -679,6 +679,18 @@ QString L::explainJoin(const QString& first, const QString& next) const {
     return text(QT_TRID_NOOP("explainJoin")).arg(first, next);
 }
 
+QString L::errorCheckApiKey() const {
+    //: Follows the exchange's refusal of the API key, after a dash: what the trader should do.
+    //% "check the API key and its permissions"
+    return text(QT_TRID_NOOP("errorCheckApiKey"));
+}
+
+QString L::errorKeychainUnavailable(const QString& error) const {
+    //: The error text comes from the operating system's keychain and may be in another language. Parameters: %1 = error.
+    //% "The system keychain is unavailable: %1"
+    return text(QT_TRID_NOOP("errorKeychainUnavailable")).arg(error);
+}
+
 QString L::statusNoAccounts() const {
     //% "No accounts"
     return text(QT_TRID_NOOP("statusNoAccounts"));

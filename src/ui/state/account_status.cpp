@@ -41,10 +41,11 @@ QString accountErrorText(const L& l, const AccountView& account) {
     }
     for (const EnforcementEvent& event : account.events) {
         if (event.kind == EnforcementKind::error && event.message == *account.lastError) {
-            return explanationText(l, event.explanation).value_or(*account.lastError);
+            return explanationText(l, event.explanation)
+                .value_or(programErrorText(l, *account.lastError));
         }
     }
-    return *account.lastError;
+    return programErrorText(l, *account.lastError);
 }
 
 ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account) {

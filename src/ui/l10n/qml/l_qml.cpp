@@ -409,6 +409,12 @@ QString LQml::explainSaveKeysFailed(const QString& error) const {
 QString LQml::explainJoin(const QString& first, const QString& next) const {
     return L::of().explainJoin(first, next);
 }
+QString LQml::errorCheckApiKey() const {
+    return L::of().errorCheckApiKey();
+}
+QString LQml::errorKeychainUnavailable(const QString& error) const {
+    return L::of().errorKeychainUnavailable(error);
+}
 QString LQml::statusNoAccounts() const {
     return L::of().statusNoAccounts();
 }

@@ -101,6 +101,7 @@ class LQml : public QObject {
     Q_PROPERTY(
         QString explainOutcomeFilledFirst READ explainOutcomeFilledFirst NOTIFY languageChanged)
     Q_PROPERTY(QString explainOutcomeStopped READ explainOutcomeStopped NOTIFY languageChanged)
+    Q_PROPERTY(QString errorCheckApiKey READ errorCheckApiKey NOTIFY languageChanged)
     Q_PROPERTY(QString statusNoAccounts READ statusNoAccounts NOTIFY languageChanged)
     Q_PROPERTY(QString statusProtectionFailed READ statusProtectionFailed NOTIFY languageChanged)
     Q_PROPERTY(QString statusProtectionOn READ statusProtectionOn NOTIFY languageChanged)
@@ -338,6 +339,8 @@ public:
     Q_INVOKABLE QString explainActionFailed(const QString& symbol, const QString& error) const;
     Q_INVOKABLE QString explainSaveKeysFailed(const QString& error) const;
     Q_INVOKABLE QString explainJoin(const QString& first, const QString& next) const;
+    QString errorCheckApiKey() const;
+    Q_INVOKABLE QString errorKeychainUnavailable(const QString& error) const;
 
     // Status bar and update notice
     QString statusNoAccounts() const;

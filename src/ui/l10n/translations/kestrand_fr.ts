@@ -569,6 +569,16 @@
         <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
         <translation>%1 — %2</translation>
     </message>
+    <message id="errorCheckApiKey">
+        <source>check the API key and its permissions</source>
+        <extracomment>Follows the exchange&apos;s refusal of the API key, after a dash: what the trader should do.</extracomment>
+        <translation>vérifiez la clé API et ses autorisations</translation>
+    </message>
+    <message id="errorKeychainUnavailable">
+        <source>The system keychain is unavailable: %1</source>
+        <extracomment>The error text comes from the operating system&apos;s keychain and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>Le trousseau du système n’est pas disponible : %1</translation>
+    </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
         <translation>Aucun compte</translation>

@@ -563,6 +563,16 @@
         <extracomment>Joins the clauses of one explanation: what protection found, what it did, how that ended. Each is a complete clause; choose the punctuation your language uses between them. Parameters: %1 = first, %2 = next.</extracomment>
         <translation>%1——%2</translation>
     </message>
+    <message id="errorCheckApiKey">
+        <source>check the API key and its permissions</source>
+        <extracomment>Follows the exchange&apos;s refusal of the API key, after a dash: what the trader should do.</extracomment>
+        <translation>请检查 API 密钥及其权限</translation>
+    </message>
+    <message id="errorKeychainUnavailable">
+        <source>The system keychain is unavailable: %1</source>
+        <extracomment>The error text comes from the operating system&apos;s keychain and may be in another language. Parameters: %1 = error.</extracomment>
+        <translation>系统密钥库不可用：%1</translation>
+    </message>
     <message id="statusNoAccounts">
         <source>No accounts</source>
         <translation>没有账户</translation>
