@@ -8,6 +8,13 @@ std::string_view nameOf(AccountPauseReason) {
     return "noCredentials";
 }
 
+std::optional<QString> apiKeyTailOf(const QString& apiKey) {
+    if (apiKey.size() < 12) {
+        return std::nullopt;
+    }
+    return apiKey.right(4);
+}
+
 AccountView AccountView::copyWith(const Changes& c) const {
     AccountView next = *this;
     if (c.label)
@@ -38,6 +45,10 @@ AccountView AccountView::copyWith(const Changes& c) const {
         next.lastError = c.lastError;
     if (c.lastSyncAt)
         next.lastSyncAt = c.lastSyncAt;
+    if (c.apiKeyTail)
+        next.apiKeyTail = c.apiKeyTail;
+    if (!next.hasCredentials)
+        next.apiKeyTail.reset();
     if (c.clearPausedBy)
         next.pausedBy.reset();
     if (c.clearError)

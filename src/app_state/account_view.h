@@ -24,6 +24,10 @@ enum class AccountPauseReason { noCredentials };
 
 std::string_view nameOf(AccountPauseReason reason);
 
+// The part of an API key shown as "ending in …": its last four characters, none for a key so
+// short that they would give most of it away.
+std::optional<QString> apiKeyTailOf(const QString& apiKey);
+
 // Everything the rest of the program may know about one account at one moment. A value:
 // the runtime derives a new one for every change and nothing else modifies it.
 struct AccountView {
@@ -44,6 +48,9 @@ struct AccountView {
     std::optional<AccountPauseReason> pausedBy;
     std::optional<QString> lastError;
     std::optional<Timestamp> lastSyncAt;
+    // The stored API key's last four characters, so that the trader can tell which key is
+    // stored; none until the key was read or saved, and never without stored keys.
+    std::optional<QString> apiKeyTail;
 
     struct Changes {
         std::optional<QString> label;
@@ -60,6 +67,7 @@ struct AccountView {
         std::optional<AccountPauseReason> pausedBy;
         std::optional<QString> lastError;
         std::optional<Timestamp> lastSyncAt;
+        std::optional<QString> apiKeyTail;
         bool clearPausedBy = false;
         bool clearError = false;
     };

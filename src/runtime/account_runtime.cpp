@@ -284,6 +284,13 @@ QCoro::Task<void> AccountRuntime::start() {
             co_return;
         }
 
+        if (const std::optional<QString> tail = apiKeyTailOf(apiKey);
+            tail && tail != _view.apiKeyTail) {
+            AccountView::Changes known;
+            known.apiKeyTail = tail;
+            _publish(known);
+        }
+
         _client = _clientFactory ? _clientFactory(_view.exchange) : nullptr;
         if (!_client) {
             throw std::runtime_error("фабрика не создала клиента биржи");
@@ -766,6 +773,7 @@ QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
     changes.label = update.label;
     changes.isDemo = update.isDemo;
     changes.hasCredentials = update.hasCredentials;
+    changes.apiKeyTail = update.apiKeyTail;
     _publish(changes);
     if (update.hasCredentials == false) {
         co_await _stop(AccountPauseReason::noCredentials);

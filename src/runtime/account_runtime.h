@@ -82,6 +82,8 @@ public:
         std::optional<QString> label;
         std::optional<bool> isDemo;
         std::optional<bool> hasCredentials;
+        // Of newly saved keys.
+        std::optional<QString> apiKeyTail;
         bool restart = false;
     };
 

@@ -449,6 +449,7 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
     }
     QPointer<AccountsNotifier> self(this);
     std::optional<QString> failure;
+    const std::optional<QString> tail = apiKeyTailOf(apiKey);
     try {
         co_await _secure.write(apiKeyKey(id), apiKey);
         co_await _secure.write(apiSecretKey(id), apiSecret);
@@ -477,7 +478,7 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
         co_return;
     }
     const AccountRuntime::MetaUpdate update{
-        .isDemo = isDemo, .hasCredentials = true, .restart = _connect};
+        .isDemo = isDemo, .hasCredentials = true, .apiKeyTail = tail, .restart = _connect};
     co_await r->updateMeta(update);
     if (!self) {
         co_return;

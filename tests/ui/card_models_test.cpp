@@ -557,6 +557,19 @@ TEST_F(KeysFlows, ANewAccountWithoutKeysOpensTheBodyAndReadsNotConfigured) {
     EXPECT_TRUE(keys().expanded());
 }
 
+TEST_F(KeysFlows, TheEmptyKeyFieldTellsWhichKeyIsStored) {
+    AccountView stored = account("stored");
+    stored = stored.copyWith({.hasCredentials = true, .apiKeyTail = u"3m8q"_qs});
+    _card.setAccounts({_view, stored});
+    _card.setSelectedId(u"stored"_qs);
+    EXPECT_EQ(keys().placeholder(), u"Stored key ending in 3m8q"_qs);
+    // Keys removed: nothing of the old key is left to show.
+    _card.setAccounts({_view, stored.copyWith({.hasCredentials = false})});
+    EXPECT_EQ(keys().placeholder(), u""_qs);
+    EXPECT_EQ(apiKeyTailOf(u"guard-cli-key-3m8q"_qs), u"3m8q"_qs);
+    EXPECT_EQ(apiKeyTailOf(u"short-3m8q"_qs), std::nullopt) << "most of a short key";
+}
+
 TEST_F(KeysFlows, AnOperationOfTheCardBeforeDoesNotFreeTheNextOne) {
     _commands.setHold(true);
     keys().test(u"k"_qs, u"s"_qs);

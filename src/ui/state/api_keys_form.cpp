@@ -96,7 +96,11 @@ QString ApiKeysForm::securityNote() const {
 }
 
 QString ApiKeysForm::placeholder() const {
-    return _account.hasCredentials ? QString::fromUtf16(kStoredPlaceholder) : QString();
+    if (!_account.hasCredentials) {
+        return {};
+    }
+    return _account.apiKeyTail ? L::of().apiStoredKey(*_account.apiKeyTail)
+                               : QString::fromUtf16(kStoredPlaceholder);
 }
 
 void ApiKeysForm::test(const QString& apiKey, const QString& apiSecret) {

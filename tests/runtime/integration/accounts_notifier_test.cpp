@@ -254,6 +254,8 @@ TEST_F(AccountsStore, CommandsChangeWhatIsStoredAndSurviveARestart) {
     ASSERT_TRUE(waitUntil([&] { return find(a)->connection == ConnectionState::connected; }, 20s));
     EXPECT_FALSE(find(a)->isDemo);
     EXPECT_EQ(runAsync(secure->read(apiKeyKey(a)))->value_or(QString()), liveKey);
+    // The card tells which key is stored by its last four characters.
+    EXPECT_EQ(find(a)->apiKeyTail, QStringLiteral("7h2k"));
 
     // Removal: secrets and streak go, journal lines stay.
     runAsync(secure->write(apiKeyKey(c), QStringLiteral("c-key-1234")));
@@ -286,10 +288,13 @@ TEST_F(AccountsStore, CommandsChangeWhatIsStoredAndSurviveARestart) {
     EXPECT_EQ(main.limits, limits);
     EXPECT_EQ(main.accountIdentity, QStringLiteral("real:5001"));
     ASSERT_TRUE(waitUntil([&] { return find(a)->connection == ConnectionState::connected; }, 20s));
+    // Read back from the keychain by the next run.
+    EXPECT_EQ(find(a)->apiKeyTail, QStringLiteral("7h2k"));
 
     // Clearing the keys pauses the account and deletes them.
     runAsync(again.clearCredentials(a));
     EXPECT_EQ(find(a)->pausedBy, AccountPauseReason::noCredentials);
+    EXPECT_FALSE(find(a)->apiKeyTail);
     EXPECT_FALSE(*runAsync(secure->read(apiSecretKey(a))));
     EXPECT_EQ(storedAccounts()[1]["hasCredentials"], false);
 }
