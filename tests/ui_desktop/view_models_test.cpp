@@ -1,5 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,8 @@ TEST_F(LanguageTest, FrameFollowsTheSettingAtOnceAndTheSystemWhenAsked) {
 TEST_F(LanguageTest, TheTryItTitleIsSaidInTheInterfaceLanguage) {
     FrameModel frame([] { return QStringList{QStringLiteral("en-US")}; });
     EXPECT_EQ(frame.title(), QStringLiteral("Kestrand"));
+    // The tray and screen readers say the program's name, not the lower-case profile name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Kestrand"));
     frame.setTryIt(true);
     frame.applySettings(QStringLiteral("en"), QStringLiteral("dark"));
     EXPECT_EQ(frame.title(), QStringLiteral("Kestrand \u2014 try-it (simulated exchange)"));
@@ -146,6 +149,7 @@ TEST_F(LanguageTest, TheTryItTitleIsSaidInTheInterfaceLanguage) {
     frame.applySettings(QStringLiteral("de"), QStringLiteral("dark"));
     EXPECT_EQ(titles.count(), 1);
     EXPECT_EQ(frame.title(), lookupL(u"de").tryItWindowTitle());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), frame.title());
     EXPECT_NE(frame.title(), lookupL(u"en").tryItWindowTitle());
     // The title property is announced with the language.
     const QMetaProperty title =

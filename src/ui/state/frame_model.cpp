@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include "ui/l10n/interface_language.h"
@@ -21,6 +22,21 @@ FrameModel::FrameModel(PreferredLocales preferredLocales, QObject* parent)
     , _language(interfaceLanguage()) {
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
+    }
+    _nameApplication();
+}
+
+void FrameModel::setTryIt(bool tryIt) {
+    _tryIt = tryIt;
+    _nameApplication();
+}
+
+// The tray and the accessibility tree name the program by its display name (the profile's
+// lower-case application name otherwise). It is the window's title, so that the desktop,
+// which appends the display name to titles that do not end with it, leaves the title alone.
+void FrameModel::_nameApplication() const {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QGuiApplication::setApplicationDisplayName(title());
     }
 }
 
@@ -47,6 +63,7 @@ void FrameModel::_resolveLanguage(bool force) {
     }
     if (force || !(next == _language)) {
         _language = next;
+        _nameApplication();
         Q_EMIT languageChanged();
     }
 }

@@ -46,7 +46,7 @@ public:
     QString title() const;
     // The try-it profile: the root view shows a banner saying so. Set before the view exists.
     bool tryIt() const { return _tryIt; }
-    void setTryIt(bool tryIt) { _tryIt = tryIt; }
+    void setTryIt(bool tryIt);
     // The headless guard holds the profile: the window only shows the accounts, says so
     // and offers to take over.
     bool guarded() const { return _guarded; }
@@ -72,6 +72,8 @@ private:
     QString _localeSetting = QStringLiteral("system");
     AppLanguage _language;
     bool _applied = false;
+    void _nameApplication() const;
+
     bool _tryIt = false;
     bool _guarded = false;
     bool _takingOver = false;
