@@ -563,9 +563,11 @@ TEST_F(KeysFlows, TheEmptyKeyFieldTellsWhichKeyIsStored) {
     _card.setAccounts({_view, stored});
     _card.setSelectedId(u"stored"_qs);
     EXPECT_EQ(keys().placeholder(), u"Stored key ending in 3m8q"_qs);
+    EXPECT_EQ(keys().secretPlaceholder().size(), 12) << "nothing of the secret";
     // Keys removed: nothing of the old key is left to show.
     _card.setAccounts({_view, stored.copyWith({.hasCredentials = false})});
     EXPECT_EQ(keys().placeholder(), u""_qs);
+    EXPECT_EQ(keys().secretPlaceholder(), u""_qs);
     EXPECT_EQ(apiKeyTailOf(u"guard-cli-key-3m8q"_qs), u"3m8q"_qs);
     EXPECT_EQ(apiKeyTailOf(u"short-3m8q"_qs), std::nullopt) << "most of a short key";
 }

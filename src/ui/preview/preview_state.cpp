@@ -71,6 +71,7 @@ QStringList PreviewState::screens() {
             QStringLiteral("card_stale_error"),
             QStringLiteral("card_no_keys"),
             QStringLiteral("card_keys_open"),
+            QStringLiteral("card_keys_stored"),
             QStringLiteral("card_dirty"),
             QStringLiteral("card_cut_dialog"),
             QStringLiteral("card_keys_closed")};
@@ -80,7 +81,7 @@ QString PreviewState::scrollTargetOf(const QString& screen) {
     if (screen == u"card_events") {
         return QStringLiteral("orders");
     }
-    if (screen == u"card_keys_open") {
+    if (screen == u"card_keys_open" || screen == u"card_keys_stored") {
         return QStringLiteral("keys");
     }
     if (screen == u"card_keys_closed") {
@@ -158,7 +159,7 @@ void PreviewState::showScreen(const QString& screen) {
         accounts << sampleAccounts().mid(1);
         _accounts.setAccounts(accounts);
         workspace.select(account.id);
-        if (scenario == u"keys_open") {
+        if (scenario == u"keys_open" || scenario == u"keys_stored") {
             _shell.card()->openKeys();
         } else if (scenario == u"cut_dialog") {
             _shell.card()->protection()->apply();
@@ -267,6 +268,7 @@ AccountView PreviewState::cardAccount(const QString& scenario) {
         return view;
     }
     view.hasCredentials = true;
+    view.apiKeyTail = QStringLiteral("3m8Q");
     view.connection = ConnectionState::connected;
     view.limits.maxPositionValue = dec("1000");
     view.limits.maxEntryValue = dec("250");

@@ -200,7 +200,7 @@ ColumnLayout {
                 color: Theme.ink
                 echoMode: section.form.secretVisible ? TextInput.Normal : TextInput.Password
                 passwordCharacter: "\u2022"
-                placeholderText: section.form.placeholder
+                placeholderText: section.form.secretPlaceholder
                 placeholderTextColor: Theme.muted
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
                 selectByMouse: true

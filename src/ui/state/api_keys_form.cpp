@@ -103,6 +103,10 @@ QString ApiKeysForm::placeholder() const {
                                : QString::fromUtf16(kStoredPlaceholder);
 }
 
+QString ApiKeysForm::secretPlaceholder() const {
+    return _account.hasCredentials ? QString::fromUtf16(kStoredPlaceholder) : QString();
+}
+
 void ApiKeysForm::test(const QString& apiKey, const QString& apiSecret) {
     QString key = apiKey.trimmed();
     QString secret = apiSecret.trimmed();

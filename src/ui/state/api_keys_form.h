@@ -33,6 +33,7 @@ class ApiKeysForm : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
+    Q_PROPERTY(QString secretPlaceholder READ secretPlaceholder NOTIFY changed)
     Q_PROPERTY(QString secretToggleName READ secretToggleName NOTIFY secretVisibleChanged)
     Q_PROPERTY(QString securityNote READ securityNote NOTIFY changed)
     Q_PROPERTY(int operationsStarted READ operationsStarted NOTIFY busyChanged)
@@ -66,6 +67,8 @@ public:
     // The account's last error in the interface language, as the card's note says it.
     QString lastError() const;
     QString placeholder() const;
+    // The stored secret is never shown, not even in part: bullets.
+    QString secretPlaceholder() const;
     // What the eye button beside the secret does now: show or hide it.
     QString secretToggleName() const;
     // Where the keys live on this desktop.
