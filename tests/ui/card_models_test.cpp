@@ -724,6 +724,13 @@ TEST_F(ProtectionFlows, TheStaleTimerRunsOnlyOnScreenAndWakesOnlyWhenItsTextChan
     EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 2 min"_qs);
     EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(39s));
 
+    // A sync time a day ahead (the clock went back): fresh, and the timer looks again
+    // within the hour instead of overflowing.
+    a.lastSyncAt = now + 24h;
+    publish(a);
+    EXPECT_FALSE(_card.stale());
+    EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(1h));
+
     // No sync yet: nothing to count.
     a.lastSyncAt.reset();
     publish(a);

@@ -92,7 +92,10 @@ void AccountCardModel::_scheduleTick() {
         _timer.stop();
         return;
     }
-    _timer.start(std::max(*due, std::chrono::milliseconds(1)));
+    // A sync time far ahead (the clock went back) would overflow the timer: look again in
+    // an hour at most.
+    _timer.start(std::clamp(*due, std::chrono::milliseconds(1),
+                            std::chrono::milliseconds(std::chrono::hours(1))));
 }
 
 void AccountCardModel::setAccounts(const QList<AccountView>& accounts) {
