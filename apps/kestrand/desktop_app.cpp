@@ -254,7 +254,8 @@ void DesktopApp::_showAccounts(const QList<AccountView>& accounts) {
 
 void DesktopApp::_watchFirstFrameForBenchmark() {
     // scripts/bench-desktop: the wall-clock time of the first frame on stderr, and with
-    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does;
+    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does
+    // (hidden directly: without a tray, as under Xvfb, a close would quit);
     // with KESTRAND_BENCH_SHOW_AFTER=<seconds> it is later shown as the tray's "show" does,
     // and the time from there to its next frame goes to stderr too.
     if (!_window || !qEnvironmentVariableIsSet("KESTRAND_BENCH_FIRST_FRAME")) {
@@ -270,7 +271,7 @@ void DesktopApp::_watchFirstFrameForBenchmark() {
                 return;
             }
             QMetaObject::invokeMethod(
-                _window.get(), [this] { _window->close(); }, Qt::QueuedConnection);
+                _window.get(), [this] { _window->hide(); }, Qt::QueuedConnection);
             bool ok = false;
             const int showAfter = qEnvironmentVariableIntValue("KESTRAND_BENCH_SHOW_AFTER", &ok);
             if (ok && showAfter > 0) {
