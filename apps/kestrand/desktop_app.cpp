@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -63,6 +64,9 @@ QCoro::Task<bool> DesktopApp::start() {
     _frame->setTryIt(AppProfile::current().tryIt);
     _frame->setGuarded(_services->guardedBy().has_value());
     _shell = std::make_unique<ui::ShellModel>();
+    if (_beforeWindow) {
+        std::exchange(_beforeWindow, {})();
+    }
     _qml = std::make_unique<QQmlEngine>();
     ui::prepareEngine(*_qml);
     ui::RootResult root = ui::createRoot(*_qml, *_frame, *_shell);
@@ -70,6 +74,20 @@ QCoro::Task<bool> DesktopApp::start() {
         devLog(QStringLiteral("Platform: интерфейс не загрузился: ") + error.toString());
     }
     _window.reset(root.window);
+    if (_window) {
+        // Fed and ticking only while on screen; a hidden window lets go of what it drew with.
+        _shell->setShown(false);
+        QObject::connect(_window.get(), &QWindow::visibilityChanged, _shell.get(),
+                         [this](QWindow::Visibility visibility) {
+                             const bool shown =
+                                 visibility != QWindow::Hidden && visibility != QWindow::Minimized;
+                             _shell->setShown(shown);
+                             if (!shown) {
+                                 _window->releaseResources();
+                                 _qml->trimComponentCache();
+                             }
+                         });
+    }
     _services->window().attach(_window.get());
     _services->setHiddenNotice([] {
         const ui::L& l = ui::L::of();
@@ -236,7 +254,10 @@ void DesktopApp::_showAccounts(const QList<AccountView>& accounts) {
 
 void DesktopApp::_watchFirstFrameForBenchmark() {
     // scripts/bench-desktop: the wall-clock time of the first frame on stderr, and with
-    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does.
+    // KESTRAND_BENCH_HIDE the window then hidden as a close with the tray preference on does
+    // (hidden directly: without a tray, as under Xvfb, a close would quit);
+    // with KESTRAND_BENCH_SHOW_AFTER=<seconds> it is later shown as the tray's "show" does,
+    // and the time from there to its next frame goes to stderr too.
     if (!_window || !qEnvironmentVariableIsSet("KESTRAND_BENCH_FIRST_FRAME")) {
         return;
     }
@@ -246,11 +267,30 @@ void DesktopApp::_watchFirstFrameForBenchmark() {
             QObject::disconnect(*connection);
             std::cerr << "first-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch()
                       << std::endl;
-            if (qEnvironmentVariableIsSet("KESTRAND_BENCH_HIDE")) {
-                QMetaObject::invokeMethod(
-                    _window.get(), [this] { _window->close(); }, Qt::QueuedConnection);
+            if (!qEnvironmentVariableIsSet("KESTRAND_BENCH_HIDE")) {
+                return;
+            }
+            QMetaObject::invokeMethod(
+                _window.get(), [this] { _window->hide(); }, Qt::QueuedConnection);
+            bool ok = false;
+            const int showAfter = qEnvironmentVariableIntValue("KESTRAND_BENCH_SHOW_AFTER", &ok);
+            if (ok && showAfter > 0) {
+                QTimer::singleShot(std::chrono::seconds(showAfter), _window.get(),
+                                   [this] { _showForBenchmark(); });
             }
         });
+}
+
+void DesktopApp::_showForBenchmark() {
+    const qint64 asked = QDateTime::currentMSecsSinceEpoch();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        _window.get(), &QQuickWindow::frameSwapped, _window.get(), [connection, asked] {
+            QObject::disconnect(*connection);
+            std::cerr << "show-from-tray-ms " << QDateTime::currentMSecsSinceEpoch() - asked
+                      << std::endl;
+        });
+    startDetached(_services->window().show(), "Platform: показ окна");
 }
 
 QCoro::Task<void> DesktopApp::quit() {

@@ -40,6 +40,11 @@ public:
     explicit DesktopApp(std::function<void()> restart = {});
     ~DesktopApp();
 
+    // Runs once, right before the window is created (the scene graph's choice).
+    void setBeforeWindow(std::function<void()> beforeWindow) {
+        _beforeWindow = std::move(beforeWindow);
+    }
+
     // Brings everything up. Returns false for a second instance (the first one has been
     // asked to show its window), true once the window is up.
     QCoro::Task<bool> start();
@@ -57,6 +62,7 @@ private:
     QCoro::Task<void> _checkGuard();
     void _showAccounts(const QList<AccountView>& accounts);
     void _watchFirstFrameForBenchmark();
+    void _showForBenchmark();
 
     std::unique_ptr<PlatformServices> _services;
     std::unique_ptr<LimitEnginePort> _engine;
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
     std::function<void()> _restart;
+    std::function<void()> _beforeWindow;
     std::unique_ptr<QTimer> _guardPoll;
     bool _restarting = false;
 };

@@ -18,6 +18,7 @@
 #include "self_test.h"
 #include "support/detached.h"
 #include "ui/root/interface_root.h"
+#include "ui/root/render_backend.h"
 
 namespace {
 
@@ -111,6 +112,17 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // The scene graph is chosen before any window exists. Where only the OpenGL renderer can
+    // tell, a child process reads it while this one starts up.
+    kestrand::ui::RenderFacts renderFacts;
+    kestrand::ui::RendererProbe rendererProbe;
+    if (args.mode == Mode::run) {
+        renderFacts = kestrand::ui::gatherRenderFacts(kestrand::ui::intendedPlatform(argc, argv));
+        if (kestrand::ui::renderProbeWanted(renderFacts)) {
+            rendererProbe.start(argc, argv);
+        }
+    }
+
     QApplication app(argc, argv);
     describe();
     kestrand::ui::prepareInterface();
@@ -128,6 +140,10 @@ int main(int argc, char** argv) {
         ::execv(self.constData(), argv);
         std::cerr << "kestrand: cannot start again: " << std::strerror(errno) << "\n";
         QCoreApplication::exit(1);
+    });
+    program.setBeforeWindow([&renderFacts, &rendererProbe] {
+        kestrand::ui::applyRenderChoice(
+            kestrand::ui::decideRenderBackend(renderFacts, rendererProbe), renderFacts);
     });
     kestrand::app::watchQuitSignals(
         [&program] { kestrand::startDetached(program.quit(), "Platform: выход"); });

@@ -1,4 +1,7 @@
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -610,6 +613,143 @@ TEST_F(ProtectionFlows, StaleNoticeFollowsTheClockInWholeSeconds) {
     a.lastSyncAt = now;  // a fresh sync hides it at once
     publish(a);
     EXPECT_FALSE(_card.stale());
+}
+
+// Every signal the card's QML binds to, counted.
+struct CardSignals {
+    explicit CardSignals(AccountCardModel& card) {
+        const auto watchModel = [this](QAbstractItemModel* model) {
+            spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
+            spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsInserted));
+            spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsRemoved));
+            spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsMoved));
+            spies.push_back(
+                std::make_unique<QSignalSpy>(model, &QAbstractItemModel::layoutChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::dataChanged));
+        };
+        spies.push_back(std::make_unique<QSignalSpy>(&card, &AccountCardModel::viewChanged));
+        spies.push_back(std::make_unique<QSignalSpy>(&card, &AccountCardModel::accountChanged));
+        spies.push_back(std::make_unique<QSignalSpy>(&card, &AccountCardModel::staleChanged));
+        spies.push_back(std::make_unique<QSignalSpy>(card.protection(), &ProtectionForm::changed));
+        spies.push_back(
+            std::make_unique<QSignalSpy>(card.protection(), &ProtectionForm::cutChanged));
+        for (LimitFieldState* field :
+             {card.protection()->positionField(), card.protection()->entryField()}) {
+            spies.push_back(std::make_unique<QSignalSpy>(field, &LimitFieldState::stateChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(field, &LimitFieldState::textReplaced));
+        }
+        spies.push_back(std::make_unique<QSignalSpy>(card.apiKeys(), &ApiKeysForm::changed));
+        spies.push_back(
+            std::make_unique<QSignalSpy>(card.apiKeys(), &ApiKeysForm::expandedChanged));
+        watchModel(card.positions());
+        watchModel(card.orders());
+        watchModel(card.events());
+    }
+    // "signal name: count" for every signal heard.
+    QStringList heard() const {
+        QStringList out;
+        for (const auto& spy : spies) {
+            if (spy->count() > 0) {
+                out << QString::fromLatin1(spy->signal()) + QStringLiteral(": ") +
+                           QString::number(spy->count());
+            }
+        }
+        return out;
+    }
+    void clear() {
+        for (const auto& spy : spies) {
+            spy->clear();
+        }
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+};
+
+TEST_F(ProtectionFlows, APollThatBringsTheSameDataChangesNothingTheCardShows) {
+    const Timestamp t0(std::chrono::seconds(1'800'000'000));
+    Timestamp now = t0;
+    _card.setClock([&now] { return now; });
+    AccountView a = _view;
+    a.lastSyncAt = t0;
+    a.equity = d("5000");
+    a.openOrders = {order("o1", "Buy", "0.01", d("30000"))};
+    a.events = {
+        EnforcementEvent{t0, a.id, u"BTCUSDT"_qs, EnforcementKind::orderCancelled, u"a"_qs, true}};
+    publish(a);
+    CardSignals card(_card);
+
+    // The same view again, then the next poll: only the sync time moved.
+    publish(a);
+    now += 3s;
+    a.lastSyncAt = now;
+    publish(a);
+    EXPECT_EQ(card.heard(), QStringList());
+
+    // A real change is published, and only where it shows.
+    a.positions[0].notional = d("1600");
+    publish(a);
+    const QStringList heard = card.heard();
+    EXPECT_TRUE(heard.join(u' ').contains(u"dataChanged"_qs)) << heard.join(u", ").toStdString();
+    EXPECT_FALSE(heard.join(u' ').contains(u"modelReset"_qs)) << heard.join(u", ").toStdString();
+    EXPECT_FALSE(heard.join(u' ').contains(u"accountChanged"_qs));
+}
+
+TEST_F(ProtectionFlows, TheStaleTimerRunsOnlyOnScreenAndWakesOnlyWhenItsTextChanges) {
+    const Timestamp t0(std::chrono::seconds(1'800'000'000));
+    Timestamp now = t0;
+    _card.setClock([&now] { return now; });
+    AccountView a = _view;
+    a.lastSyncAt = now - 3s;
+    publish(a);
+    // Fresh data: one wake when the notice would appear, none every second.
+    EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(12s));
+
+    struct Step {
+        std::chrono::milliseconds age;
+        std::optional<std::chrono::milliseconds> next;
+    };
+    const std::vector<Step> steps{
+        {15s, 1s},                       // "15 s": counts seconds
+        {15500ms, 500ms},                // to the next whole second
+        {59s, 1s},          {60s, 60s},  // "1 min": counts minutes
+        {61500ms, 58500ms}, {59min + 59s, 1s},
+        {1h, std::nullopt},  // "over an hour": nothing left to change
+    };
+    for (const Step& step : steps) {
+        now = a.lastSyncAt.value() + step.age;
+        _card.tick();
+        EXPECT_TRUE(_card.stale());
+        EXPECT_EQ(_card.nextTick(), step.next) << step.age.count();
+    }
+
+    // Off screen (hidden window, settings open): no timer, whatever arrives.
+    now = t0;
+    a.lastSyncAt = now - 20s;
+    publish(a);
+    EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(1s));
+    _card.setActive(false);
+    EXPECT_EQ(_card.nextTick(), std::nullopt);
+    a.lastSyncAt = now - 21s;
+    publish(a);
+    EXPECT_EQ(_card.nextTick(), std::nullopt);
+    // Back on screen: the age is brought up to date at once, then ticks again.
+    now += 2min;
+    QSignalSpy stale(&_card, &AccountCardModel::staleChanged);
+    _card.setActive(true);
+    EXPECT_EQ(stale.count(), 1);
+    EXPECT_EQ(_card.staleText(), u"Data is stale — no update for 2 min"_qs);
+    EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(39s));
+
+    // A sync time a day ahead (the clock went back): fresh, and the timer looks again
+    // within the hour instead of overflowing.
+    a.lastSyncAt = now + 24h;
+    publish(a);
+    EXPECT_FALSE(_card.stale());
+    EXPECT_EQ(_card.nextTick(), std::optional<std::chrono::milliseconds>(1h));
+
+    // No sync yet: nothing to count.
+    a.lastSyncAt.reset();
+    publish(a);
+    EXPECT_EQ(_card.nextTick(), std::nullopt);
 }
 
 TEST_F(KeysFlows, TheKeysBoxSaysTheErrorInTheInterfaceLanguageAsTheCardNoteDoes) {

@@ -1,3 +1,10 @@
+#include <chrono>
+#include <list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,6 +16,7 @@
 #include "ui/l10n/l.h"
 #include "ui/l10n/qml/l_qml.h"
 #include "ui/qstring_printer.h"
+#include "ui/state/account_card_model.h"
 #include "ui/state/accounts_model.h"
 #include "ui/state/frame_model.h"
 #include "ui/state/shell_model.h"
@@ -195,6 +203,113 @@ TEST_F(LanguageTest, ShellStatusAndAddAccountFollowTheAccountsAndLanguage) {
     setInterfaceLanguage(*languageByCode(u"ru"));
     EXPECT_GE(status.count(), 1);
     EXPECT_EQ(shell.statusText(), QStringLiteral("2 аккаунта"));
+}
+
+// Signals by name, counted while alive.
+class Heard {
+public:
+    template <typename Object, typename Signal>
+    void watch(const char* name, Object* object, Signal signal) {
+        _spies.emplace_back(name, std::make_unique<QSignalSpy>(object, signal));
+    }
+    void watchRows(const char* prefix, QAbstractItemModel* model) {
+        const QString p = QString::fromLatin1(prefix);
+        _names.push_back((p + QStringLiteral(".reset")).toLatin1());
+        watch(_names.back().constData(), model, &QAbstractItemModel::modelReset);
+        _names.push_back((p + QStringLiteral(".inserted")).toLatin1());
+        watch(_names.back().constData(), model, &QAbstractItemModel::rowsInserted);
+        _names.push_back((p + QStringLiteral(".removed")).toLatin1());
+        watch(_names.back().constData(), model, &QAbstractItemModel::rowsRemoved);
+        _names.push_back((p + QStringLiteral(".moved")).toLatin1());
+        watch(_names.back().constData(), model, &QAbstractItemModel::rowsMoved);
+        _names.push_back((p + QStringLiteral(".dataChanged")).toLatin1());
+        watch(_names.back().constData(), model, &QAbstractItemModel::dataChanged);
+    }
+    // "name xN" for every signal heard since the last call.
+    QStringList take() {
+        QStringList out;
+        for (auto& [name, spy] : _spies) {
+            if (spy->count() > 0) {
+                out << QString::fromLatin1(name) + QStringLiteral(" x") +
+                           QString::number(spy->count());
+                spy->clear();
+            }
+        }
+        return out;
+    }
+
+private:
+    std::list<QByteArray> _names;
+    std::vector<std::pair<const char*, std::unique_ptr<QSignalSpy>>> _spies;
+};
+
+TEST_F(LanguageTest, ASamePollPublishesNothingAndAHiddenWindowFeedsOnlyTheTray) {
+    ShellModel shell;
+    WorkspaceState& workspace = *shell.workspace();
+    AccountsModel& rows = *shell.accounts();
+    AccountCardModel& card = *shell.card();
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    AccountView a = account("a", "Bybit");
+    a.hasCredentials = true;
+    a.connection = ConnectionState::connected;
+    AccountView b = account("b", "Second");
+    shell.setAccounts({a, b});
+    ASSERT_EQ(card.accountId(), QStringLiteral("a"));
+
+    Heard heard;
+    heard.watch("shell.accounts", &shell, &ShellModel::accountsChanged);
+    heard.watch("shell.status", &shell, &ShellModel::statusTextChanged);
+    heard.watch("workspace.accounts", &workspace, &WorkspaceState::accountsChanged);
+    heard.watch("workspace.selection", &workspace, &WorkspaceState::selectionChanged);
+    heard.watch("workspace.summary", &workspace, &WorkspaceState::summaryChanged);
+    heard.watch("card.view", &card, &AccountCardModel::viewChanged);
+    heard.watch("card.account", &card, &AccountCardModel::accountChanged);
+    heard.watch("card.protection", card.protection(), &ProtectionForm::changed);
+    heard.watchRows("sidebar", &rows);
+    heard.watchRows("positions", card.positions());
+
+    // The same list again, then a poll that only moved the sync times.
+    shell.setAccounts({a, b});
+    a.lastSyncAt = Timestamp(std::chrono::seconds(1'800'000'000));
+    b.lastSyncAt = a.lastSyncAt;
+    shell.setAccounts({a, b});
+    EXPECT_EQ(heard.take(), QStringList());
+
+    // Hidden to the tray: the sidebar and the card wait, the tray's summary follows.
+    shell.setShown(false);
+    EXPECT_FALSE(card.active());
+    EXPECT_EQ(card.nextTick(), std::nullopt);
+    a.connection = ConnectionState::error;
+    a.lastError = QStringLiteral("timeout");
+    b.label = QStringLiteral("Renamed");
+    shell.setAccounts({a, b, account("c", "Third")});
+    EXPECT_EQ(heard.take(), QStringList{QStringLiteral("workspace.summary x1")});
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(card.account().value().connection, ConnectionState::connected);
+    EXPECT_EQ(workspace.summaryText(), L::of().statusProtectionFailed());
+    setInterfaceLanguage(*languageByCode(u"ru"));
+    heard.take();
+
+    // Shown again: everything at once, in the language chosen meanwhile.
+    shell.setShown(true);
+    EXPECT_TRUE(card.active());
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_EQ(rows.data(rows.index(1), AccountsModel::LabelRole).toString(),
+              QStringLiteral("Renamed"));
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const AccountView& view = workspace.accountViews()[i];
+        EXPECT_EQ(rows.data(rows.index(i), AccountsModel::StatusTextRole).toString(),
+                  AccountsModel::rowOf(view).statusText)
+            << i;
+    }
+    EXPECT_EQ(card.account().value().connection, ConnectionState::error);
+    EXPECT_TRUE(card.showErrorNote());
+    const QStringList shown = heard.take();
+    EXPECT_TRUE(shown.contains(QStringLiteral("sidebar.inserted x1")))
+        << shown.join(u", ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("workspace.accounts x1")))
+        << shown.join(u", ").toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("sidebar.reset x1")));
 }
 
 }  // namespace

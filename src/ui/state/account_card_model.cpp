@@ -1,5 +1,7 @@
 #include "ui/state/account_card_model.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -46,7 +48,9 @@ AccountCardModel::AccountCardModel(QObject* parent) : QObject(parent), _clock(&n
             }
             return _commands->clearCredentials(_account->id);
         });
-    _timer.setInterval(1000);
+    _timer.setSingleShot(true);
+    // A coarse timer may fire early, before the text changes, and so twice.
+    _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, &AccountCardModel::tick);
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
@@ -60,6 +64,38 @@ void AccountCardModel::setDrafts(LimitDrafts* drafts) {
 void AccountCardModel::setClock(Clock clock) {
     _clock = clock ? std::move(clock) : Clock(&nowTimestamp);
     _updateAge();
+    _scheduleTick();
+}
+
+void AccountCardModel::setActive(bool active) {
+    if (active == _active) {
+        return;
+    }
+    _active = active;
+    if (_active) {
+        _updateAge();  // time went by while nobody looked
+    }
+    _scheduleTick();
+}
+
+std::optional<std::chrono::milliseconds> AccountCardModel::nextTick() const {
+    if (!_timer.isActive()) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(_timer.interval());
+}
+
+void AccountCardModel::_scheduleTick() {
+    const std::optional<std::chrono::milliseconds> due =
+        _active && _account ? untilStaleTextChanges(_account->lastSyncAt, _clock()) : std::nullopt;
+    if (!due) {
+        _timer.stop();
+        return;
+    }
+    // A sync time far ahead (the clock went back) would overflow the timer: look again in
+    // an hour at most.
+    _timer.start(std::clamp(*due, std::chrono::milliseconds(1),
+                            std::chrono::milliseconds(std::chrono::hours(1))));
 }
 
 void AccountCardModel::setAccounts(const QList<AccountView>& accounts) {
@@ -99,6 +135,8 @@ void AccountCardModel::_show(const std::optional<AccountView>& account) {
     if (!fresh && *account == *_account) {
         return;
     }
+    const bool noteBefore = showErrorNote();
+    const QString errorBefore = errorText();
     _account = account;
     if (fresh && _keysOpenRequests != 0) {
         _keysOpenRequests = 0;
@@ -109,14 +147,15 @@ void AccountCardModel::_show(const std::optional<AccountView>& account) {
     _positions.setAccount(*account);
     _orders.setAccount(*account);
     _events.setAccount(*account);
-    if (!_timer.isActive()) {
-        _timer.start();
-    }
     _updateAge();
+    _scheduleTick();
     if (fresh) {
         Q_EMIT accountChanged();
     }
-    Q_EMIT viewChanged();
+    // A poll that only moves the sync time changes nothing the card binds to.
+    if (fresh || noteBefore != showErrorNote() || errorBefore != errorText()) {
+        Q_EMIT viewChanged();
+    }
 }
 
 QString AccountCardModel::staleText() const {
@@ -157,6 +196,7 @@ void AccountCardModel::openKeys() {
 
 void AccountCardModel::tick() {
     _updateAge();
+    _scheduleTick();
 }
 
 void AccountCardModel::_updateAge() {

@@ -84,8 +84,14 @@ public:
     Q_INVOKABLE void retry();
     // "Enter API keys" in the blocked protection section.
     Q_INVOKABLE void openKeys();
-    // One tick of the stale notice's timer (the timer calls it every second).
+    // One tick of the stale notice's timer. The timer runs only while the card is on screen
+    // (setActive) and fires only when the notice appears or its text changes.
     void tick();
+    // Whether the card is on screen (window shown, accounts section open).
+    void setActive(bool active);
+    bool active() const { return _active; }
+    // When the stale notice's timer fires next; none while it is not running.
+    std::optional<std::chrono::milliseconds> nextTick() const;
 
 Q_SIGNALS:
     void accountChanged();
@@ -99,6 +105,7 @@ protected:
 private:
     void _show(const std::optional<AccountView>& account);
     void _updateAge();
+    void _scheduleTick();
     void _run(std::function<QCoro::Task<void>(AccountCommands&, QString)> command);
 
     QList<AccountView> _accounts;
@@ -106,6 +113,7 @@ private:
     std::optional<AccountView> _account;
     std::optional<std::chrono::seconds> _age;
     int _keysOpenRequests = 0;
+    bool _active = true;
     AccountCommands* _commands = nullptr;
     InMemoryLimitDrafts _ownDrafts;
     Clock _clock;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <QHash>
+
 #include "ui/format/formatters.h"
 #include "ui/l10n/l.h"
 #include "ui/state/account_status.h"
@@ -114,20 +116,44 @@ AccountsModel::Row AccountsModel::rowOf(const AccountView& account) {
 
 void AccountsModel::retranslate() {
     const QList<AccountView> accounts = _accounts;
-    setAccounts(accounts);
+    _setAccounts(accounts, false);
 }
 
 void AccountsModel::setAccounts(const QList<AccountView>& accounts) {
-    _accounts = accounts;
+    _setAccounts(accounts, true);
+}
+
+void AccountsModel::_setAccounts(const QList<AccountView>& accounts, bool reuse) {
+    // The store publishes every account when one changes: the others keep their rows.
+    QHash<QString, const AccountView*> before;
+    QHash<QString, const Row*> rowsBefore;
+    if (reuse) {
+        for (const AccountView& account : _accounts) {
+            if (!before.contains(account.id)) {  // the row was made from the first
+                before.insert(account.id, &account);
+            }
+        }
+        for (const Row& row : _rows) {
+            rowsBefore.insert(row.id, &row);
+        }
+    }
     std::vector<Row> next;
     next.reserve(accounts.size());
     std::unordered_set<QString> wanted;
     for (const AccountView& account : accounts) {
         // A duplicate id would make the rows ambiguous; the first one wins.
-        if (wanted.insert(account.id).second) {
+        if (!wanted.insert(account.id).second) {
+            continue;
+        }
+        const AccountView* old = before.value(account.id);
+        const Row* oldRow = rowsBefore.value(account.id);
+        if (old != nullptr && oldRow != nullptr && *old == account) {
+            next.push_back(*oldRow);
+        } else {
             next.push_back(rowOf(account));
         }
     }
+    _accounts = accounts;
     _apply(std::move(next));
 }
 

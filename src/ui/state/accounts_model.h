@@ -92,6 +92,8 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    // `reuse`: an account equal to the one shown keeps its row as made (no formatting).
+    void _setAccounts(const QList<AccountView>& accounts, bool reuse);
     void _apply(std::vector<Row> next);
 
     std::vector<Row> _rows;

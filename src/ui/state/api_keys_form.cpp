@@ -20,6 +20,7 @@ void ApiKeysForm::setOperations(SaveCredentials save, Operation reconnect, Opera
 }
 
 void ApiKeysForm::setAccount(const AccountView& account, bool fresh) {
+    const Shown before = _shown();
     const AccountView previous = std::exchange(_account, account);
     if (fresh) {
         ++_generation;  // an operation still running belongs to the card that was
@@ -39,7 +40,14 @@ void ApiKeysForm::setAccount(const AccountView& account, bool fresh) {
         setExpanded(false);
         Q_EMIT clearFieldsRequested();
     }
-    Q_EMIT changed();
+    if (!(_shown() == before)) {
+        Q_EMIT changed();
+    }
+}
+
+ApiKeysForm::Shown ApiKeysForm::_shown() const {
+    return {hasCredentials(), statusText(),  statusTone(),
+            lastError(),      placeholder(), securityNote()};
 }
 
 QString ApiKeysForm::statusText() const {

@@ -95,6 +95,13 @@ Q_SIGNALS:
     void scrollIntoViewRequested();
 
 private:
+    // What `changed` announces, to tell a real change from a repeat.
+    struct Shown {
+        bool hasCredentials = false;
+        QString statusText, statusTone, lastError, placeholder, securityNote;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown _shown() const;
     void _run(Operation operation);
     void _setBusy(bool busy);
     static QCoro::Task<void> _runDetached(ApiKeysForm* form, std::uint64_t generation,

@@ -110,6 +110,25 @@ QString ageText(std::chrono::seconds age) {
     return l.hoursMore();
 }
 
+std::optional<std::chrono::milliseconds> untilStaleTextChanges(std::optional<Timestamp> lastSyncAt,
+                                                               Timestamp now) {
+    using std::chrono::milliseconds;
+    if (!lastSyncAt) {
+        return std::nullopt;
+    }
+    const milliseconds age = std::chrono::floor<milliseconds>(now - *lastSyncAt);
+    if (age < kStaleThreshold) {
+        return kStaleThreshold - age;
+    }
+    if (age < std::chrono::minutes(1)) {
+        return milliseconds(1000) - age % milliseconds(1000);
+    }
+    if (age < std::chrono::hours(1)) {
+        return milliseconds(60000) - age % milliseconds(60000);
+    }
+    return std::nullopt;
+}
+
 QString unbreakable(const QString& amount) {
     QString out = amount;
     return out.replace(QChar(kThinSpace), QChar(0x202F));

@@ -68,6 +68,11 @@ inline constexpr std::chrono::seconds kStaleThreshold{15};
 std::optional<std::chrono::seconds> staleAge(std::optional<Timestamp> lastSyncAt, Timestamp now);
 // "{count} s" under a minute, "{count} min" under an hour, "over an hour" beyond.
 QString ageText(std::chrono::seconds age);
+// How long from `now` until the stale notice appears or its text changes: the threshold
+// while fresh, the next whole second under a minute, the next whole minute under an hour;
+// none without a last sync or beyond an hour (nothing left to change).
+std::optional<std::chrono::milliseconds> untilStaleTextChanges(std::optional<Timestamp> lastSyncAt,
+                                                               Timestamp now);
 
 // An amount for running text: its digit groups are separated by the narrow no-break space
 // (U+202F) instead of the thin space, which Qt's line breaking treats as a break opportunity,

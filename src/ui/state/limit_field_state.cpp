@@ -66,6 +66,7 @@ void LimitFieldState::reset(const std::optional<Decimal>& value,
 
 void LimitFieldState::take(const std::optional<Decimal>& value,
                            const std::optional<Decimal>& applied, bool enabled) {
+    bool changed = value != _value || applied != _applied || enabled != _enabled;
     _value = value;
     _applied = applied;
     _enabled = enabled;
@@ -75,9 +76,13 @@ void LimitFieldState::take(const std::optional<Decimal>& value,
         // replaces what the user is typing.
         if ((!_focused || !unapplied()) && _text != limitToInput(value)) {
             _replaceText(limitToInput(value));
+            changed = true;
         }
     }
-    Q_EMIT stateChanged();
+    // The same limits again (every poll) leave the field alone.
+    if (changed) {
+        Q_EMIT stateChanged();
+    }
 }
 
 void LimitFieldState::_replaceText(const QString& text) {

@@ -34,6 +34,7 @@ void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
         return;
     }
     const RiskLimits previous = _account.limits;
+    const Shown before = _shown();
     _account = account;
     // Without a pending change the draft follows the new applied limits.
     if (limitsDiffer(previous, account.limits) && !limitsDiffer(_draft, previous)) {
@@ -44,7 +45,26 @@ void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
         Q_EMIT cutChanged();
     }
     _syncFields(false);
-    Q_EMIT changed();
+    if (!(_shown() == before)) {
+        Q_EMIT changed();
+    }
+}
+
+ProtectionForm::Shown ProtectionForm::_shown() const {
+    Shown shown;
+    shown.dirty = dirty();
+    shown.blocked = blocked();
+    shown.switchOn = switchOn();
+    shown.shieldFilled = shieldFilled();
+    shown.showWorstUsage = showWorstUsage();
+    shown.worstUsageFill = worstUsageFill();
+    shown.statusText = statusText();
+    shown.statusTone = statusTone();
+    shown.borderTone = borderTone();
+    shown.meaningText = meaningText();
+    shown.worstUsageText = worstUsageText();
+    shown.worstUsageTone = worstUsageTone();
+    return shown;
 }
 
 QString ProtectionForm::statusText() const {

@@ -87,6 +87,18 @@ Q_SIGNALS:
     void cutChanged();
 
 private:
+    // What `changed` announces, to tell a real change from a repeat.
+    struct Shown {
+        bool dirty = false;
+        bool blocked = false;
+        bool switchOn = false;
+        bool shieldFilled = false;
+        bool showWorstUsage = false;
+        double worstUsageFill = 0;
+        QString statusText, statusTone, borderTone, meaningText, worstUsageText, worstUsageTone;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown _shown() const;
     void _edit(const RiskLimits& limits);
     void _commit();
     void _syncFields(bool reset);

@@ -1,5 +1,7 @@
 #include "ui/state/shell_model.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -11,10 +13,12 @@ ShellModel::ShellModel(QObject* parent) : ShellModel(SettingsForm::PreferredLoca
 
 ShellModel::ShellModel(SettingsForm::PreferredLocales preferredLocales, QObject* parent)
     : QObject(parent), _settings(std::move(preferredLocales)) {
-    connect(&_workspace, &WorkspaceState::selectionChanged, this, &ShellModel::accountsChanged);
     _card.setDrafts(&_drafts);
-    connect(&_workspace, &WorkspaceState::selectionChanged, this,
-            [this] { _card.setSelectedId(selectedAccountId()); });
+    connect(&_workspace, &WorkspaceState::selectionChanged, this, [this] {
+        _card.setSelectedId(selectedAccountId());
+        _publish();
+    });
+    connect(&_workspace, &WorkspaceState::sectionChanged, this, &ShellModel::_updateCardActive);
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
@@ -40,14 +44,50 @@ void ShellModel::setAccounts(const QList<AccountView>& accounts) {
         labels << account.label;
     }
     _workspace.setAccounts(accounts);
-    _card.setAccounts(accounts);
-    _card.setSelectedId(selectedAccountId());
-    const bool countChanged = labels.size() != _labels.size();
+    if (_shown) {
+        _card.setAccounts(accounts);
+        _card.setSelectedId(selectedAccountId());
+    } else {
+        _latest = accounts;
+        _cardBehind = true;
+    }
     _labels = labels;
+    _publish();
+}
+
+void ShellModel::setShown(bool shown) {
+    if (shown == _shown) {
+        return;
+    }
+    _shown = shown;
+    if (_shown && _cardBehind) {
+        _cardBehind = false;
+        _card.setAccounts(std::exchange(_latest, {}));
+    }
+    _workspace.setShown(shown);
+    _card.setSelectedId(selectedAccountId());
+    _updateCardActive();
+    _publish();
+}
+
+void ShellModel::_publish() {
+    if (!_shown) {
+        return;
+    }
+    Published now{static_cast<int>(_labels.size()), selectedAccountId(), selectedLabel()};
+    if (now == _published) {
+        return;
+    }
+    const bool countChanged = now.accountCount != _published.accountCount;
+    _published = std::move(now);
     Q_EMIT accountsChanged();
     if (countChanged) {
         Q_EMIT statusTextChanged();
     }
+}
+
+void ShellModel::_updateCardActive() {
+    _card.setActive(_shown && _workspace.section() == u"accounts");
 }
 
 void ShellModel::addAccount() {

@@ -53,6 +53,10 @@ public:
     QString selectedLabel() const;
 
     void setAccounts(const QList<AccountView>& accounts);
+    // Whether the window is on screen. Hidden, the sidebar and the card are not fed and the
+    // card's timer stops; showing feeds them the latest accounts at once.
+    void setShown(bool shown);
+    bool shown() const { return _shown; }
     void setAddAccount(AddAccount addAccount) { _addAccount = std::move(addAccount); }
 
     // Adds a Bybit account under the next free label.
@@ -85,12 +89,26 @@ private:
         WorkspaceState& _workspace;
     };
 
+    // What accountsChanged announces, as last announced.
+    struct Published {
+        int accountCount = 0;
+        QString selectedId;
+        QString selectedLabel;
+        bool operator==(const Published&) const = default;
+    };
+    void _publish();
+    void _updateCardActive();
+
     WorkspaceState _workspace;
     SettingsForm _settings;
     WorkspaceDrafts _drafts{_workspace};
     AccountCardModel _card;
     QStringList _labels;
     AddAccount _addAccount;
+    bool _shown = true;
+    bool _cardBehind = false;  // accounts arrived while hidden
+    QList<AccountView> _latest;
+    Published _published;
 };
 
 }  // namespace kestrand::ui

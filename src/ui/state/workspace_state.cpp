@@ -1,6 +1,7 @@
 #include "ui/state/workspace_state.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,12 +56,50 @@ WorkspaceState::~WorkspaceState() = default;
 void WorkspaceState::setAccounts(const QList<AccountView>& accounts) {
     const ProtectionSummary summaryBefore = protectionSummary(L::of(), _accounts);
     _accounts = accounts;
-    _model.setAccounts(accounts);
-    Q_EMIT accountsChanged();
-    // The label may change under the same id, so selection listeners hear every list.
-    Q_EMIT selectionChanged();
+    if (_shown) {
+        _model.setAccounts(accounts);
+    }
+    _publish();
     if (!(protectionSummary(L::of(), _accounts) == summaryBefore)) {
         Q_EMIT summaryChanged();
+    }
+}
+
+void WorkspaceState::setShown(bool shown) {
+    if (shown == _shown) {
+        return;
+    }
+    _shown = shown;
+    if (_shown) {
+        _model.setAccounts(_accounts);
+        if (std::exchange(_retranslateWhenShown, false)) {
+            _model.retranslate();
+        }
+        _publish();
+    }
+}
+
+void WorkspaceState::_publish() {
+    if (!_shown) {
+        return;
+    }
+    const int count = accountCount();
+    const int open = openPositions();
+    if (count != _published.accountCount || open != _published.openPositions) {
+        _published.accountCount = count;
+        _published.openPositions = open;
+        Q_EMIT accountsChanged();
+    }
+    // The label may change under the same id; the index moves with a reorder.
+    QString id = selectedId();
+    QString label = selectedLabel();
+    const int index = selectedIndex();
+    if (id != _published.selectedId || label != _published.selectedLabel ||
+        index != _published.selectedIndex) {
+        _published.selectedId = std::move(id);
+        _published.selectedLabel = std::move(label);
+        _published.selectedIndex = index;
+        Q_EMIT selectionChanged();
     }
 }
 
@@ -306,11 +345,8 @@ QCoro::Task<void> WorkspaceState::openUpdatePageFlow() {
 }
 
 void WorkspaceState::_setSelectedId(std::optional<QString> id) {
-    const QString before = selectedId();
     _selectedId = std::move(id);
-    if (selectedId() != before) {
-        Q_EMIT selectionChanged();
-    }
+    _publish();
 }
 
 void WorkspaceState::_setSection(const QString& section) {
@@ -323,7 +359,11 @@ void WorkspaceState::_setSection(const QString& section) {
 
 bool WorkspaceState::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        _model.retranslate();
+        if (_shown) {
+            _model.retranslate();
+        } else {
+            _retranslateWhenShown = true;
+        }
         Q_EMIT summaryChanged();
     }
     return QObject::eventFilter(watched, event);

@@ -66,6 +66,10 @@ public:
 
     // Inputs.
     void setAccounts(const QList<AccountView>& accounts);
+    // While not shown (the window hidden to the tray) the sidebar's rows are not fed and
+    // the accounts and selection signals wait; the summary (the tray's status) still follows.
+    void setShown(bool shown);
+    bool shown() const { return _shown; }
     void setAccountCommands(AccountCommands* commands) { _commands = commands; }
     void setUrlOpener(UrlOpener opener) { _openUrl = std::move(opener); }
     void setUpdateStatus(const UpdateStatus& status);
@@ -160,6 +164,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What accountsChanged and selectionChanged announce, as last announced.
+    struct Published {
+        int accountCount = 0;
+        int openPositions = 0;
+        QString selectedId;
+        QString selectedLabel;
+        int selectedIndex = -1;
+    };
+    void _publish();
     void _setSelectedId(std::optional<QString> id);
     void _setSection(const QString& section);
 
@@ -172,6 +185,9 @@ private:
     std::optional<QString> _lastExternal;
     QString _section = QStringLiteral("accounts");
     std::map<QString, RiskLimits> _drafts;
+    bool _shown = true;
+    bool _retranslateWhenShown = false;
+    Published _published;
 };
 
 }  // namespace kestrand::ui
