@@ -27,6 +27,7 @@
 #include "runtime/entry_tracker.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/limit_engine_port.h"
+#include "runtime/poll_cadence.h"
 #include "runtime/runtime_config.h"
 #include "runtime/runtime_scheduler.h"
 
@@ -157,6 +158,11 @@ private:
     void _fetchEnded();
     void _markSynced(AccountView::Changes& changes);
     void _schedule();
+    // The poll timer: armed once per poll with the cadence's interval, and brought forward when
+    // the cadence speeds up.
+    void _armPoll(std::chrono::milliseconds delay);
+    void _onPollTimer();
+    void _pollSooner();
     QCoro::Task<void> _poll();
     void _refreshStaleness();
     void _setPauseReason(std::optional<AccountPauseReason> reason);
@@ -231,6 +237,11 @@ private:
     // One poll at a time; firings meanwhile give one poll after it.
     bool _polling = false;
     bool _pollQueued = false;
+    PollCadence _cadence;
+    std::optional<SteadyTime> _lastPollAt;
+    SteadyTime _pollDueAt{};
+    // The account shows that the exchange stopped this machine's requests.
+    bool _haltShown = false;
     // The steady-clock moment of view().lastSyncAt.
     std::optional<SteadyTime> _lastSyncSteady;
 
