@@ -25,8 +25,9 @@ const std::shared_ptr<RestBudget>& processStreamGate();
 // A factory over `choice`: "Bybit" (exactly) gives a new BybitExchangeClient on its
 // endpoints; any other name throws std::invalid_argument with the message
 // "Биржа не поддерживается: " + the name. Its clients share processRestBudget() and
-// processStreamGate(), and spread their stream opens at random. When the choice refused the overrides every call
-// throws std::runtime_error with the refusal, so an account shows why it does not connect.
+// processStreamGate(), and spread their stream opens at random. When the choice refused the
+// overrides every call throws std::runtime_error with the refusal, so an account shows why it does
+// not connect.
 ExchangeClientFactory exchangeFactoryFor(EndpointsChoice choice);
 
 // The factory the accounts store is handed: exchangeFactoryFor(configuredEndpoints()).

@@ -172,6 +172,7 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
 AccountRuntime::~AccountRuntime() {
     _unlisten();
     _pollTimer.reset();
+    _staleTimer.reset();
     _debounceTimer.reset();
     _retryTimer.reset();
     if (_client) {
@@ -352,6 +353,7 @@ QCoro::Task<void> AccountRuntime::start() {
         _cadence.setStreamHealthy(client->connectionState() == ConnectionState::connected);
         _lastPollAt = _steadyNow();
         _armPoll(_cadence.interval());
+        _staleTimer = _scheduler->periodic(_config.pollInterval, [this] { _refreshStaleness(); });
         startDetached(_poll(), "poll");
     } catch (const std::exception& e) {
         failure = textOf(e);
@@ -469,7 +471,7 @@ void AccountRuntime::_onConnectionState(ConnectionState state) {
         }
         _publish(changes);
         _cadence.setStreamHealthy(state == ConnectionState::connected);
-        _pollSooner();
+        _rearmPoll();
     } catch (const std::exception& e) {
         _recordError("statusStreamFailed", QStringLiteral("Поток статуса: "), textOf(e));
     }
@@ -577,17 +579,16 @@ void AccountRuntime::_armPoll(std::chrono::milliseconds delay) {
 void AccountRuntime::_onPollTimer() {
     _lastPollAt = _steadyNow();
     _armPoll(_cadence.interval());
-    _refreshStaleness();
     startDetached(_poll(), "poll");
 }
 
-void AccountRuntime::_pollSooner() {
+void AccountRuntime::_rearmPoll() {
     if (!_pollTimer || !_lastPollAt) {
         return;
     }
     const SteadyTime now = _steadyNow();
     const SteadyTime due = std::max(*_lastPollAt + _cadence.interval(), now);
-    if (due < _pollDueAt) {
+    if (due != _pollDueAt) {
         _armPoll(std::chrono::ceil<std::chrono::milliseconds>(due - now));
     }
 }
@@ -645,7 +646,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
         _fetchEnded();
         _cadence.pollAnswered(cadenceToken, positions.fresh && orders.fresh,
                               samePicture(heldPositions, _positions, heldOrders, _orders));
-        _pollSooner();
+        _rearmPoll();
 
         std::optional<Decimal> equity;
         if (_cadence.equityDue(_steadyNow())) {
@@ -792,6 +793,7 @@ QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
 
 QCoro::Task<void> AccountRuntime::_releaseClient() {
     _pollTimer.reset();
+    _staleTimer.reset();
     _debounceTimer.reset();
     _cooldownTimer.reset();
     _cooldownTimerAt.reset();
@@ -1026,7 +1028,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
     }
     _lastActionAt[key.key] = now;
     _cadence.noteEnforcement();
-    _pollSooner();
+    _rearmPoll();
     _awaitedCuts.erase(key.key);
     // This attempt settles what an earlier one of unknown outcome left open.
     _uncertainCuts.erase(key.key);

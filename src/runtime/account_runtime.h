@@ -158,11 +158,11 @@ private:
     void _fetchEnded();
     void _markSynced(AccountView::Changes& changes);
     void _schedule();
-    // The poll timer: armed once per poll with the cadence's interval, and brought forward when
-    // the cadence speeds up.
+    // The poll timer: armed once per poll with the cadence's interval, and moved when the
+    // cadence changes (at once when it speeds up).
     void _armPoll(std::chrono::milliseconds delay);
     void _onPollTimer();
-    void _pollSooner();
+    void _rearmPoll();
     QCoro::Task<void> _poll();
     void _refreshStaleness();
     void _setPauseReason(std::optional<AccountPauseReason> reason);
@@ -217,6 +217,8 @@ private:
     std::unique_ptr<ExchangeClient> _client;
     std::vector<QMetaObject::Connection> _listeners;
     std::unique_ptr<RuntimeTimer> _pollTimer;
+    // Staleness is looked at every pollInterval, however slowly the account polls.
+    std::unique_ptr<RuntimeTimer> _staleTimer;
     std::unique_ptr<RuntimeTimer> _debounceTimer;
     std::unique_ptr<RuntimeTimer> _retryTimer;
     int _retryAttempt = 0;

@@ -279,10 +279,10 @@ public:
     struct RateStats {
         int limit = 0;
         qint64 windowMs = 5000;
-        int maxInWindow = 0;  // most requests within any window since the last reset
-        qint64 requests = 0;  // REST requests since the last reset
-        qint64 refused = 0;   // of them answered 403 by the limit
-        qint64 elapsedMs = 0; // since the last reset
+        int maxInWindow = 0;   // most requests within any window since the last reset
+        qint64 requests = 0;   // REST requests since the last reset
+        qint64 refused = 0;    // of them answered 403 by the limit
+        qint64 elapsedMs = 0;  // since the last reset
     };
     // Counted whether or not the limit is on (5 s windows when it is off).
     RateStats rateStats() const;

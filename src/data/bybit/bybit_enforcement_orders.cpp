@@ -260,7 +260,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     std::optional<BybitException> failure;
     std::int64_t answeredAtMs = 0;
     try {
-        const Json answer = co_await _rest->post(kCreatePath, std::move(body), RequestPriority::enforcement);
+        const Json answer =
+            co_await _rest->post(kCreatePath, std::move(body), RequestPriority::enforcement);
         // The exchange's own time of its answer: the order was carried out before it.
         answeredAtMs = BybitJson::integer(answer, "time");
     } catch (const BybitException& e) {

@@ -72,8 +72,7 @@ public:
     // Yields the whole decoded envelope (retCode, retMsg, result, ...) of a retCode-0 answer.
     // `priority`: the request's place in the budget's queue (when there is a budget). During
     // an IP ban it fails at once with the ban's notice (not sent, kind business).
-    QCoro::Task<nlohmann::ordered_json> get(QString path, QueryParams params = {},
-                                            bool sign = true,
+    QCoro::Task<nlohmann::ordered_json> get(QString path, QueryParams params = {}, bool sign = true,
                                             RequestPriority priority = RequestPriority::routine);
     // Always signed; `body` (a JSON object) is sent compact, keys in insertion order.
     QCoro::Task<nlohmann::ordered_json> post(QString path, nlohmann::ordered_json body,

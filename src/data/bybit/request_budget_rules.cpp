@@ -44,17 +44,19 @@ int RequestBudgetConfig::capacityFor(RequestPriority priority) const {
 RequestBudgetRules::RequestBudgetRules(RequestBudgetConfig config) : _config(config) {
     _config.limit = std::max(1, _config.limit);
     _config.windowMs = std::max<std::int64_t>(1, _config.windowMs);
+    _config.marginMs = std::max<std::int64_t>(0, _config.marginMs);
 }
 
-std::uint64_t RequestBudgetRules::enqueue(RequestPriority priority) {
+std::uint64_t RequestBudgetRules::enqueue(RequestPriority priority, std::int64_t nowMs) {
     const std::uint64_t ticket = _nextTicket++;
-    _queues[static_cast<std::size_t>(priority)].push_back(ticket);
+    _queues[static_cast<std::size_t>(priority)].push_back(Waiting{ticket, nowMs});
     return ticket;
 }
 
 bool RequestBudgetRules::cancel(std::uint64_t ticket) {
     for (auto& queue : _queues) {
-        const auto it = std::find(queue.begin(), queue.end(), ticket);
+        const auto it = std::find_if(queue.begin(), queue.end(),
+                                     [&](const Waiting& w) { return w.ticket == ticket; });
         if (it != queue.end()) {
             queue.erase(it);
             return true;
@@ -64,7 +66,7 @@ bool RequestBudgetRules::cancel(std::uint64_t ticket) {
 }
 
 void RequestBudgetRules::prune(std::int64_t nowMs) const {
-    while (!_sent.empty() && _sent.front() <= nowMs - _config.windowMs) {
+    while (!_sent.empty() && _sent.front() <= nowMs - _config.windowMs - _config.marginMs) {
         _sent.pop_front();
     }
 }
@@ -74,17 +76,31 @@ int RequestBudgetRules::usedAt(std::int64_t nowMs) const {
     return static_cast<int>(_sent.size());
 }
 
+void RequestBudgetRules::promote(std::int64_t nowMs) {
+    auto& routine = _queues[static_cast<std::size_t>(RequestPriority::routine)];
+    auto& unhealthy = _queues[static_cast<std::size_t>(RequestPriority::unhealthyPoll)];
+    while (!routine.empty() && routine.front().since <= nowMs - _config.windowMs) {
+        const Waiting w = routine.front();
+        routine.pop_front();
+        const auto at = std::upper_bound(
+            unhealthy.begin(), unhealthy.end(), w.since,
+            [](std::int64_t since, const Waiting& other) { return since < other.since; });
+        unhealthy.insert(at, w);
+    }
+}
+
 std::vector<std::uint64_t> RequestBudgetRules::grant(std::int64_t nowMs) {
     std::vector<std::uint64_t> granted;
     if (bannedUntil(nowMs)) {
         return granted;
     }
     prune(nowMs);
+    promote(nowMs);
     for (std::size_t p = 0; p < _queues.size(); ++p) {
         auto& queue = _queues[p];
         const int capacity = _config.capacityFor(static_cast<RequestPriority>(p));
         while (!queue.empty() && static_cast<int>(_sent.size()) < capacity) {
-            granted.push_back(queue.front());
+            granted.push_back(queue.front().ticket);
             queue.pop_front();
             _sent.push_back(nowMs);
         }
@@ -117,7 +133,12 @@ std::optional<std::int64_t> RequestBudgetRules::nextGrantAt(std::int64_t nowMs) 
         return nowMs;
     }
     // The moment enough of the oldest sends have left the window.
-    return std::max(nowMs, _sent[_sent.size() - capacity] + _config.windowMs);
+    std::int64_t next = _sent[_sent.size() - capacity] + _config.windowMs + _config.marginMs;
+    if (*first == static_cast<std::size_t>(RequestPriority::routine)) {
+        // Or the moment the oldest routine request joins the unhealthy polls.
+        next = std::min(next, _queues[*first].front().since + _config.windowMs);
+    }
+    return std::max(nowMs, next);
 }
 
 std::size_t RequestBudgetRules::waiting() const {
@@ -135,7 +156,9 @@ std::vector<std::uint64_t> RequestBudgetRules::noteBan(std::int64_t nowMs) {
     }
     std::vector<std::uint64_t> dropped;
     for (auto& queue : _queues) {
-        dropped.insert(dropped.end(), queue.begin(), queue.end());
+        for (const Waiting& w : queue) {
+            dropped.push_back(w.ticket);
+        }
         queue.clear();
     }
     return dropped;
@@ -163,8 +186,7 @@ void UidRateLimits::note(const std::string& endpoint, const std::string& limit,
         return;
     }
     const std::optional<std::int64_t> reset = parseInt(resetAt);
-    const std::int64_t until =
-        reset && *reset > nowMs ? *reset : nowMs + kRollingSecondMs;
+    const std::int64_t until = reset && *reset > nowMs ? *reset : nowMs + kRollingSecondMs;
     _entries[endpoint].resetAtMs = std::min(until, nowMs + maxWaitMs);
 }
 

@@ -23,6 +23,9 @@ struct RequestBudgetConfig {
     // 5 s per IP; a third of it leaves room for the trader's other tools and for bursts.
     int limit = 300;
     std::int64_t windowMs = 5000;
+    // A send keeps its slot this much longer than the window: the exchange counts requests
+    // when they arrive, and a request may arrive later than the one after it.
+    std::int64_t marginMs = 500;
     // How long all REST stops after the exchange answered 403 (an IP ban lasts at least
     // 10 minutes).
     std::int64_t banMs = 10 * 60 * 1000;
@@ -34,15 +37,17 @@ struct RequestBudgetConfig {
 
 // A sliding window of send times, shared by every account of the process, with one FIFO queue
 // per priority. A request leaves when the window holds fewer than its priority's capacity and
-// nothing more urgent waits; during a ban nothing leaves.
+// nothing more urgent waits; during a ban nothing leaves. A routine request that has waited a
+// whole window joins the polls of unhealthy streams (in the order of waiting), so that many
+// broken streams cannot keep other accounts from connecting for ever.
 class RequestBudgetRules {
 public:
     explicit RequestBudgetRules(RequestBudgetConfig config = {});
 
     const RequestBudgetConfig& config() const { return _config; }
 
-    // Queues a request; its ticket is handed out by grant() or dropped by cancel().
-    std::uint64_t enqueue(RequestPriority priority);
+    // Queues a request at `nowMs`; its ticket is handed out by grant() or dropped by cancel().
+    std::uint64_t enqueue(RequestPriority priority, std::int64_t nowMs);
     // Removes a waiting ticket; false when it was not waiting.
     bool cancel(std::uint64_t ticket);
     // The tickets that may leave at `nowMs`, most urgent first; each takes a slot at `nowMs`.
@@ -62,11 +67,16 @@ public:
     int usedAt(std::int64_t nowMs) const;
 
 private:
+    struct Waiting {
+        std::uint64_t ticket = 0;
+        std::int64_t since = 0;
+    };
     void prune(std::int64_t nowMs) const;
+    void promote(std::int64_t nowMs);
 
     RequestBudgetConfig _config;
     std::uint64_t _nextTicket = 1;
-    std::array<std::deque<std::uint64_t>, 3> _queues;
+    std::array<std::deque<Waiting>, 3> _queues;
     // Send times, oldest first; older ones fall out lazily.
     mutable std::deque<std::int64_t> _sent;
     std::optional<std::int64_t> _bannedUntil;

@@ -42,7 +42,7 @@ QCoro::Task<RestBudget::Admission> RestBudget::admit(RequestPriority priority, c
         co_return Admission::banned;
     }
     auto waiter = std::make_shared<Waiter>();
-    waiter->ticket = _rules.enqueue(priority);
+    waiter->ticket = _rules.enqueue(priority, _clock());
     waiter->owner = owner;
     _waiters[waiter->ticket] = waiter;
     pump();
@@ -94,8 +94,9 @@ QString RestBudget::banNotice() const {
     }
     const QString end =
         QDateTime::currentDateTime().addMSecs(left).toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("биржа закрыла доступ с этого IP за частые запросы (HTTP 403), "
-                          "запросы к бирже остановлены до ") +
+    return QStringLiteral(
+               "биржа закрыла доступ с этого IP за частые запросы (HTTP 403), "
+               "запросы к бирже остановлены до ") +
            end;
 }
 

@@ -20,8 +20,8 @@ struct Step {
     enum Op { queue, grant, cancel, ban } op;
     std::int64_t at = 0;
     RequestPriority priority = R;
-    std::vector<std::string> names;   // queue: the requests; cancel: the one to drop
-    std::vector<std::string> expect;  // grant, ban: the requests let go, in order
+    std::vector<std::string> names;    // queue: the requests; cancel: the one to drop
+    std::vector<std::string> expect;   // grant, ban: the requests let go, in order
     std::optional<std::int64_t> next;  // grant: when the next waiting one may leave
 };
 
@@ -51,6 +51,7 @@ struct BudgetCase {
     const char* title;
     int limit;
     std::vector<Step> steps;
+    std::int64_t marginMs = 0;
 };
 
 TEST(RequestBudgetRules, LetsRequestsGoByWindowShareAndPriority) {
@@ -89,14 +90,26 @@ TEST(RequestBudgetRules, LetsRequestsGoByWindowShareAndPriority) {
          {queue(0, R, names("r", 9)), grant(0, names("r", 8), 5000), banAt(100, {"r9"}),
           queue(200, E, {"e1"}), grant(200, {}, 100 + 600000), grant(600099, {}, 600100),
           grant(600100, {"e1"})}},
+        {"a routine request that waited a whole window goes with the unhealthy polls, in "
+         "the order of waiting",
+         10,
+         {queue(0, R, names("r", 8)), grant(0, names("r", 8)), queue(1, R, {"old"}),
+          grant(1, {}, 5000), queue(4999, U, names("u", 9)), grant(5000, names("u", 9), 5001),
+          grant(5001, {}, 10000), queue(9999, U, {"new"}), grant(10000, {"old", "new"})}},
         {"a tiny budget still lets every kind through, one at a time",
          1,
          {queue(0, R, {"r1", "r2"}), grant(0, {"r1"}, 5000), grant(5000, {"r2"})}},
+        {"with a margin a slot frees that much after the window",
+         2,
+         {queue(0, E, {"e1", "e2", "e3"}), grant(0, {"e1", "e2"}, 5500), grant(5499, {}, 5500),
+          grant(5500, {"e3"})},
+         500},
     };
     for (const BudgetCase& c : cases) {
         SCOPED_TRACE(c.title);
         RequestBudgetConfig config;
         config.limit = c.limit;
+        config.marginMs = c.marginMs;
         RequestBudgetRules rules(config);
         std::map<std::uint64_t, std::string> byTicket;
         std::map<std::string, std::uint64_t> byName;
@@ -111,7 +124,7 @@ TEST(RequestBudgetRules, LetsRequestsGoByWindowShareAndPriority) {
             switch (step.op) {
                 case Step::queue:
                     for (const std::string& name : step.names) {
-                        const std::uint64_t t = rules.enqueue(step.priority);
+                        const std::uint64_t t = rules.enqueue(step.priority, step.at);
                         byTicket[t] = name;
                         byName[name] = t;
                     }
@@ -154,7 +167,7 @@ TEST(UidRateLimits, AnEndpointWithNothingLeftWaitsForItsReset) {
         const char* endpoint;
         const char* limit;
         const char* status;
-        const char* reset;  // relative to the answer's time; "" for none, "x" for garbage
+        const char* reset;     // relative to the answer's time; "" for none, "x" for garbage
         bool refused = false;  // retCode 10006 instead of headers
     };
     struct Case {
@@ -171,32 +184,66 @@ TEST(UidRateLimits, AnEndpointWithNothingLeftWaitsForItsReset) {
         return std::to_string(10000 + std::stoll(relative));
     };
     const std::vector<Case> cases = {
-        {"requests left: no wait", {{"/v5/order/create", "10", "4", "0"}}, "/v5/order/create",
-         0, 0},
-        {"none left: until the reset", {{"/v5/order/create", "10", "0", "400"}},
-         "/v5/order/create", 0, 400},
-        {"none left, part of the wait over", {{"/v5/order/create", "10", "0", "400"}},
-         "/v5/order/create", 150, 250},
-        {"none left, reset passed", {{"/v5/order/create", "10", "0", "400"}}, "/v5/order/create",
-         400, 0},
+        {"requests left: no wait",
+         {{"/v5/order/create", "10", "4", "0"}},
+         "/v5/order/create",
+         0,
+         0},
+        {"none left: until the reset",
+         {{"/v5/order/create", "10", "0", "400"}},
+         "/v5/order/create",
+         0,
+         400},
+        {"none left, part of the wait over",
+         {{"/v5/order/create", "10", "0", "400"}},
+         "/v5/order/create",
+         150,
+         250},
+        {"none left, reset passed",
+         {{"/v5/order/create", "10", "0", "400"}},
+         "/v5/order/create",
+         400,
+         0},
         {"none left and no reset in the future: the rolling second",
-         {{"/v5/position/list", "50", "0", "-5"}}, "/v5/position/list", 0, 1000},
-        {"none left and no reset header", {{"/v5/position/list", "50", "0", ""}},
-         "/v5/position/list", 0, 1000},
+         {{"/v5/position/list", "50", "0", "-5"}},
+         "/v5/position/list",
+         0,
+         1000},
+        {"none left and no reset header",
+         {{"/v5/position/list", "50", "0", ""}},
+         "/v5/position/list",
+         0,
+         1000},
         {"a reset far away is not believed beyond 5 s",
-         {{"/v5/position/list", "50", "0", "3600000"}}, "/v5/position/list", 0, 5000},
+         {{"/v5/position/list", "50", "0", "3600000"}},
+         "/v5/position/list",
+         0,
+         5000},
         {"another endpoint of the account is not held back",
-         {{"/v5/order/create", "10", "0", "400"}}, "/v5/order/cancel", 0, 0},
-        {"an unreadable status is ignored", {{"/v5/order/create", "10", "x", "400"}},
-         "/v5/order/create", 0, 0},
+         {{"/v5/order/create", "10", "0", "400"}},
+         "/v5/order/cancel",
+         0,
+         0},
+        {"an unreadable status is ignored",
+         {{"/v5/order/create", "10", "x", "400"}},
+         "/v5/order/create",
+         0,
+         0},
         {"requests left again lift the wait",
          {{"/v5/order/create", "10", "0", "400"}, {"/v5/order/create", "10", "9", "0"}},
-         "/v5/order/create", 0, 0},
-        {"too many visits: a second's pause", {{"/v5/order/amend", "", "", "", true}},
-         "/v5/order/amend", 0, 1000},
+         "/v5/order/create",
+         0,
+         0},
+        {"too many visits: a second's pause",
+         {{"/v5/order/amend", "", "", "", true}},
+         "/v5/order/amend",
+         0,
+         1000},
         {"too many visits keeps a later reset the headers gave",
          {{"/v5/order/amend", "10", "0", "1500"}, {"/v5/order/amend", "", "", "", true}},
-         "/v5/order/amend", 0, 1500},
+         "/v5/order/amend",
+         0,
+         1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
