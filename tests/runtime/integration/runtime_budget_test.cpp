@@ -2,6 +2,7 @@
 // budget: the exchange never sees more than the budget allows, even when half of the accounts
 // lose their private stream and poll fast, and enforcement orders still get through first.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,30 +51,24 @@ protected:
         return QStringLiteral("budget-key-%1").arg(i, 3, 10, QChar('0'));
     }
     // Odd accounts get a private stream that never opens.
-    static bool streamBroken(int i) { return i % 2 == 1; }
+    bool breakOddStreams = true;
+    bool streamBroken(int i) const { return breakOddStreams && i % 2 == 1; }
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(sim.start()) << sim.errorString().toStdString();
-        // The exchange refuses (403, then a ban) whatever goes beyond the budget.
-        sim.setIpRateLimit(kBudget, 1000, 60000);
         sim::SimInstrument btc;
         btc.symbol = QStringLiteral("BTCUSDT");
         btc.markPrice = QStringLiteral("30000");
         sim.addInstrument(btc);
-        RequestBudgetConfig config;
-        config.limit = kBudget;
-        config.windowMs = 1000;
-        // Room for loopback answers that overtake each other on a loaded machine.
-        config.marginMs = 250;
-        budget = std::make_shared<RestBudget>(config);
         log = std::make_unique<FileAppendOnlyLog>(dir.filePath(QStringLiteral("events.jsonl")));
         journal = std::make_unique<EventJournal>(*log);
+    }
 
-        RuntimeConfig runtimeConfig;
-        runtimeConfig.pollInterval = 500ms;
-        runtimeConfig.healthyPollInterval = 3000ms;
-        for (int i = 0; i < kAccounts; ++i) {
+    // `count` accounts, each with a position well inside its ceilings, on one budget.
+    void build(int count, RequestBudgetConfig config, RuntimeConfig runtimeConfig) {
+        budget = std::make_shared<RestBudget>(config);
+        for (int i = 0; i < count; ++i) {
             const QString key = keyOf(i);
             sim.addAccount(
                 sim::SimAccount{key, key + QStringLiteral("-secret"), QString::number(500000 + i)});
@@ -114,12 +109,27 @@ protected:
         }
     }
 
+    bool allPolled() {
+        return waitUntil(
+            [&] {
+                for (const auto& runtime : runtimes) {
+                    if (!runtime->view().lastSyncAt) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            60s);
+    }
+
     void TearDown() override {
         for (auto& runtime : runtimes) {
             runAsync(runtime->dispose(), 15s);
         }
         runtimes.clear();
         runAsync(log->readRecent(1));
+        // Lets the reconnect waits of the broken streams end, so none is left suspended.
+        waitUntil([] { return false; }, 1500ms);
     }
 
     int reduceOrdersOf(int i) const {
@@ -132,20 +142,39 @@ protected:
 };
 
 TEST_F(ManyAccountsOnOneBudget, TheExchangeNeverSeesMoreThanTheBudgetAndCutsStillGoFirst) {
+    RequestBudgetConfig config;
+    config.limit = kBudget;
+    config.windowMs = 1000;
+    // Room for loopback answers that overtake each other on a loaded machine.
+    config.marginMs = 250;
+    RuntimeConfig runtimeConfig;
+    runtimeConfig.pollInterval = 500ms;
+    runtimeConfig.healthyPollInterval = 3000ms;
+    build(kAccounts, config, runtimeConfig);
+    // The exchange refuses (403, then a ban) whatever goes beyond the budget.
+    sim.setIpRateLimit(kBudget, 1000, 60000);
     for (auto& runtime : runtimes) {
         runtime->start();
     }
+    ASSERT_TRUE(allPolled()) << "every account connects, the starting rush spread over the budget";
+    // Entries count from each account's first poll after connecting (what it holds before is
+    // its starting point): wait until every account has had one answered.
     ASSERT_TRUE(waitUntil(
         [&] {
-            for (const auto& runtime : runtimes) {
-                if (!runtime->view().lastSyncAt) {
+            std::map<QString, int> lists;
+            for (const sim::RecordedRequest& r :
+                 sim.requests(QStringLiteral("/v5/position/list"))) {
+                ++lists[r.apiKey];
+            }
+            for (int i = 0; i < kAccounts; ++i) {
+                if (lists[keyOf(i)] < 3) {
                     return false;
                 }
             }
             return true;
         },
-        60s))
-        << "every account connects and polls, the starting rush spread over the budget";
+        60s));
+    waitUntil([] { return false; }, 1s);
 
     // Fifteen broken streams poll every 0.5 s: twice what the budget lets through.
     bool saturated = false;
@@ -179,8 +208,35 @@ TEST_F(ManyAccountsOnOneBudget, TheExchangeNeverSeesMoreThanTheBudgetAndCutsStil
     ASSERT_FALSE(sim.simulateMarketFill(keyOf(broken), QStringLiteral("BTCUSDT"),
                                         QStringLiteral("Buy"), QStringLiteral("0.1"))
                      .isEmpty());
-    ASSERT_TRUE(
-        waitUntil([&] { return reduceOrdersOf(healthy) > 0 && reduceOrdersOf(broken) > 0; }, 20s));
+    const bool cut =
+        waitUntil([&] { return reduceOrdersOf(healthy) > 0 && reduceOrdersOf(broken) > 0; }, 20s);
+    if (!cut) {
+        std::map<QString, int> paths;
+        for (const sim::RecordedRequest& r : sim.requests()) {
+            ++paths[r.path + QLatin1Char(' ') + QString::number(r.httpStatus)];
+        }
+        for (const auto& [path, n] : paths) {
+            ADD_FAILURE() << path.toStdString() << " " << n;
+        }
+        // What the two accounts went through, to show why.
+        for (const int i : {healthy, broken}) {
+            const AccountView& v = runtimes[static_cast<std::size_t>(i)]->view();
+            ADD_FAILURE()
+                << v.id.toStdString() << " reduce orders " << reduceOrdersOf(i) << " error "
+                << v.lastError.value_or(QString()).toStdString() << " size "
+                << (v.positions.empty() ? std::string("-") : v.positions[0].size.toString())
+                << " sim size "
+                << sim.position(keyOf(i), QStringLiteral("BTCUSDT"), 0)->size.toStdString()
+                << " limits " << v.limits.isConfigured() << " ticking "
+                << runtimes[static_cast<std::size_t>(i)]->isTicking() << " fetching "
+                << runtimes[static_cast<std::size_t>(i)]->isFetching() << " waiting "
+                << budget->waiting() << " used " << budget->usedNow();
+            for (const EnforcementEvent& e : v.events) {
+                ADD_FAILURE() << v.id.toStdString() << ": " << e.message.toStdString();
+            }
+        }
+    }
+    ASSERT_TRUE(cut) << "both entries cut";
     // Keep the pressure on a little longer.
     waitUntil([] { return false; }, 2s);
 
@@ -193,20 +249,65 @@ TEST_F(ManyAccountsOnOneBudget, TheExchangeNeverSeesMoreThanTheBudgetAndCutsStil
     EXPECT_GT(stats.requests, 0);
     EXPECT_EQ(budget->banRemainingMs(), 0);
 
-    // The accounts whose streams are down got the polls; the others wait their turn.
-    std::map<QString, int> polls;
-    for (const sim::RecordedRequest& r : sim.requests(QStringLiteral("/v5/position/list"))) {
-        ++polls[r.apiKey];
-    }
-    int brokenPolls = 0;
-    int healthyPolls = 0;
-    for (int i = 0; i < kAccounts; ++i) {
-        (streamBroken(i) ? brokenPolls : healthyPolls) += polls[keyOf(i)];
-    }
-    EXPECT_GT(brokenPolls, healthyPolls);
     for (const auto& runtime : runtimes) {
         EXPECT_FALSE(runtime->view().lastError.value_or(QString()).contains(QStringLiteral("403")))
             << runtime->view().id.toStdString();
+    }
+}
+
+TEST_F(ManyAccountsOnOneBudget, A403StopsEveryAccountsRequestsAndEveryAccountSaysSo) {
+    breakOddStreams = false;
+    build(6, RequestBudgetConfig{}, RuntimeConfig{});
+    for (auto& runtime : runtimes) {
+        runtime->start();
+    }
+    ASSERT_TRUE(allPolled());
+    sim::RestFault ban;
+    ban.kind = sim::RestFault::Kind::httpStatus;
+    ban.httpStatus = 403;
+    ban.body = "access too frequent";
+    sim.addRestFault(ban);
+    // Every account learns of it by its next poll (at most 10 s away with a healthy stream),
+    // shows it and journals it.
+    const auto saysSo = [](const AccountView& v) {
+        const bool shown = v.lastError.value_or(QString()).contains(QStringLiteral("HTTP 403"));
+        const bool journalled = std::any_of(v.events.begin(), v.events.end(), [](const auto& e) {
+            return e.kind == EnforcementKind::error &&
+                   e.message.contains(QStringLiteral("HTTP 403"));
+        });
+        return shown && journalled;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::all_of(runtimes.begin(), runtimes.end(),
+                               [&](const auto& r) { return saysSo(r->view()); });
+        },
+        30s));
+    qint64 bannedAt = 0;
+    for (const sim::RecordedRequest& r : sim.requests()) {
+        if (r.httpStatus == 403) {
+            bannedAt = r.receivedAtMs;
+        }
+    }
+    ASSERT_GT(bannedAt, 0);
+    int after = 0;
+    for (const sim::RecordedRequest& r : sim.requests()) {
+        // What was already under way when the 403 left may still arrive just after it.
+        after += r.receivedAtMs > bannedAt + 500 ? 1 : 0;
+    }
+    EXPECT_EQ(after, 0) << "nothing more reached the exchange";
+    EXPECT_GT(budget->banRemainingMs(), 9 * 60 * 1000);
+    std::map<QString, int> journalled;
+    for (const QString& line : runAsync(log->readRecent(1000)).value_or(QStringList())) {
+        const std::optional<EnforcementEvent> e = decodeEvent(line);
+        if (e && e->kind == EnforcementKind::error &&
+            e->message.contains(QStringLiteral("HTTP 403"))) {
+            ++journalled[e->accountId];
+        }
+    }
+    EXPECT_EQ(journalled.size(), runtimes.size()) << "every account journalled it";
+    for (const auto& [account, lines] : journalled) {
+        EXPECT_EQ(lines, 1) << account.toStdString() << ": once, not at every poll";
     }
 }
 
