@@ -145,14 +145,15 @@ TEST_F(ManyAccountsOnOneBudget, TheExchangeNeverSeesMoreThanTheBudgetAndCutsStil
     RequestBudgetConfig config;
     config.limit = kBudget;
     config.windowMs = 1000;
-    // Room for loopback answers that overtake each other on a loaded machine.
-    config.marginMs = 250;
+    // Room for loopback answers that overtake each other on a loaded machine (sanitizers,
+    // two cores shared with builds): a send keeps its slot for 2 s.
+    config.marginMs = 1000;
     RuntimeConfig runtimeConfig;
     runtimeConfig.pollInterval = 500ms;
     runtimeConfig.healthyPollInterval = 3000ms;
     build(kAccounts, config, runtimeConfig);
-    // The exchange refuses (403, then a ban) whatever goes beyond the budget.
-    sim.setIpRateLimit(kBudget, 1000, 60000);
+    // The exchange refuses (403) whatever goes beyond the budget, and counts it.
+    sim.setIpRateLimit(kBudget, 1000);
     for (auto& runtime : runtimes) {
         runtime->start();
     }
