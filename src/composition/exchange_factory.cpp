@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QRandomGenerator>
+
 #include "data/bybit/bybit_exchange_client.h"
 #include "platform/app_profile.h"
 
@@ -11,6 +13,33 @@ const EndpointsChoice& configuredEndpoints() {
     static const EndpointsChoice choice =
         BybitEndpoints::fromEnvironment(/*simulatorOnly=*/AppProfile::current().tryIt);
     return choice;
+}
+
+namespace {
+
+// Process-wide, never destroyed: transports may still hold them while the process ends, after
+// the event loop is gone.
+std::shared_ptr<RestBudget> everlasting(RestBudget* budget) {
+    return std::shared_ptr<RestBudget>(budget, [](RestBudget*) {});
+}
+
+}  // namespace
+
+const std::shared_ptr<RestBudget>& processRestBudget() {
+    static const std::shared_ptr<RestBudget> budget =
+        everlasting(new RestBudget(RestBudget::configFromEnvironment()));
+    return budget;
+}
+
+const std::shared_ptr<RestBudget>& processStreamGate() {
+    static const std::shared_ptr<RestBudget> gate = everlasting(new RestBudget([] {
+        RequestBudgetConfig config;
+        config.limit = 250;
+        config.windowMs = 5 * 60 * 1000;
+        config.banMs = 0;
+        return config;
+    }()));
+    return gate;
 }
 
 ExchangeClientFactory exchangeFactoryFor(EndpointsChoice choice) {
@@ -26,6 +55,9 @@ ExchangeClientFactory exchangeFactoryFor(EndpointsChoice choice) {
             BybitExchangeClientOptions options;
             options.rest.endpoints = *choice.endpoints;
             options.stream.endpoints = *choice.endpoints;
+            options.rest.budget = processRestBudget();
+            options.stream.connectGate = processStreamGate();
+            options.stream.jitter = [] { return QRandomGenerator::global()->generateDouble(); };
             return std::make_unique<BybitExchangeClient>(std::move(options));
         };
 }

@@ -99,6 +99,41 @@ QCoro::Task<std::optional<Instrument>> rulesNotingGaps(QPointer<ExchangeClient> 
     co_return rules;
 }
 
+// Whether a poll found the account as the stream had shown it: the same legs with the same
+// sizes and the same orders with the same quantities and prices. Marks and values move
+// between pushes and say nothing about the stream.
+bool samePicture(const std::vector<Position>& positionsBefore,
+                 const std::vector<Position>& positionsAfter,
+                 const std::vector<OpenOrder>& ordersBefore,
+                 const std::vector<OpenOrder>& ordersAfter) {
+    if (positionsBefore.size() != positionsAfter.size() ||
+        ordersBefore.size() != ordersAfter.size()) {
+        return false;
+    }
+    std::map<std::string, const Position*> legs;
+    for (const Position& p : positionsBefore) {
+        legs.emplace(p.key(), &p);
+    }
+    for (const Position& p : positionsAfter) {
+        const auto it = legs.find(p.key());
+        if (it == legs.end() || it->second->size != p.size || it->second->side != p.side) {
+            return false;
+        }
+    }
+    std::map<std::string, const OpenOrder*> orders;
+    for (const OpenOrder& o : ordersBefore) {
+        orders.emplace(o.orderId, &o);
+    }
+    for (const OpenOrder& o : ordersAfter) {
+        const auto it = orders.find(o.orderId);
+        if (it == orders.end() || it->second->qty != o.qty || it->second->filled != o.filled ||
+            it->second->price != o.price || it->second->triggerPrice != o.triggerPrice) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string positionKeyOf(const Position& p) {
     return p.key();
 }
@@ -121,7 +156,9 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
                             : throw std::invalid_argument("AccountRuntime: engine missing"))
     , _journal(params.journal ? *params.journal
                               : throw std::invalid_argument("AccountRuntime: journal missing"))
-    , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system()) {
+    , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system())
+    , _cadence(_config.pollInterval, _config.healthyPollInterval, _config.equityInterval,
+               _config.fastPollsAfterConnect) {
     _view.id = params.id;
     _view.exchange = params.exchange;
     _view.label = params.label;
@@ -135,6 +172,7 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
 AccountRuntime::~AccountRuntime() {
     _unlisten();
     _pollTimer.reset();
+    _staleTimer.reset();
     _debounceTimer.reset();
     _retryTimer.reset();
     if (_client) {
@@ -318,10 +356,11 @@ QCoro::Task<void> AccountRuntime::start() {
         _publish(connected);
         _lastJournalledError.reset();
         _retryAttempt = 0;
-        _pollTimer = _scheduler->periodic(_config.pollInterval, [this] {
-            _refreshStaleness();
-            startDetached(_poll(), "poll");
-        });
+        _cadence.reset();
+        _cadence.setStreamHealthy(client->connectionState() == ConnectionState::connected);
+        _lastPollAt = _steadyNow();
+        _armPoll(_cadence.interval());
+        _staleTimer = _scheduler->periodic(_config.pollInterval, [this] { _refreshStaleness(); });
         startDetached(_poll(), "poll");
     } catch (const std::exception& e) {
         failure = textOf(e);
@@ -438,6 +477,8 @@ void AccountRuntime::_onConnectionState(ConnectionState state) {
             _lastJournalledError.reset();
         }
         _publish(changes);
+        _cadence.setStreamHealthy(state == ConnectionState::connected);
+        _rearmPoll();
     } catch (const std::exception& e) {
         _recordError("statusStreamFailed", QStringLiteral("Поток статуса: "), textOf(e));
     }
@@ -537,9 +578,42 @@ void AccountRuntime::_schedule() {
     _debounceTimer = _scheduler->singleShot(_config.debounce, [this] { _tick(); });
 }
 
+void AccountRuntime::_armPoll(std::chrono::milliseconds delay) {
+    _pollDueAt = _steadyNow() + delay;
+    _pollTimer = _scheduler->singleShot(delay, [this] { _onPollTimer(); });
+}
+
+void AccountRuntime::_onPollTimer() {
+    _lastPollAt = _steadyNow();
+    _armPoll(_cadence.interval());
+    startDetached(_poll(), "poll");
+}
+
+void AccountRuntime::_rearmPoll() {
+    if (!_pollTimer || !_lastPollAt) {
+        return;
+    }
+    const SteadyTime now = _steadyNow();
+    const SteadyTime due = std::max(*_lastPollAt + _cadence.interval(), now);
+    if (due != _pollDueAt) {
+        _armPoll(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+    }
+}
+
 QCoro::Task<void> AccountRuntime::_poll() {
     if (!_client) {
         co_return;
+    }
+    if (const std::optional<QString> halt = _client->requestsHalted()) {
+        // Nothing would reach the exchange; every account says why.
+        _haltShown = true;
+        _recordError("pollFailed", QStringLiteral("Опрос биржи: "), *halt);
+        co_return;
+    }
+    if (std::exchange(_haltShown, false)) {
+        AccountView::Changes lifted;
+        lifted.clearError = true;
+        _publish(lifted);
     }
     if (_polling) {
         _pollQueued = true;
@@ -550,6 +624,9 @@ QCoro::Task<void> AccountRuntime::_poll() {
     const QPointer<ExchangeClient> client = _client.get();
     const std::uint64_t session = _session;
     const std::uint64_t since = _changeCount;
+    const std::uint64_t cadenceToken = _cadence.pollSent();
+    const std::vector<Position> heldPositions = _positions;
+    const std::vector<OpenOrder> heldOrders = _orders;
     ++_fetchesInFlight;
     bool fetching = true;
     std::optional<QString> failure;
@@ -574,20 +651,28 @@ QCoro::Task<void> AccountRuntime::_poll() {
         }
         fetching = false;
         _fetchEnded();
+        _cadence.pollAnswered(cadenceToken, positions.fresh && orders.fresh,
+                              samePicture(heldPositions, _positions, heldOrders, _orders));
+        _rearmPoll();
 
         std::optional<Decimal> equity;
-        try {
-            equity = co_await client->fetchEquity();
-        } catch (...) {
-            // No equity for this poll; the view keeps the previous one.
-        }
-        if (!self || !_isCurrent(client, session)) {
-            co_return;
-        }
-        // A failed request answers 0 and leaves its reason in lastError (a success clears
-        // it): that 0 is no equity, and showing it would read as an emptied account.
-        if (equity && equity->isZero() && client->lastError()) {
-            equity.reset();
+        if (_cadence.equityDue(_steadyNow())) {
+            try {
+                equity = co_await client->fetchEquity();
+            } catch (...) {
+                // No equity for this poll; the view keeps the previous one.
+            }
+            if (!self || !_isCurrent(client, session)) {
+                co_return;
+            }
+            // A failed request answers 0 and leaves its reason in lastError (a success clears
+            // it): that 0 is no equity, and showing it would read as an emptied account.
+            if (equity && equity->isZero() && client->lastError()) {
+                equity.reset();
+            }
+            if (equity) {
+                _cadence.equityFetched(_steadyNow());
+            }
         }
 
         AccountView::Changes changes;
@@ -715,6 +800,7 @@ QCoro::Task<void> AccountRuntime::_dropForeignHistory(QString identity) {
 
 QCoro::Task<void> AccountRuntime::_releaseClient() {
     _pollTimer.reset();
+    _staleTimer.reset();
     _debounceTimer.reset();
     _cooldownTimer.reset();
     _cooldownTimerAt.reset();
@@ -949,6 +1035,8 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         co_return;
     }
     _lastActionAt[key.key] = now;
+    _cadence.noteEnforcement();
+    _rearmPoll();
     _awaitedCuts.erase(key.key);
     // This attempt settles what an earlier one of unknown outcome left open.
     _uncertainCuts.erase(key.key);

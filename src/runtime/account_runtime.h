@@ -27,6 +27,7 @@
 #include "runtime/entry_tracker.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/limit_engine_port.h"
+#include "runtime/poll_cadence.h"
 #include "runtime/runtime_config.h"
 #include "runtime/runtime_scheduler.h"
 
@@ -159,6 +160,11 @@ private:
     void _fetchEnded();
     void _markSynced(AccountView::Changes& changes);
     void _schedule();
+    // The poll timer: armed once per poll with the cadence's interval, and moved when the
+    // cadence changes (at once when it speeds up).
+    void _armPoll(std::chrono::milliseconds delay);
+    void _onPollTimer();
+    void _rearmPoll();
     QCoro::Task<void> _poll();
     void _refreshStaleness();
     void _setPauseReason(std::optional<AccountPauseReason> reason);
@@ -213,6 +219,8 @@ private:
     std::unique_ptr<ExchangeClient> _client;
     std::vector<QMetaObject::Connection> _listeners;
     std::unique_ptr<RuntimeTimer> _pollTimer;
+    // Staleness is looked at every pollInterval, however slowly the account polls.
+    std::unique_ptr<RuntimeTimer> _staleTimer;
     std::unique_ptr<RuntimeTimer> _debounceTimer;
     std::unique_ptr<RuntimeTimer> _retryTimer;
     int _retryAttempt = 0;
@@ -233,6 +241,11 @@ private:
     // One poll at a time; firings meanwhile give one poll after it.
     bool _polling = false;
     bool _pollQueued = false;
+    PollCadence _cadence;
+    std::optional<SteadyTime> _lastPollAt;
+    SteadyTime _pollDueAt{};
+    // The account shows that the exchange stopped this machine's requests.
+    bool _haltShown = false;
     // The steady-clock moment of view().lastSyncAt.
     std::optional<SteadyTime> _lastSyncSteady;
 

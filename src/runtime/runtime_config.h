@@ -14,8 +14,16 @@ namespace kestrand {
 struct RuntimeConfig {
     // From a stream update to the enforcement cycle; a burst of updates gives one cycle.
     std::chrono::milliseconds debounce{350};
-    // Period of the poll of positions, open orders and equity.
+    // Period of the poll of positions and open orders while the account's private stream is
+    // down, for the first polls after it (re)connects, after a poll that found what the stream
+    // had missed, and after an enforcement action until fresh data confirms it.
     std::chrono::milliseconds pollInterval{3000};
+    // The poll's period while the stream is healthy and agrees with the polls.
+    std::chrono::milliseconds healthyPollInterval{10000};
+    // How many polls after the stream (re)connects still use pollInterval.
+    int fastPollsAfterConnect = 2;
+    // Least time between two equity fetches (the first poll always fetches it).
+    std::chrono::milliseconds equityInterval{30000};
     // The entry tracker's burst window (the tracker holds the same 3 s as its constant).
     std::chrono::milliseconds entryWindow{3000};
     // Least time between two reductions of the same position leg.

@@ -251,7 +251,7 @@ TEST_F(AccountRuntimeTest, KeysMissingFromTheSecretStorePauseAndClearHasCredenti
     }
 }
 
-TEST_F(AccountRuntimeTest, ConnectsWithStoredKeysListensBeforeConnectingAndPollsEveryThreeSeconds) {
+TEST_F(AccountRuntimeTest, ConnectsWithStoredKeysListensBeforeConnectingAndPollsFastThenSlow) {
     script->positions = {position("BTCUSDT", "1")};
     script->orders = {order("O1", "2")};
     script->identity = QStringLiteral("demo:777");
@@ -273,23 +273,88 @@ TEST_F(AccountRuntimeTest, ConnectsWithStoredKeysListensBeforeConnectingAndPolls
     EXPECT_EQ(script->fetchPositionsCalls, 1);
     clock.advance(1ms);
     EXPECT_EQ(script->fetchPositionsCalls, 2);
-    clock.advance(6s);
+    // Two polls after the connection the stream has proved itself: every 10 s from then on.
+    clock.advance(9999ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 2);
+    clock.advance(1ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 3);
+    clock.advance(10s);
     EXPECT_EQ(script->fetchPositionsCalls, 4);
+}
+
+TEST_F(AccountRuntimeTest, PollsFastAgainAtOnceWhileTheStreamIsDownOrAnActionAwaitsItsData) {
+    connect();
+    clock.advance(13s);  // polls at 0, 3 and 13 s
+    ASSERT_EQ(script->fetchPositionsCalls, 3);
+
+    // The stream fails at 15 s: the next poll comes 3 s after the last one, not 10.
+    clock.advance(2s);
+    current->setState(ConnectionState::error, QStringLiteral("WS: биржа не отвечает"));
+    ManualScheduler::drain();
+    clock.advance(1s);
+    EXPECT_EQ(script->fetchPositionsCalls, 4);
+    clock.advance(3s);
+    EXPECT_EQ(script->fetchPositionsCalls, 5);  // 19 s
+
+    // Back at 20 s: two more fast polls (22, 25 s), then slow again (35 s).
+    clock.advance(1s);
+    current->setState(ConnectionState::connected);
+    ManualScheduler::drain();
+    clock.advance(5s);
+    EXPECT_EQ(script->fetchPositionsCalls, 7);
+    clock.advance(9999ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 7);
+    clock.advance(1ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 8);
+
+    // A pushed change still starts the cycle after the debounce, whatever the cadence; the
+    // cancel it sends makes the next poll come 3 s after the last one, until a poll sent after
+    // the cancel has answered.
+    script->orders = {order("O1", "2")};
+    bool decided = false;
+    engine.decide = [&decided](const AccountSnapshot& s) {
+        if (decided || s.orders.empty()) {
+            return std::vector<EnforcementAction>{};
+        }
+        decided = true;
+        return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "отменяю", "O1"}};
+    };
+    clock.advance(1s);  // 36 s
+    const std::size_t runsBefore = engine.runs.size();
+    current->pushOrders(script->orders);
+    clock.advance(350ms);  // 36.35 s
+    EXPECT_EQ(engine.runs.size(), runsBefore + 1);
+    EXPECT_EQ(script->count(QStringLiteral("cancel O1")), 1);
+    // The stream then shows the order gone.
+    script->orders.clear();
+    current->pushOrders(script->orders);
+    clock.advance(1649ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 8);
+    clock.advance(1ms);  // 38 s: 3 s after the poll at 35 s
+    EXPECT_EQ(script->fetchPositionsCalls, 9);
+    clock.advance(9999ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 9) << "confirmed: slow again";
+    clock.advance(1ms);
+    EXPECT_EQ(script->fetchPositionsCalls, 10);
 }
 
 TEST_F(AccountRuntimeTest, AFailedEquityRequestKeepsTheLastEquityWhileARealZeroIsShown) {
     connect();
     ASSERT_EQ(view().equity, dec("1000"));
 
-    // The client answers 0 for a failed request, with the reason in lastError.
+    // The client answers 0 for a failed request, with the reason in lastError. Equity is
+    // read again 30 s after the last reading: with the poll at 33 s.
     script->equityFailure = QStringLiteral("таймаут 10s");
-    clock.advance(3s);
-    EXPECT_EQ(script->fetchPositionsCalls, 2);
+    clock.advance(33s);
+    EXPECT_EQ(script->fetchPositionsCalls, 5);
     EXPECT_EQ(view().equity, dec("1000"));
 
+    // A failed reading does not count: the next poll (fast now, the client being in error)
+    // reads it again.
     script->equityFailure.reset();
     script->equity = dec("0");
     clock.advance(3s);
+    EXPECT_EQ(script->fetchPositionsCalls, 6);
     EXPECT_EQ(view().equity, dec("0"));
 }
 
@@ -1009,7 +1074,8 @@ TEST_F(AccountRuntimeTest, OnePollAtATimeAndASlowPollNeverUndoesNewerStreamData)
     EXPECT_EQ(view().positions[0].size, dec("1"));
     EXPECT_EQ(script->fetchPositionsCalls, polls + 2)
         << "the firings during the slow poll give one poll after it";
-    clock.advance(3s);
+    // The regular polls go on: every 10 s, now that the stream agrees and the cut is confirmed.
+    clock.advance(10s);
     EXPECT_EQ(script->fetchPositionsCalls, polls + 3);
     EXPECT_EQ(script->count(QStringLiteral("reduce")), 1);
 }

@@ -157,6 +157,48 @@ TEST_F(SimFaults, DelayAnswersLate) {
     EXPECT_GE(timer.elapsed(), 350);
 }
 
+TEST_F(SimFaults, IpLimitCountsEveryKeyTogetherAndRefusesTheExcessWith403) {
+    SimAccount other;
+    other.apiKey = QStringLiteral("SIMKEY0002");
+    other.apiSecret = QStringLiteral("other-secret");
+    sim.addAccount(other);
+    const Signing second{other.apiKey, other.apiSecret};
+    // Four per (long) window, as Bybit's 600 per 5 s; then a ban of a minute.
+    sim.setIpRateLimit(4, 60000, 60000);
+    const QString positions = QStringLiteral("/v5/position/list");
+    const QString query = QStringLiteral("category=linear&settleCoin=USDT");
+    struct Step {
+        const Signing* signing;  // none: the public clock request
+        int status;
+    };
+    const Signing first = signing();
+    const std::vector<Step> steps = {{&first, 200}, {&second, 200}, {nullptr, 200}, {&second, 200},
+                                     {&first, 403}, {nullptr, 403}, {&second, 403}};
+    int i = 0;
+    for (const Step& step : steps) {
+        const HttpResult r = step.signing ? client.send("GET", positions, query, {}, *step.signing)
+                                          : client.send("GET", QStringLiteral("/v5/market/time"));
+        EXPECT_EQ(r.status, step.status) << "request " << i;
+        if (step.status == 403) {
+            EXPECT_EQ(r.body, QByteArray("access too frequent"));
+        }
+        ++i;
+    }
+    const ExchangeSimulator::RateStats stats = sim.rateStats();
+    EXPECT_EQ(stats.requests, 7);
+    EXPECT_EQ(stats.refused, 3);
+    EXPECT_EQ(stats.maxInWindow, 7) << "counted as the exchange counts them, refused ones too";
+    EXPECT_EQ(sim.requests(positions).last().httpStatus, 403);
+    EXPECT_FALSE(sim.requests(positions).last().executed);
+
+    // Switched off, everything passes again, and the figures start afresh on request.
+    sim.setIpRateLimit(0);
+    sim.resetRateStats();
+    EXPECT_EQ(client.send("GET", positions, query, {}, first).status, 200);
+    EXPECT_EQ(sim.rateStats().requests, 1);
+    EXPECT_EQ(sim.rateStats().maxInWindow, 1);
+}
+
 TEST_F(SimFaults, ControlApiDrivesTheExchange) {
     QNetworkAccessManager nam;
     auto control = [&](const QString& action, const QJsonObject& body) {

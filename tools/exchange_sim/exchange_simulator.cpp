@@ -69,7 +69,9 @@ QueryMap parseQuery(const QString& rawQuery) {
 // Lifecycle
 
 ExchangeSimulator::ExchangeSimulator(QObject* parent)
-    : QObject(parent), _d(std::make_unique<Impl>(this)) {}
+    : QObject(parent), _d(std::make_unique<Impl>(this)) {
+    _d->ipSince = QDateTime::currentMSecsSinceEpoch();
+}
 
 ExchangeSimulator::~ExchangeSimulator() {
     stop();
@@ -166,6 +168,8 @@ void ExchangeSimulator::reset() {
     _d->withholdSubscribeCount = 0;
     _d->log.clear();
     _d->streamLog.clear();
+    _d->ipBannedUntil = 0;
+    resetRateStats();
 }
 
 void ExchangeSimulator::addAccount(const SimAccount& account) {
@@ -517,6 +521,55 @@ QList<RecordedRequest> ExchangeSimulator::requests(const QString& path,
         }
     }
     return out;
+}
+
+void ExchangeSimulator::setIpRateLimit(int limit, qint64 windowMs, qint64 banMs) {
+    _d->ipLimit = std::max(0, limit);
+    _d->ipWindowMs = std::max<qint64>(1, windowMs);
+    _d->ipBanMs = std::max<qint64>(0, banMs);
+    _d->ipBannedUntil = 0;
+}
+
+ExchangeSimulator::RateStats ExchangeSimulator::rateStats() const {
+    RateStats stats;
+    stats.limit = _d->ipLimit;
+    stats.windowMs = _d->ipWindowMs;
+    stats.maxInWindow = _d->ipMaxInWindow;
+    stats.requests = _d->ipRequests;
+    stats.refused = _d->ipRefused;
+    stats.elapsedMs = QDateTime::currentMSecsSinceEpoch() - _d->ipSince;
+    return stats;
+}
+
+void ExchangeSimulator::resetRateStats() {
+    _d->ipRecent.clear();
+    _d->ipMaxInWindow = 0;
+    _d->ipRequests = 0;
+    _d->ipRefused = 0;
+    _d->ipSince = QDateTime::currentMSecsSinceEpoch();
+}
+
+bool ExchangeSimulator::Impl::ipRefuses(qint64 atMs) {
+    ipRecent.push_back(atMs);
+    while (!ipRecent.empty() && ipRecent.front() <= atMs - ipWindowMs) {
+        ipRecent.pop_front();
+    }
+    ++ipRequests;
+    ipMaxInWindow = std::max(ipMaxInWindow, int(ipRecent.size()));
+    if (ipLimit <= 0) {
+        return false;
+    }
+    bool refuse = atMs < ipBannedUntil;
+    if (int(ipRecent.size()) > ipLimit) {
+        refuse = true;
+        if (ipBanMs > 0) {
+            ipBannedUntil = std::max(ipBannedUntil, atMs + ipBanMs);
+        }
+    }
+    if (refuse) {
+        ++ipRefused;
+    }
+    return refuse;
 }
 
 void ExchangeSimulator::clearRequests() {
@@ -1046,6 +1099,12 @@ void ExchangeSimulator::Impl::onHttpRequest(HttpConnection* connection,
         rec.signature = RecordedRequest::Signature::invalid;  // until checked
     }
 
+    if (ipRefuses(QDateTime::currentMSecsSinceEpoch())) {
+        rec.httpStatus = 403;
+        record(rec);
+        connection->respond(403, "text/plain", "access too frequent");
+        return;
+    }
     const std::optional<RestFault> fault = takeFault(request.method, request.path);
     if (fault && (fault->kind == RestFault::Kind::httpStatus)) {
         rec.httpStatus = fault->httpStatus;

@@ -270,6 +270,24 @@ public:
     // Connections of the account (any when empty) subscribed to `topic` ("position"/"order").
     int subscribedStreamCount(const QString& topic, const QString& apiKey = {}) const;
 
+    // --- IP rate limit ----------------------------------------------------------------------
+    // As Bybit limits an IP: REST requests of all keys together (control requests excluded)
+    // beyond `limit` within any `windowMs` are answered HTTP 403 "access too frequent", and
+    // with `banMs` > 0 so is every request for that long after. `limit` 0 switches it off (the
+    // default of this class; the executable starts with 600 per 5 s).
+    void setIpRateLimit(int limit, qint64 windowMs = 5000, qint64 banMs = 0);
+    struct RateStats {
+        int limit = 0;
+        qint64 windowMs = 5000;
+        int maxInWindow = 0;   // most requests within any window since the last reset
+        qint64 requests = 0;   // REST requests since the last reset
+        qint64 refused = 0;    // of them answered 403 by the limit
+        qint64 elapsedMs = 0;  // since the last reset
+    };
+    // Counted whether or not the limit is on (5 s windows when it is off).
+    RateStats rateStats() const;
+    void resetRateStats();
+
     // --- Record ---------------------------------------------------------------------------
     QList<RecordedRequest> requests() const;
     // Requests whose path equals `path` (method filter optional).

@@ -65,8 +65,18 @@ int main(int argc, char** argv) {
         QStringLiteral("fill-every"),
         QStringLiteral("Market mode: a random market fill every N ticks (0: none). Default 15."),
         QStringLiteral("ticks"), QStringLiteral("15"));
+    const QCommandLineOption ipLimitOption(
+        QStringLiteral("ip-limit"),
+        QStringLiteral("REST requests allowed per 5 s across all keys, as Bybit allows an IP;\n"
+                       "beyond it HTTP 403 (0: no limit). Default 600."),
+        QStringLiteral("requests"), QStringLiteral("600"));
+    const QCommandLineOption ipBanOption(
+        QStringLiteral("ip-ban-s"),
+        QStringLiteral("After the limit was exceeded, answer every request 403 for this many\n"
+                       "seconds (Bybit: at least 600). Default 0: only the excess is refused."),
+        QStringLiteral("seconds"), QStringLiteral("0"));
     parser.addOptions({portOption, scenarioOption, marketOption, keyOption, secretOption,
-                       tickOption, fillOption});
+                       tickOption, fillOption, ipLimitOption, ipBanOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -78,7 +88,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    bool ipLimitOk = false;
+    bool ipBanOk = false;
+    const int ipLimit = parser.value(ipLimitOption).toInt(&ipLimitOk);
+    const int ipBanSeconds = parser.value(ipBanOption).toInt(&ipBanOk);
+    if (!ipLimitOk || ipLimit < 0 || !ipBanOk || ipBanSeconds < 0) {
+        err << "invalid --ip-limit or --ip-ban-s\n";
+        return 2;
+    }
+
     ExchangeSimulator sim;
+    sim.setIpRateLimit(ipLimit, 5000, qint64(ipBanSeconds) * 1000);
     if (!sim.start(quint16(port))) {
         err << "cannot listen on 127.0.0.1:" << port << ": " << sim.errorString() << '\n';
         return 1;

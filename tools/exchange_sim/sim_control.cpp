@@ -277,6 +277,16 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection,
                 list.push_back(requestJson(r));
             }
             reply(200, list);
+        } else if (action == QLatin1String("rate")) {
+            const RateStats stats = q->rateStats();
+            Json j;
+            j["limit"] = stats.limit;
+            j["windowMs"] = stats.windowMs;
+            j["maxInWindow"] = stats.maxInWindow;
+            j["requests"] = stats.requests;
+            j["refused"] = stats.refused;
+            j["elapsedMs"] = stats.elapsedMs;
+            reply(200, j);
         } else if (action.isEmpty() || action == QLatin1String("help")) {
             connection->respond(200, "text/plain; charset=utf-8",
                                 ExchangeSimulator::controlHelp().toUtf8());
@@ -372,6 +382,8 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection,
         }
         Json extra;
         extra["orderId"] = str(id);
+        // The exchange's time of the fill, the clock of the recorded requests.
+        extra["atMs"] = now();
         okReply(extra);
     } else if (action == QLatin1String("fault")) {
         QString why;
@@ -413,6 +425,19 @@ void ExchangeSimulator::Impl::handleControl(HttpConnection* connection,
             return;
         }
         q->setClockOffsetMs(offset);
+        okReply();
+    } else if (action == QLatin1String("rate")) {
+        const int limit = integer(body, "limit", -1);
+        const int windowMs = integer(body, "windowMs", 5000);
+        const int banMs = integer(body, "banMs", 0);
+        if (limit < 0 || windowMs < 1 || banMs < 0) {
+            bad(QStringLiteral("limit (0: off), windowMs and banMs must be whole numbers"));
+            return;
+        }
+        q->setIpRateLimit(limit, windowMs, banMs);
+        okReply();
+    } else if (action == QLatin1String("rate/reset")) {
+        q->resetRateStats();
         okReply();
     } else if (action == QLatin1String("requests/clear")) {
         q->clearRequests();
@@ -466,7 +491,15 @@ QString ExchangeSimulator::controlHelp() {
         "                                    \"refuseSubscribe\",\"count\",\"retMsg\"}\n"
         "  POST /__control/clock            {\"offsetMs\"}  (exchange clock = local clock + "
         "offset)\n"
-        "  POST /__control/requests/clear\n");
+        "  POST /__control/requests/clear\n"
+        "  GET  /__control/rate             REST requests counted across all keys: limit, "
+        "windowMs,\n"
+        "                                   maxInWindow, requests, refused, elapsedMs\n"
+        "  POST /__control/rate             {\"limit\",\"windowMs\",\"banMs\"}  (more than limit "
+        "per window:\n"
+        "                                   HTTP 403, and all requests for banMs after; limit 0: "
+        "off)\n"
+        "  POST /__control/rate/reset       start counting the figures afresh\n");
 }
 
 }  // namespace kestrand::sim

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -149,6 +150,19 @@ struct ExchangeSimulator::Impl {
     QString refuseSubscribeMsg;
     std::map<int, detail::StreamConnection> streams;
     int nextStreamId = 1;
+
+    // IP rate limit and the figures of the requests seen.
+    int ipLimit = 0;
+    qint64 ipWindowMs = 5000;
+    qint64 ipBanMs = 0;
+    qint64 ipBannedUntil = 0;
+    std::deque<qint64> ipRecent;
+    int ipMaxInWindow = 0;
+    qint64 ipRequests = 0;
+    qint64 ipRefused = 0;
+    qint64 ipSince = 0;
+    // Counts a REST request received at `atMs`; true when the limit refuses it.
+    bool ipRefuses(qint64 atMs);
 
     QList<RecordedRequest> log;
     qint64 logSeq = 0;

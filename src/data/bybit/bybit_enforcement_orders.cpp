@@ -26,7 +26,8 @@ QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(QString s
             params.emplace_back(QStringLiteral("openOnly"), QStringLiteral("1"));
         }
         const QString path = step == 2 ? kOrderHistoryPath : kOrdersPath;
-        const Json envelope = co_await _rest->get(path, std::move(params));
+        const Json envelope =
+            co_await _rest->get(path, std::move(params), true, RequestPriority::enforcement);
         if (!*alive) {
             throw BybitException::network(QStringLiteral("транспорт закрыт"), path);
         }
@@ -48,7 +49,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(QString orderId, QSt
     body["orderId"] = s(orderId);
     std::optional<BybitException> failure;
     try {
-        co_await _rest->post(kCancelPath, std::move(body));
+        co_await _rest->post(kCancelPath, std::move(body), RequestPriority::enforcement);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -150,7 +151,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, QS
     body["qty"] = newQty.toString();
     std::optional<BybitException> failure;
     try {
-        co_await _rest->post(kAmendPath, std::move(body));
+        co_await _rest->post(kAmendPath, std::move(body), RequestPriority::enforcement);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -239,7 +240,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
 
     const std::shared_ptr<bool> alive = _alive;
     // The client order id depends on exchange time.
-    co_await _rest->ensureTimeSynced();
+    co_await _rest->ensureTimeSynced(RequestPriority::enforcement);
     if (!*alive) {
         co_return ActionOutcome::unknown;
     }
@@ -259,7 +260,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     std::optional<BybitException> failure;
     std::int64_t answeredAtMs = 0;
     try {
-        const Json answer = co_await _rest->post(kCreatePath, std::move(body));
+        const Json answer =
+            co_await _rest->post(kCreatePath, std::move(body), RequestPriority::enforcement);
         // The exchange's own time of its answer: the order was carried out before it.
         answeredAtMs = BybitJson::integer(answer, "time");
     } catch (const BybitException& e) {

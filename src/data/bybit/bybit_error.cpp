@@ -63,6 +63,12 @@ BybitException BybitException::network(QString message, QString path) {
     return BybitException(std::move(message), BybitErrorKind::transient, std::move(path));
 }
 
+BybitException BybitException::notSent(QString message, QString path) {
+    BybitException e(std::move(message), BybitErrorKind::business, std::move(path));
+    e._notSent = true;
+    return e;
+}
+
 BybitErrorKind BybitException::classifyRetCode(std::int64_t code) {
     switch (code) {
         case 10002:
@@ -130,7 +136,7 @@ bool BybitException::isDuplicateOrder() const {
 }
 
 bool BybitException::isUnanswered() const {
-    return !_retCode && (!_httpStatus || *_httpStatus >= 500);
+    return !_notSent && !_retCode && (!_httpStatus || *_httpStatus >= 500);
 }
 
 }  // namespace kestrand

@@ -37,6 +37,9 @@ public:
     static BybitException http(int status, const QString& body, QString path);
     // Connection or other HTTP-layer failure.
     static BybitException network(QString message, QString path);
+    // Refused before anything was sent (the IP is banned): kind business, and certainly not
+    // carried out.
+    static BybitException notSent(QString message, QString path);
 
     static BybitErrorKind classifyRetCode(std::int64_t code);
     // At most 200 characters; longer texts are cut and end in "…".
@@ -59,6 +62,8 @@ public:
     // No answer of the exchange was read, or the server failed: the request may have been
     // carried out.
     bool isUnanswered() const;
+    // Refused on this side; the exchange never saw the request.
+    bool wasNotSent() const { return _notSent; }
 
     // Set by the transport when an earlier attempt of the same request went unanswered: the
     // exchange may have carried the request out, whatever this (last) failure says.
@@ -78,6 +83,7 @@ private:
     QString _path;
     std::string _what;
     bool _earlierAttemptUnanswered = false;
+    bool _notSent = false;
 };
 
 }  // namespace kestrand

@@ -260,7 +260,7 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
     Json envelope;
     std::optional<BybitException> failure;
     try {
-        envelope = co_await _rest->get(kWalletPath, walletParams(true));
+        envelope = co_await _rest->get(kWalletPath, walletParams(true), true, _pollPriority());
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -278,13 +278,14 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
 QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
                                                                    QueryParams baseParams,
                                                                    int limit) {
+    const RequestPriority priority = _pollPriority();
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> gathered;
     QString cursor;
     for (int page = 1; page <= maxPages; ++page) {
         QueryParams params = baseParams;
         appendPaging(params, limit, cursor);
-        const Json envelope = co_await _rest->get(path, std::move(params));
+        const Json envelope = co_await _rest->get(path, std::move(params), true, priority);
         if (!*alive) {
             throw closedClient(path);
         }
@@ -458,7 +459,9 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::_loadInstrument(QStr
     Json envelope;
     std::optional<BybitException> failure;
     try {
-        envelope = co_await _rest->get(kInstrumentsPath, linearParams(symbol), false);
+        // The enforcement cycle waits for these rules.
+        envelope = co_await _rest->get(kInstrumentsPath, linearParams(symbol), false,
+                                       RequestPriority::enforcement);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -697,6 +700,21 @@ void BybitExchangeClient::_forgetOrder(const QString& orderId, const std::option
     if (_ordersById.remove(s(orderId))) {
         _emitOrders();
     }
+}
+
+RequestPriority BybitExchangeClient::_pollPriority() const {
+    // While the stream is down the polls are all the account has.
+    return _streamStarted && _stream->state() != ConnectionState::connected
+               ? RequestPriority::unhealthyPoll
+               : RequestPriority::routine;
+}
+
+std::optional<QString> BybitExchangeClient::requestsHalted() const {
+    const std::shared_ptr<RestBudget>& budget = _rest->budget();
+    if (!budget || budget->banRemainingMs() <= 0) {
+        return std::nullopt;
+    }
+    return budget->banNotice();
 }
 
 void BybitExchangeClient::_markSuccess() {

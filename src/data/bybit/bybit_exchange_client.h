@@ -122,6 +122,8 @@ public:
     QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, QString side,
                                               QString symbol) override;
 
+    std::optional<QString> requestsHalted() const override;
+
     ConnectionState connectionState() const override { return _connectionState; }
     std::optional<QString> lastError() const override { return _lastError; }
 
@@ -228,6 +230,7 @@ private:
     void _snapshotEnded();
 
     void _forgetOrder(const QString& orderId, const std::optional<QString>& note = std::nullopt);
+    RequestPriority _pollPriority() const;
     void _markSuccess();
     void _setError(const BybitException& error);
     void _setState(ConnectionState state);

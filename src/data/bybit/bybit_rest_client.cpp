@@ -69,6 +69,9 @@ BybitRestClient::BybitRestClient(BybitRestOptions options, QObject* parent)
 BybitRestClient::~BybitRestClient() {
     *_alive = false;
     _disposed = true;
+    if (_options.budget) {
+        _options.budget->cancelAll(this);
+    }
     abortInFlight();
     // Waiters of a shared clock measurement resume on its destruction and leave.
     _syncDone.reset();
@@ -116,22 +119,62 @@ void BybitRestClient::dispose() {
         return;
     }
     _disposed = true;
+    if (_options.budget) {
+        _options.budget->cancelAll(this);
+    }
     abortInFlight();
     _http->clearConnectionCache();
 }
 
-QCoro::Task<Json> BybitRestClient::get(QString path, QueryParams params, bool sign) {
+QCoro::Task<Json> BybitRestClient::get(QString path, QueryParams params, bool sign,
+                                       RequestPriority priority) {
     co_return co_await withRetry(QByteArrayLiteral("GET"), std::move(path), std::move(params), sign,
-                                 std::nullopt);
+                                 std::nullopt, priority);
 }
 
-QCoro::Task<Json> BybitRestClient::post(QString path, Json body) {
+QCoro::Task<Json> BybitRestClient::post(QString path, Json body, RequestPriority priority) {
     co_return co_await withRetry(QByteArrayLiteral("POST"), std::move(path), QueryParams{}, true,
-                                 std::move(body));
+                                 std::move(body), priority);
+}
+
+std::int64_t BybitRestClient::uidWaitMs(const QString& path) const {
+    return _uidLimits.waitMs(path.toStdString(), nowMs());
+}
+
+QCoro::Task<void> BybitRestClient::admit(QString path, RequestPriority priority) {
+    const std::shared_ptr<bool> alive = _alive;
+    const std::int64_t uidWait = uidWaitMs(path);
+    if (uidWait > 0) {
+        co_await _options.sleep(std::chrono::milliseconds(uidWait));
+        if (!*alive || _disposed) {
+            throw BybitException::network(kClosedText, path);
+        }
+    }
+    const std::shared_ptr<RestBudget> budget = _options.budget;
+    if (!budget) {
+        co_return;
+    }
+    const RestBudget::Admission admission = co_await budget->admit(priority, this);
+    if (!*alive || _disposed || admission == RestBudget::Admission::cancelled) {
+        throw BybitException::network(kClosedText, path);
+    }
+    if (admission == RestBudget::Admission::banned) {
+        throw BybitException::notSent(budget->banNotice(), path);
+    }
+}
+
+void BybitRestClient::noteLimitHeaders(const QString& path, QNetworkReply* reply) {
+    if (!reply->hasRawHeader("X-Bapi-Limit-Status")) {
+        return;
+    }
+    _uidLimits.note(path.toStdString(), reply->rawHeader("X-Bapi-Limit").toStdString(),
+                    reply->rawHeader("X-Bapi-Limit-Status").toStdString(),
+                    reply->rawHeader("X-Bapi-Limit-Reset-Timestamp").toStdString(), nowMs());
 }
 
 QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, QueryParams params,
-                                             bool sign, std::optional<Json> body) {
+                                             bool sign, std::optional<Json> body,
+                                             RequestPriority priority) {
     const std::shared_ptr<bool> alive = _alive;
     // Only the last failure is passed on; an earlier attempt that went unanswered may still
     // have been carried out, and the caller must know that.
@@ -139,7 +182,7 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
     for (int attempt = 1;; ++attempt) {
         std::optional<BybitException> failure;
         try {
-            co_return co_await send(method, path, params, sign, body);
+            co_return co_await send(method, path, params, sign, body, priority);
         } catch (const BybitException& e) {
             failure = e;
         }
@@ -153,7 +196,7 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
         }
         if (kind == BybitErrorKind::timestamp) {
             _timeSynced = false;
-            co_await syncTime();
+            co_await syncTime(priority);
             if (!*alive || _disposed) {
                 throw *failure;
             }
@@ -166,10 +209,11 @@ QCoro::Task<Json> BybitRestClient::withRetry(QByteArray method, QString path, Qu
 }
 
 QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryParams params,
-                                        bool sign, std::optional<Json> body) {
+                                        bool sign, std::optional<Json> body,
+                                        RequestPriority priority) {
     const std::shared_ptr<bool> alive = _alive;
     if (sign) {
-        co_await ensureTimeSynced();
+        co_await ensureTimeSynced(priority);
         if (!*alive) {
             throw BybitException::network(kClosedText, path);
         }
@@ -177,6 +221,11 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     if (_disposed) {
         throw BybitException::network(kClosedText, path);
     }
+    if (sign && (!_credentials || !_credentials->isFilled())) {
+        throw BybitException(QStringLiteral("API-ключ не задан"), BybitErrorKind::auth, path);
+    }
+    co_await admit(path, priority);
+    // Read after the wait for a slot: a disconnect meanwhile drops them.
     const std::optional<ExchangeCredentials> credentials = _credentials;
     if (sign && (!credentials || !credentials->isFilled())) {
         throw BybitException(QStringLiteral("API-ключ не задан"), BybitErrorKind::auth, path);
@@ -245,6 +294,11 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         throw BybitException::network(redact(redactWith(text, credentials)), path);
     }
     const QByteArray bytes = reply->readAll();
+    noteLimitHeaders(path, reply);
+    if (status == 403 && _options.budget) {
+        // Bybit's answer to an IP over its limit: everything from this IP stops.
+        _options.budget->noteIpBan();
+    }
     if (status < 200 || status > 299) {
         const QString text = redact(redactWith(QString::fromUtf8(bytes), credentials));
         throw BybitException::http(status, text, path);
@@ -256,6 +310,10 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
         throw BybitException(QStringLiteral("битый ответ биржи"), BybitErrorKind::transient, path);
     }
     const std::int64_t retCode = BybitJson::integer(envelope, "retCode", -1);
+    if (retCode == 10006) {
+        // Too many visits for this account: its next request waits for the reset.
+        _uidLimits.noteRefused(path.toStdString(), nowMs());
+    }
     if (retCode != 0) {
         const QString retMsg = QString::fromStdString(BybitJson::str(envelope, "retMsg"));
         throw BybitException::api(path, retCode, redact(redactWith(retMsg, credentials)));
@@ -263,14 +321,14 @@ QCoro::Task<Json> BybitRestClient::send(QByteArray method, QString path, QueryPa
     co_return envelope;
 }
 
-QCoro::Task<void> BybitRestClient::syncTime() {
+QCoro::Task<void> BybitRestClient::syncTime(RequestPriority priority) {
     const std::shared_ptr<bool> alive = _alive;
     const std::int64_t before = wallClock();
     Json envelope;
     std::optional<BybitException> failure;
     try {
         envelope = co_await send(QByteArrayLiteral("GET"), QStringLiteral("/v5/market/time"),
-                                 QueryParams{}, false, std::nullopt);
+                                 QueryParams{}, false, std::nullopt, priority);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -299,7 +357,7 @@ QCoro::Task<void> BybitRestClient::syncTime() {
     _timeSynced = true;
 }
 
-QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
+QCoro::Task<void> BybitRestClient::ensureTimeSynced(RequestPriority priority) {
     if (_timeSynced) {
         co_return;
     }
@@ -310,7 +368,7 @@ QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
     }
     _syncPending = true;
     try {
-        co_await syncTime();
+        co_await syncTime(priority);
     } catch (...) {
         if (*alive) {
             _syncPending = false;

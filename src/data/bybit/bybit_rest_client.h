@@ -18,6 +18,8 @@
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_signature.h"
+#include "data/bybit/request_budget_rules.h"
+#include "data/bybit/rest_budget.h"
 #include "domain/ports/exchange_credentials.h"
 
 class QNetworkAccessManager;
@@ -37,6 +39,9 @@ struct BybitRestOptions {
     std::chrono::milliseconds requestTimeout{10000};
     // Runs out after `requestTimeout` for one request. Empty: a real timer.
     SleepFunction requestTimer;
+    // The process's budget for its IP, shared by every account. None: requests are not
+    // counted (single-account tools and tests that do not look at it).
+    std::shared_ptr<RestBudget> budget;
 };
 
 // The account's HTTP transport to the Bybit v5 REST API: signing, clock offset against the
@@ -65,16 +70,19 @@ public:
     QString baseUrl() const;
 
     // Yields the whole decoded envelope (retCode, retMsg, result, ...) of a retCode-0 answer.
-    QCoro::Task<nlohmann::ordered_json> get(QString path, QueryParams params = {},
-                                            bool sign = true);
+    // `priority`: the request's place in the budget's queue (when there is a budget). During
+    // an IP ban it fails at once with the ban's notice (not sent, kind business).
+    QCoro::Task<nlohmann::ordered_json> get(QString path, QueryParams params = {}, bool sign = true,
+                                            RequestPriority priority = RequestPriority::routine);
     // Always signed; `body` (a JSON object) is sent compact, keys in insertion order.
-    QCoro::Task<nlohmann::ordered_json> post(QString path, nlohmann::ordered_json body);
+    QCoro::Task<nlohmann::ordered_json> post(QString path, nlohmann::ordered_json body,
+                                             RequestPriority priority = RequestPriority::routine);
 
     // Measures the clock offset once against /v5/market/time. A failure of the exchange or
     // the network is only logged ("time sync failed: ...").
-    QCoro::Task<void> syncTime();
+    QCoro::Task<void> syncTime(RequestPriority priority = RequestPriority::routine);
     // Completes at once when synced; otherwise joins the measurement in progress or starts one.
-    QCoro::Task<void> ensureTimeSynced();
+    QCoro::Task<void> ensureTimeSynced(RequestPriority priority = RequestPriority::routine);
 
     // Exchange time: the local wall clock plus the measured offset, in milliseconds.
     std::int64_t nowMs() const;
@@ -84,6 +92,11 @@ public:
     void dispose();
     bool isDisposed() const { return _disposed; }
 
+    // The shared budget, if any.
+    const std::shared_ptr<RestBudget>& budget() const { return _options.budget; }
+    // How long the account's own (per-UID) limit still holds requests to `path` back.
+    std::int64_t uidWaitMs(const QString& path) const;
+
     // `text` with the secret and the API key of the current credentials replaced ("****"
     // and maskApiKey). Applied to every text taken from an exchange answer.
     QString redact(QString text) const;
@@ -91,9 +104,15 @@ public:
 private:
     QCoro::Task<nlohmann::ordered_json> withRetry(QByteArray method, QString path,
                                                   QueryParams params, bool sign,
-                                                  std::optional<nlohmann::ordered_json> body);
+                                                  std::optional<nlohmann::ordered_json> body,
+                                                  RequestPriority priority);
     QCoro::Task<nlohmann::ordered_json> send(QByteArray method, QString path, QueryParams params,
-                                             bool sign, std::optional<nlohmann::ordered_json> body);
+                                             bool sign, std::optional<nlohmann::ordered_json> body,
+                                             RequestPriority priority);
+    // Waits for the account's own limit on `path` and for the shared budget's slot; fails
+    // when the IP is banned or the transport closed meanwhile.
+    QCoro::Task<void> admit(QString path, RequestPriority priority);
+    void noteLimitHeaders(const QString& path, QNetworkReply* reply);
     std::int64_t wallClock() const;
     void abortInFlight();
 
@@ -105,6 +124,7 @@ private:
     bool _syncPending = false;
     std::unique_ptr<AsyncEvent> _syncDone;
     QSet<QNetworkReply*> _inFlight;
+    UidRateLimits _uidLimits;
     bool _disposed = false;
     // Cleared first thing in the destructor; coroutines resumed after that see it and
     // leave without touching the object.

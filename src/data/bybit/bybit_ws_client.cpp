@@ -1,5 +1,6 @@
 #include "data/bybit/bybit_ws_client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 
@@ -56,6 +57,9 @@ BybitPrivateWsClient::~BybitPrivateWsClient() {
     *_alive = false;
     _disposed = true;
     _stopped = true;
+    if (_options.connectGate) {
+        _options.connectGate->cancelAll(this);
+    }
     if (_pingTimer) {
         _pingTimer->stop();
     }
@@ -75,7 +79,16 @@ QCoro::Task<void> BybitPrivateWsClient::connect(ExchangeCredentials credentials)
     _stopped = false;
     // A reconnect that was waiting would open a second socket.
     _reconnectScheduled = false;
-    ++_reconnectEpoch;
+    const std::uint64_t epoch = ++_reconnectEpoch;
+    if (_options.jitter) {
+        const std::shared_ptr<bool> alive = _alive;
+        const auto spread = std::chrono::milliseconds(static_cast<std::int64_t>(
+            static_cast<double>(_options.timing.firstOpenSpread.count()) * _options.jitter()));
+        co_await _options.sleep(spread);
+        if (!*alive || epoch != _reconnectEpoch || _disposed || _stopped) {
+            co_return;
+        }
+    }
     co_await openSocket();
 }
 
@@ -96,6 +109,9 @@ void BybitPrivateWsClient::dispose() {
     _stopped = true;
     _reconnectScheduled = false;
     ++_reconnectEpoch;
+    if (_options.connectGate) {
+        _options.connectGate->cancelAll(this);
+    }
     if (_pingTimer) {
         _pingTimer->stop();
     }
@@ -120,6 +136,15 @@ QCoro::Task<void> BybitPrivateWsClient::openSocket() {
         co_return;
     }
 
+    if (const std::shared_ptr<RestBudget> gate = _options.connectGate) {
+        const std::uint64_t epoch = _reconnectEpoch;
+        const RestBudget::Admission admission =
+            co_await gate->admit(RequestPriority::routine, this);
+        if (!*alive || _disposed || _stopped || epoch != _reconnectEpoch ||
+            admission != RestBudget::Admission::granted || !_credentials) {
+            co_return;
+        }
+    }
     const QUrl url(_options.endpoints.ws(_credentials->isDemo));
     try {
         _socket = _options.socketFactory(url);
@@ -393,7 +418,12 @@ void BybitPrivateWsClient::setState(ConnectionState state) {
 std::chrono::milliseconds BybitPrivateWsClient::reconnectDelay(int attempt) const {
     const auto& delays = _options.timing.reconnectDelays;
     const std::size_t index = std::min(static_cast<std::size_t>(attempt), delays.size() - 1);
-    return delays[index];
+    if (!_options.jitter) {
+        return delays[index];
+    }
+    const double factor = 0.5 + std::clamp(_options.jitter(), 0.0, 1.0);
+    return std::chrono::milliseconds(
+        static_cast<std::int64_t>(static_cast<double>(delays[index].count()) * factor));
 }
 
 QString BybitPrivateWsClient::redact(QString text) const {

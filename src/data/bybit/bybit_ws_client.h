@@ -18,6 +18,7 @@
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_socket.h"
+#include "data/bybit/rest_budget.h"
 #include "domain/ports/connection_state.h"
 #include "domain/ports/exchange_credentials.h"
 
@@ -36,6 +37,8 @@ struct BybitWsTiming {
     std::vector<std::chrono::milliseconds> reconnectDelays{
         std::chrono::seconds(1),  std::chrono::seconds(2),  std::chrono::seconds(5),
         std::chrono::seconds(10), std::chrono::seconds(30), std::chrono::seconds(60)};
+    // With a jitter source: the first open waits up to this long, spread at random.
+    std::chrono::milliseconds firstOpenSpread{500};
 };
 
 struct BybitWsOptions {
@@ -47,6 +50,14 @@ struct BybitWsOptions {
     // Clock of the silence limit in milliseconds (any epoch, never steps). Empty: the steady clock.
     std::function<std::int64_t()> steadyClock;
     BybitWsTiming timing;
+    // Opens of every account's stream go through this gate (the exchange allows 500 per 5
+    // minutes per IP). None: no gate.
+    std::shared_ptr<RestBudget> connectGate;
+    // A random number in [0, 1). With it the first open waits a random part of
+    // firstOpenSpread and every reconnect wait is spread over 0.5 to 1.5 times its table
+    // value, so that accounts that lost their streams together do not return together.
+    // Empty: the exact table values.
+    std::function<double()> jitter;
 };
 
 // The owner's handlers. Each list holds the JSON objects of one topic message.

@@ -86,6 +86,9 @@ public:
 
     virtual ConnectionState connectionState() const = 0;
     virtual std::optional<QString> lastError() const = 0;
+    // Every request to the exchange is stopped for a while (the exchange banned this
+    // machine's IP for too many requests): why and until when. None otherwise.
+    virtual std::optional<QString> requestsHalted() const { return std::nullopt; }
 
     // Stops the stream, drops the credentials, emits two empty lists (positions, then
     // orders) and then the state `disconnected`.

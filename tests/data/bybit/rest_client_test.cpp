@@ -38,8 +38,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<BybitRestClient> makeClient() {
+    std::unique_ptr<BybitRestClient> makeClient(std::shared_ptr<RestBudget> budget = nullptr) {
         BybitRestOptions options;
+        options.budget = std::move(budget);
         options.endpoints = {sim.restUrl(), sim.restUrl(), sim.wsUrl(), sim.wsUrl()};
         options.sleep = sleeps.function();
         options.requestTimer = timers.function();
@@ -602,6 +603,83 @@ TEST_F(RestClientTest, DisposingOrDestroyingTheClientEndsRequestsInFlight) {
             EXPECT_FALSE(client);
         }
     }
+}
+
+QCoro::Task<void> collect(QCoro::Task<Json> task, std::vector<Outcome<Json>>* into) {
+    into->push_back(co_await capture(std::move(task)));
+}
+
+TEST_F(RestClientTest, SharedBudgetHoldsRoutineRequestsBackAndLetsEnforcementPass) {
+    // Ten per (long) window: routine requests may use eight, enforcement all ten.
+    RequestBudgetConfig config;
+    config.limit = 10;
+    config.windowMs = 10 * 60 * 1000;
+    const auto budget = std::make_shared<RestBudget>(config);
+    auto first = makeClient(budget);
+    auto second = makeClient(budget);
+    std::vector<Outcome<Json>> done;
+    std::vector<QCoro::Task<void>> running;
+    for (int i = 0; i < 6; ++i) {
+        running.push_back(collect(first->get(kTime, {}, false), &done));
+    }
+    for (int i = 0; i < 4; ++i) {
+        running.push_back(collect(second->get(kTime, {}, false), &done));
+    }
+    ASSERT_TRUE(waitUntil([&] { return done.size() >= 8; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done.size(), 8u);
+    EXPECT_EQ(sim.requests(kTime).size(), 8);
+    EXPECT_EQ(budget->waiting(), 2u);
+
+    // The cancel of either account goes ahead of the routine requests that wait.
+    const Outcome<Json> urgent = run(second->get(kTime, {}, false, RequestPriority::enforcement));
+    EXPECT_TRUE(urgent.value);
+    EXPECT_EQ(sim.requests(kTime).size(), 9);
+    EXPECT_EQ(budget->waiting(), 2u);
+
+    // A closed transport's waiting requests end without being sent.
+    second->dispose();
+    ASSERT_TRUE(waitUntil([&] { return done.size() == 10; }));
+    for (std::size_t i = 8; i < done.size(); ++i) {
+        ASSERT_TRUE(done[i].error);
+        EXPECT_EQ(done[i].error->message(), QStringLiteral("транспорт закрыт"));
+    }
+    EXPECT_EQ(sim.requests(kTime).size(), 9);
+    EXPECT_EQ(budget->waiting(), 0u);
+}
+
+TEST_F(RestClientTest, A403StopsEveryAccountOfTheBudgetWithoutSendingMore) {
+    const auto budget = std::make_shared<RestBudget>();
+    auto first = makeClient(budget);
+    auto second = makeClient(budget);
+    ASSERT_TRUE(run(first->get(kPositions, kLinearUsdt)).value);
+    ASSERT_TRUE(run(second->get(kPositions, kLinearUsdt)).value);
+    sim.clearRequests();
+    addFault(RestFault::Kind::httpStatus, QString(), 1, [](RestFault& f) {
+        f.httpStatus = 403;
+        f.body = "access too frequent";
+    });
+
+    const Outcome<Json> banned = run(first->get(kPositions, kLinearUsdt));
+    ASSERT_TRUE(banned.error);
+    // The retry after the 403 was refused here: known not to have been carried out.
+    EXPECT_TRUE(banned.error->wasNotSent());
+    EXPECT_FALSE(banned.error->isUnanswered());
+    EXPECT_EQ(banned.error->kind(), BybitErrorKind::business);
+    EXPECT_TRUE(banned.error->message().contains(QStringLiteral("HTTP 403")))
+        << banned.error->message().toStdString();
+    EXPECT_EQ(sim.requests().size(), 1);
+    EXPECT_GT(budget->banRemainingMs(), 9 * 60 * 1000);
+
+    // The other account's enforcement order is refused too, before it leaves.
+    Json body = Json::object();
+    body["category"] = "linear";
+    const Outcome<Json> other =
+        run(second->post(QStringLiteral("/v5/order/cancel"), body, RequestPriority::enforcement));
+    ASSERT_TRUE(other.error);
+    EXPECT_TRUE(other.error->wasNotSent());
+    EXPECT_EQ(other.error->message(), budget->banNotice());
+    EXPECT_EQ(sim.requests().size(), 1);
 }
 
 // Checks that need an answer the simulator does not give.

@@ -302,6 +302,45 @@ TEST_F(WsClientTest, RefusedSubscribeReconnectsWithGrowingDelaysThenResets) {
     EXPECT_EQ(sim.streamConnectionCount(), 1);
 }
 
+TEST_F(WsClientTest, JitterSpreadsTheFirstOpenAndEveryReconnectWait) {
+    sim.refuseStreamSubscribe(3, QStringLiteral("topic unknown"));
+    BybitWsOptions o = options(sim.wsUrl());
+    // The random source gives these in turn: the first open, then each reconnect.
+    const std::vector<double> draws = {0.2, 0.0, 1.0, 0.5};
+    std::size_t next = 0;
+    o.jitter = [&] { return draws[std::min(next++, draws.size() - 1)]; };
+    BybitPrivateWsClient client(&wallMs, recorder.callbacks(), std::move(o));
+    ASSERT_TRUE(runAsync(client.connect(kCredentials)));
+    ASSERT_TRUE(waitForState(ConnectionState::connected, 10s));
+    // 500 ms x 0.2; then 1 s, 2 s and 5 s, each times 0.5 + the draw.
+    EXPECT_EQ(sleeps.recorded(), (Delays{100ms, 500ms, 3000ms, 5000ms}));
+}
+
+TEST_F(WsClientTest, StreamOpensWaitForTheSharedGate) {
+    RequestBudgetConfig config;
+    config.limit = 2;
+    config.windowMs = 10 * 60 * 1000;
+    const auto gate = std::make_shared<RestBudget>(config);
+    std::vector<std::unique_ptr<BybitPrivateWsClient>> clients;
+    std::vector<QCoro::Task<void>> connecting;
+    for (int i = 0; i < 3; ++i) {
+        BybitWsOptions o = options(sim.wsUrl());
+        o.connectGate = gate;
+        clients.push_back(
+            std::make_unique<BybitPrivateWsClient>(&wallMs, recorder.callbacks(), std::move(o)));
+        connecting.push_back(clients.back()->connect(kCredentials));
+    }
+    ASSERT_TRUE(waitUntil([&] { return sim.subscribedStreamCount(QStringLiteral("order")) == 2; }));
+    waitUntil([] { return false; }, 200ms);
+    EXPECT_EQ(sim.streamConnectionCount(), 2);
+    EXPECT_EQ(clients[2]->state(), ConnectionState::connecting);
+    EXPECT_EQ(gate->waiting(), 1u);
+    // A stream that is closed while it waits gives its turn up.
+    clients[2]->dispose();
+    EXPECT_EQ(gate->waiting(), 0u);
+    EXPECT_EQ(sim.streamConnectionCount(), 2);
+}
+
 TEST_F(WsClientTest, DroppedConnectionIsReportedAndReopened) {
     auto client = makeClient();
     connectAndWait(*client);

@@ -522,7 +522,8 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
             << refused.err.toStdString();
     }
     EXPECT_EQ(stopWith(SIGTERM), 0) << err.toStdString();
-    EXPECT_TRUE(outLines().join(QLatin1Char('\n')).contains(QStringLiteral("positionReduced")));
+    EXPECT_TRUE(outLines().join(QLatin1Char('\n')).contains(QStringLiteral("positionReduced")))
+        << out.toStdString() << err.toStdString();
 
     // The identity the exchange confirmed was stored in the profile by the guard.
     const auto after = nlohmann::ordered_json::parse(

@@ -153,9 +153,11 @@ TEST_F(RuntimeOnSim, UnderFaultsNoBreachIsCutTwiceAndTheAccountConvergesWithinIt
     // The last cycles, on the exchange's present state, find nothing left to do.
     ASSERT_FALSE(engine.runs.empty());
     EXPECT_TRUE(engine.runs.back().actions.empty());
-    // The account stays current through the polls, whatever became of the stream.
+    // The account stays current through the polls, whatever became of the stream (every 10 s
+    // once a healthy stream has proved itself, every 3 s otherwise).
     ASSERT_TRUE(view().lastSyncAt);
-    EXPECT_LT(manual.now() - *view().lastSyncAt, std::chrono::seconds(4));
+    EXPECT_LE(manual.now() - *view().lastSyncAt, RuntimeConfig{}.healthyPollInterval);
+    EXPECT_FALSE(runtime->isStale());
 }
 
 }  // namespace
