@@ -73,8 +73,6 @@ std::string orderKeyOf(const OpenOrder& o) {
     return o.orderId;
 }
 
-}
-
 }  // namespace
 
 EntryTracker& AccountRuntime::_tracker() {
