@@ -277,7 +277,8 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
 
 QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
                                                                    QueryParams baseParams,
-                                                                   int limit) {
+                                                                   int limit,
+                                                                   std::int64_t* answeredAtMs) {
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> gathered;
     QString cursor;
@@ -287,6 +288,9 @@ QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
         const Json envelope = co_await _rest->get(path, std::move(params));
         if (!*alive) {
             throw closedClient(path);
+        }
+        if (answeredAtMs != nullptr) {
+            *answeredAtMs = BybitJson::integer(envelope, "time");
         }
         std::vector<Json> items = resultList(envelope);
         const Json* result = BybitJson::member(envelope, "result");
