@@ -28,7 +28,14 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
                             : throw std::invalid_argument("AccountRuntime: engine missing"))
     , _journal(params.journal ? *params.journal
                               : throw std::invalid_argument("AccountRuntime: journal missing"))
-    , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system()) {
+    , _scheduler(params.scheduler ? params.scheduler : &RuntimeScheduler::system())
+    , _picture(
+          AccountPicture::Timing{.entryWindow = _config.entryWindow,
+                                 .reduceCooldown = _config.reduceCooldown,
+                                 .orderCooldown = _config.orderCooldown,
+                                 .cutAwaitLimit = _config.cutAwaitLimit},
+          [scheduler = _scheduler] { return scheduler->now(); },
+          [scheduler = _scheduler] { return scheduler->steadyNow(); }) {
     _view.id = params.id;
     _view.exchange = params.exchange;
     _view.label = params.label;
@@ -262,26 +269,14 @@ QCoro::Task<void> AccountRuntime::_verifyAccountIdentity(QPointer<ExchangeClient
 }
 
 void AccountRuntime::_clearAccountState() {
-    _positions.clear();
-    _orders.clear();
-    if (_ticking) {
-        // The running cycle may still act on these keys.
-        _clearCooldownsAfterCycle = true;
-    } else {
-        _lastActionAt.clear();
-    }
-    _heldLegs.clear();
-    _awaitedCuts.clear();
-    _uncertainCuts.clear();
+    // The running cycle may still act on the cooldowns' keys.
+    _clearCooldownsAfterCycle = _clearCooldownsAfterCycle || _ticking;
+    _picture.clear(_ticking);
     _cooldownTimer.reset();
     _cooldownTimerAt.reset();
-    _tracker().reset();
     _stale = false;
     _repollRequested = false;
     _lastRepollAt.reset();
-    _positionChanges.clear();
-    _orderChanges.clear();
-    _fetchesInFlight = 0;
     _polling = false;
     _pollQueued = false;
 }
@@ -372,16 +367,7 @@ QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
 
 void AccountRuntime::applyLimits(RiskLimits limits) {
     if (!(limits == _view.limits)) {
-        if (!limits.isConfigured() || !_view.limits.isConfigured()) {
-            // Protection switched off or on: what gathered while it was off is no entry to
-            // judge, the sizes as they stand become the baseline.
-            _tracker().rebase();
-        } else {
-            // New ceilings judge the bursts still in their window; a put-off action was
-            // decided under the old ones and keeps nothing alive.
-            _tracker().releaseHolds();
-        }
-        _heldLegs.clear();
+        _picture.limitsChanged(!limits.isConfigured() || !_view.limits.isConfigured());
     }
     AccountView::Changes changes;
     changes.limits = std::move(limits);

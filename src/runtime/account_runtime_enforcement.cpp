@@ -60,9 +60,9 @@ QCoro::Task<void> AccountRuntime::_tick() {
             const SteadyTime evaluatedAt = _steadyNow();
             AccountSnapshot snapshot;
             snapshot.limits = _view.limits;
-            snapshot.positions = _positions;
-            snapshot.orders = _orders;
-            snapshot.increases = _tracker().increasesAt();
+            snapshot.positions = _picture.positions();
+            snapshot.orders = _picture.orders();
+            snapshot.increases = _picture.increases();
             const auto missingRules = std::make_shared<bool>(false);
             snapshot.instrumentInfo = [client, missingRules](QString symbol) {
                 return rulesNotingGaps(client, std::move(symbol), missingRules);
@@ -79,7 +79,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
                     co_return;
                 }
             }
-            _releaseEvaluatedLegs(evaluatedAt);
+            _picture.releaseEvaluated(evaluatedAt);
             if (_repollRequested) {
                 _repollRequested = false;
                 const SteadyTime now = _steadyNow();
@@ -109,7 +109,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
     _ticking = false;
     if (_clearCooldownsAfterCycle) {
         _clearCooldownsAfterCycle = false;
-        _lastActionAt.clear();
+        _picture.clearCooldowns();
     }
     if (_rerun) {
         _rerun = false;
@@ -135,43 +135,19 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         co_return;
     }
     const ActionKey key = _keyAndCooldown(action);
-    const SteadyTime now = _steadyNow();
-    _pruneCooldowns(now);
     const auto* reduceAction = std::get_if<ReducePositionAction>(&action);
-    std::optional<SteadyTime> blockedUntil;
-    if (const auto it = _lastActionAt.find(key.key);
-        it != _lastActionAt.end() && now - it->second < key.cooldown) {
-        blockedUntil = it->second + key.cooldown;
-    }
-    if (const auto awaited = _awaitedCuts.find(key.key); awaited != _awaitedCuts.end()) {
-        // Until data sent after the cut shows the leg, what the guard holds may still be the
-        // size from before it.
-        const SteadyTime limit = awaited->second.doneAt + _config.cutAwaitLimit;
-        if (now < limit) {
-            blockedUntil = std::max(blockedUntil.value_or(limit), limit);
-        } else {
-            _awaitedCuts.erase(awaited);
-        }
-    }
-    if (blockedUntil) {
+    if (const std::optional<SteadyTime> blockedUntil =
+            _picture.blockedUntil(key.key, key.cooldown)) {
         if (reduceAction) {
-            _holdLeg(key.key, *reduceAction, *blockedUntil);
+            _picture.hold(key.key, reduceAction->symbol, reduceAction->positionIdx, *blockedUntil);
         }
         _deferUntil(*blockedUntil);
         co_return;
     }
-    _lastActionAt[key.key] = now;
-    _awaitedCuts.erase(key.key);
-    // This attempt settles what an earlier one of unknown outcome left open.
-    _uncertainCuts.erase(key.key);
+    _picture.actionSent(key.key);
     std::optional<Decimal> sizeBefore;
     if (reduceAction) {
-        const std::string leg = legKey(reduceAction->symbol, reduceAction->positionIdx);
-        for (const Position& p : _positions) {
-            if (p.key() == leg) {
-                sizeBefore = p.size;
-            }
-        }
+        sizeBefore = _picture.legSize(reduceAction->symbol, reduceAction->positionIdx);
     }
 
     QPointer<AccountRuntime> self(this);
@@ -189,19 +165,11 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
                 co_return;
             }
             if (outcome == ActionOutcome::done) {
-                _tracker().noteReduction(reduce->symbol, reduce->positionIdx, reduce->qty);
-                // A poll sent before the cut must not bring back the size from before it.
-                _noteChanges(_positionChanges, {legKey(reduce->symbol, reduce->positionIdx)});
-                if (sizeBefore) {
-                    const Decimal after = *sizeBefore - reduce->qty;
-                    _awaitedCuts[key.key] = AwaitedCut{reduce->symbol, reduce->positionIdx,
-                                                       after.isPositive() ? after : Decimal(),
-                                                       ++_changeCount, _steadyNow()};
-                }
-                _uncertainCuts.erase(key.key);
-            } else if (outcome == ActionOutcome::unknown && sizeBefore) {
-                _uncertainCuts[key.key] = UncertainCut{reduce->symbol, reduce->positionIdx,
-                                                       *sizeBefore, reduce->qty, ++_changeCount};
+                _picture.cutDone(key.key, reduce->symbol, reduce->positionIdx, reduce->qty,
+                                 sizeBefore);
+            } else if (outcome == ActionOutcome::unknown) {
+                _picture.cutUnknown(key.key, reduce->symbol, reduce->positionIdx, reduce->qty,
+                                    sizeBefore);
             }
         } else if (const auto* amend = std::get_if<AmendOrderAction>(&action)) {
             orderId = qs(amend->orderId);
@@ -214,7 +182,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
             co_return;
         }
         if (orderId && outcome == ActionOutcome::done) {
-            _noteChanges(_orderChanges, {orderId->toStdString()});
+            _picture.orderActedOn(orderId->toStdString());
         }
         if (outcome == ActionOutcome::unknown &&
             (session != _session || !client || client.data() != _client.get())) {
@@ -231,7 +199,7 @@ QCoro::Task<void> AccountRuntime::_execute(QPointer<ExchangeClient> client,
         if (outcome == ActionOutcome::unknown && reduceAction) {
             // Tried again once the cooldown is over (the same order, for the same quantity).
             const SteadyTime until = _steadyNow() + key.cooldown;
-            _holdLeg(key.key, *reduceAction, until);
+            _picture.hold(key.key, reduceAction->symbol, reduceAction->positionIdx, until);
             _deferUntil(until);
         }
         // Read now: the order check below is a successful request, which clears it.
@@ -298,8 +266,7 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
     }
     QPointer<AccountRuntime> self(this);
     const std::uint64_t session = _session;
-    const std::uint64_t since = _changeCount;
-    ++_fetchesInFlight;
+    const std::uint64_t since = _picture.fetchSent();
     try {
         const Fetched<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!self) {
@@ -308,30 +275,25 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(QPointer<ExchangeClient> client
         if (!_isCurrent(client, session)) {
             co_return false;
         }
-        _fetchEnded();
+        // Not published: the next poll or update does that. Taken before the fetch ends, so
+        // that what changed since it was sent keeps its state.
+        if (orders.fresh) {
+            _picture.fetchedOrders(orders.items, since);
+        }
+        _picture.fetchEnded();
         // Last-known orders cannot tell whether the order is gone.
         if (!orders.fresh) {
             co_return false;
         }
-        // Not published: the next poll or update does that.
-        _applyFetchedOrders(orders.items, since);
         const std::string id = orderId.toStdString();
         co_return std::none_of(orders.items.begin(), orders.items.end(),
                                [&](const OpenOrder& o) { return o.orderId == id; });
     } catch (...) {
         if (self && _isCurrent(client, session)) {
-            _fetchEnded();
+            _picture.fetchEnded();
         }
         co_return false;
     }
-}
-
-void AccountRuntime::_pruneCooldowns(SteadyTime now) {
-    const auto longest = std::max(_config.reduceCooldown, _config.orderCooldown);
-    std::erase_if(_lastActionAt, [&](const auto& entry) { return now - entry.second >= longest; });
-    std::erase_if(_awaitedCuts, [&](const auto& entry) {
-        return now - entry.second.doneAt >= _config.cutAwaitLimit;
-    });
 }
 
 void AccountRuntime::_deferUntil(SteadyTime at) {
@@ -344,26 +306,6 @@ void AccountRuntime::_deferUntil(SteadyTime at) {
         _cooldownTimer.reset();
         _cooldownTimerAt.reset();
         startDetached(_tick(), "enforcement cycle");
-    });
-}
-
-void AccountRuntime::_holdLeg(const std::string& key, const ReducePositionAction& reduce,
-                              SteadyTime until) {
-    _tracker().hold(reduce.symbol, reduce.positionIdx);
-    const auto it = _heldLegs.find(key);
-    if (it != _heldLegs.end() && it->second.until > until) {
-        return;
-    }
-    _heldLegs[key] = HeldLeg{reduce.symbol, reduce.positionIdx, until};
-}
-
-void AccountRuntime::_releaseEvaluatedLegs(SteadyTime evaluatedAt) {
-    std::erase_if(_heldLegs, [&](const auto& entry) {
-        if (entry.second.until > evaluatedAt) {
-            return false;
-        }
-        _tracker().release(entry.second.symbol, entry.second.positionIdx);
-        return true;
     });
 }
 

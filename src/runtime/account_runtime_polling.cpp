@@ -21,8 +21,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
     QPointer<AccountRuntime> self(this);
     const QPointer<ExchangeClient> client = _client.get();
     const std::uint64_t session = _session;
-    const std::uint64_t since = _changeCount;
-    ++_fetchesInFlight;
+    const std::uint64_t since = _picture.fetchSent();
     bool fetching = true;
     std::optional<QString> failure;
     try {
@@ -37,15 +36,13 @@ QCoro::Task<void> AccountRuntime::_poll() {
         // Last-known lists say nothing new: they neither replace the runtime's own nor prime
         // the tracker, and they are no sync.
         if (positions.fresh) {
-            _applyFetchedPositions(std::move(positions.items), since);
-            _tracker().observe(_positions);
-            _noteFreshPositions(since);
+            _wakeAt(_picture.fetchedPositions(std::move(positions.items), since));
         }
         if (orders.fresh) {
-            _applyFetchedOrders(std::move(orders.items), since);
+            _picture.fetchedOrders(std::move(orders.items), since);
         }
         fetching = false;
-        _fetchEnded();
+        _picture.fetchEnded();
 
         std::optional<Decimal> equity;
         try {
@@ -63,8 +60,8 @@ QCoro::Task<void> AccountRuntime::_poll() {
         }
 
         AccountView::Changes changes;
-        changes.positions = _positions;
-        changes.openOrders = _orders;
+        changes.positions = _picture.positions();
+        changes.openOrders = _picture.orders();
         changes.equity = equity;
         changes.connection = client->connectionState();
         if (positions.fresh && orders.fresh) {
@@ -87,7 +84,7 @@ QCoro::Task<void> AccountRuntime::_poll() {
     }
     if (failure && _isCurrent(client, session)) {
         if (fetching) {
-            _fetchEnded();
+            _picture.fetchEnded();
         }
         if (_polling) {
             _polling = false;
