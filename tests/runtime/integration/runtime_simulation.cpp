@@ -509,6 +509,39 @@ private:
             note << " limit filled " << t.orderId.toStdString();
             return a;
         }
+        if (kind < 10 && _order) {
+            // The trader amends the resting order: a new size at the mark of now.
+            TraderOrder& t = *_order;
+            const Contract& oc = contract(t.symbol);
+            const Decimal orderStep = Decimal::fromString(oc.step);
+            const Decimal price = dec(_sim.markPrice(t.symbol));
+            const Decimal value = scale * Decimal::fromString(fraction(0.3, 2.0));
+            Decimal qty = roundToStep(value / price, orderStep);
+            if (qty == t.qty) {
+                qty += orderStep;
+            }
+            a.symbol = t.symbol;
+            a.idx = t.positionIdx;
+            a.touchesLeg = false;
+            if (!_sim.amendOrder(_key, t.orderId, QString::fromStdString(qty.toString()),
+                                 QString::fromStdString(price.toString()))) {
+                note << " amend of a finished order";
+                return a;
+            }
+            t.qty = qty;
+            t.price = price;
+            t.placedThisEpisode = true;
+            std::optional<Leg> leg;
+            const std::map<std::string, Leg> now = legs();
+            if (const auto it = now.find(legKey(t.symbol.toStdString(), t.positionIdx));
+                it != now.end()) {
+                leg = it->second;
+            }
+            t.withinWhenPlaced = orderWithin(t, leg);
+            note << " amend " << t.orderId.toStdString() << " to " << qty.toString() << " at "
+                 << price.toString();
+            return a;
+        }
         Decimal qty = roundToStep(scale * Decimal::fromString(fraction(0.2, 2.5)) / mark, step);
         QString side = grow;
         const int how = orderOnLeg ? 9 : pick(10);
