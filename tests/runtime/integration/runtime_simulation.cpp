@@ -505,7 +505,7 @@ private:
                  << "#" << a.idx;
             return a;
         }
-        if (kind < 8 && _order) {
+        if (kind < 7 && _order) {
             const TraderOrder t = *_order;
             a.symbol = t.symbol;
             a.idx = t.positionIdx;
@@ -523,7 +523,7 @@ private:
             note << " limit filled " << t.orderId.toStdString();
             return a;
         }
-        if (kind < 10 && _order) {
+        if (kind < 12 && _order) {
             // The trader amends the resting order: a new size at the mark of now.
             TraderOrder& t = *_order;
             const Contract& oc = contract(t.symbol);
