@@ -24,7 +24,7 @@
 #include "domain/ports/enforcement_event.h"
 #include "domain/ports/exchange_client.h"
 #include "domain/ports/secure_store.h"
-#include "runtime/entry_tracker.h"
+#include "runtime/account_picture.h"
 #include "runtime/journal/event_journal.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/poll_cadence.h"
@@ -124,11 +124,11 @@ public:
     bool isStale() const { return _stale; }
     bool isTicking() const { return _ticking; }
     // A poll or another fetch of the account's lists is under way.
-    bool isFetching() const { return _polling || _fetchesInFlight > 0; }
+    bool isFetching() const { return _polling || _picture.fetching(); }
     bool hasPendingRetry() const { return _retryTimer != nullptr; }
     int retryAttempt() const { return _retryAttempt; }
     // Action keys whose cooldown is remembered.
-    std::size_t cooldownCount() const { return _lastActionAt.size(); }
+    std::size_t cooldownCount() const { return _picture.cooldownCount(); }
     const RuntimeConfig& config() const { return _config; }
 
 private:
@@ -149,15 +149,6 @@ private:
     void _onPositions(const std::vector<Position>& positions);
     void _onOrders(const std::vector<OpenOrder>& orders);
     void _onConnectionState(ConnectionState state);
-    void _mergePositions(const std::vector<Position>& updates);
-    void _mergeOrders(const std::vector<OpenOrder>& updates);
-    // A fresh fetch whose request went out at change count `since`: what changed after that
-    // (a stream update, a confirmed enforcement) keeps its current state.
-    void _applyFetchedPositions(std::vector<Position> fetched, std::uint64_t since);
-    void _applyFetchedOrders(std::vector<OpenOrder> fetched, std::uint64_t since);
-    void _noteChanges(std::map<std::string, std::uint64_t>& changes,
-                      const std::vector<std::string>& keys);
-    void _fetchEnded();
     void _markSynced(AccountView::Changes& changes);
     void _schedule();
     // The poll timer: armed once per poll with the cadence's interval, and moved when the
@@ -175,25 +166,17 @@ private:
     QCoro::Task<void> _stop(std::optional<AccountPauseReason> reason);
     void _clearAccountState();
     bool _isCurrent(const QPointer<ExchangeClient>& client, std::uint64_t session) const;
-    EntryTracker& _tracker();
 
     // Enforcement cycle.
     QCoro::Task<void> _tick();
     QCoro::Task<void> _execute(QPointer<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(QPointer<ExchangeClient> client, QString orderId);
     ActionKey _keyAndCooldown(const EnforcementAction& action) const;
-    void _pruneCooldowns(SteadyTime now);
     // A cooldown puts an action off, never drops it: a cycle runs when it ends, and the
     // leg's burst stays visible until a cycle has evaluated it after that.
     void _deferUntil(SteadyTime at);
-    void _holdLeg(const std::string& key, const ReducePositionAction& reduce, SteadyTime until);
-    void _releaseEvaluatedLegs(SteadyTime evaluatedAt);
-    // Fresh positions: `pollSince` is the change count at which the poll that brought them
-    // was sent, none for a stream update. Data that shows a done cut ends its leg's guard (and
-    // its cooldown early); data sent after a cut of unknown outcome tells how much of it the
-    // exchange carried out, and that much comes off the leg's burst.
-    void _noteFreshPositions(std::optional<std::uint64_t> pollSince);
-    std::optional<Decimal> _legSize(const std::string& symbol, int positionIdx) const;
+    // A held leg whose cut's guard ended may be acted on at `at`: a cycle runs then.
+    void _wakeAt(std::optional<SteadyTime> at);
     void _noteOutcome(Resolution resolution);
     // `reason`: the client's explanation, taken right after the action (see _reasonOf).
     static QString _messageFor(const QString& message, Resolution resolution,
@@ -230,14 +213,8 @@ private:
     bool _historyDropped = false;
     // Bumped by every stop: work begun under an older session publishes nothing.
     std::uint64_t _session = 0;
-    std::unique_ptr<EntryTracker> _trackerInstance;
-    std::vector<Position> _positions;
-    std::vector<OpenOrder> _orders;
-    // When each leg / order last changed otherwise than by a fetch, as a change count.
-    std::uint64_t _changeCount = 0;
-    std::map<std::string, std::uint64_t> _positionChanges;
-    std::map<std::string, std::uint64_t> _orderChanges;
-    int _fetchesInFlight = 0;
+    // The account's legs and orders, entry bursts, cooldowns, cuts in flight and holds.
+    AccountPicture _picture;
     // One poll at a time; firings meanwhile give one poll after it.
     bool _polling = false;
     bool _pollQueued = false;
@@ -253,37 +230,10 @@ private:
     bool _rerun = false;
     bool _repollRequested = false;
     std::optional<SteadyTime> _lastRepollAt;
-    std::map<std::string, SteadyTime> _lastActionAt;
     // The cooldowns of a running cycle survive a reset until the cycle ends.
     bool _clearCooldownsAfterCycle = false;
     std::unique_ptr<RuntimeTimer> _cooldownTimer;
     std::optional<SteadyTime> _cooldownTimerAt;
-    struct HeldLeg {
-        std::string symbol;
-        int positionIdx = 0;
-        SteadyTime until;
-    };
-    // By action key: legs whose burst the tracker holds for a put-off reduction.
-    std::map<std::string, HeldLeg> _heldLegs;
-    struct AwaitedCut {
-        std::string symbol;
-        int positionIdx = 0;
-        Decimal sizeAfter;
-        // The change count and the moment at which it was done.
-        std::uint64_t at = 0;
-        SteadyTime doneAt;
-    };
-    // By action key: done reductions whose effect the data has not shown yet.
-    std::map<std::string, AwaitedCut> _awaitedCuts;
-    struct UncertainCut {
-        std::string symbol;
-        int positionIdx = 0;
-        Decimal sizeBefore;
-        Decimal qty;
-        std::uint64_t at = 0;
-    };
-    // By action key: reductions whose outcome is unknown, until fresh data shows the leg.
-    std::map<std::string, UncertainCut> _uncertainCuts;
     // The last error journalled; the same error again is not journalled until something else is.
     std::optional<std::pair<QString, QString>> _lastJournalledError;
 };

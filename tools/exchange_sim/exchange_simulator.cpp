@@ -376,6 +376,36 @@ std::optional<SimOrder> ExchangeSimulator::order(const QString& apiKey,
     return std::nullopt;
 }
 
+bool ExchangeSimulator::amendOrder(const QString& apiKey, const QString& orderId,
+                                   const QString& qty, const QString& price) {
+    AccountState* acc = _d->account(apiKey);
+    if (!acc) {
+        return false;
+    }
+    OrderState* o = _d->findOrder(*acc, orderId, {});
+    if (!o || !o->isActive()) {
+        return false;
+    }
+    const auto newQty = parseDecimal(qty);
+    if (!newQty || *newQty <= o->cumExecQty) {
+        return false;
+    }
+    std::optional<Decimal> newPrice;
+    if (!price.isEmpty()) {
+        newPrice = parseDecimal(price);
+        if (!newPrice || !newPrice->isPositive()) {
+            return false;
+        }
+    }
+    o->qty = *newQty;
+    if (newPrice) {
+        o->price = newPrice;
+    }
+    o->updatedTime = _d->now();
+    _d->pushOrder(apiKey, o->orderId);
+    return true;
+}
+
 bool ExchangeSimulator::fillOrder(const QString& apiKey, const QString& orderId,
                                   const QString& qty) {
     AccountState* acc = _d->account(apiKey);

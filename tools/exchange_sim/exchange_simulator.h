@@ -223,6 +223,11 @@ public:
     // mark); the position moves and both changes are pushed. Returns false for an unknown or
     // finished order or a bad quantity.
     bool fillOrder(const QString& apiKey, const QString& orderId, const QString& qty = {});
+    // The trader amends an active order elsewhere (the web site, another bot): its quantity
+    // (above what it executed) and, when given, its price change, and it is pushed. Returns
+    // false for an unknown or finished order or a bad quantity or price.
+    bool amendOrder(const QString& apiKey, const QString& orderId, const QString& qty,
+                    const QString& price = {});
     // A market order placed elsewhere (the web site, another bot) that fills at once at the mark:
     // the position grows or shrinks, order and position are pushed. Returns the new orderId, or
     // an empty text when the symbol has no mark or the quantity is bad.

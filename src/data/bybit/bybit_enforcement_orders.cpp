@@ -407,9 +407,11 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
     }
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> items;
+    std::int64_t answeredAtMs = 0;
     std::optional<BybitException> failure;
     try {
-        items = co_await _fetchAllPages(kPositionsPath, linearParams(symbol), positionPageSize);
+        items = co_await _fetchAllPages(kPositionsPath, linearParams(symbol), positionPageSize,
+                                        &answeredAtMs, RequestPriority::enforcement);
     } catch (const BybitException& e) {
         failure = e;
     }
@@ -431,6 +433,19 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
     }
     const std::string key = BybitMappers::positionKey(sym, positionIdx);
     _touchPosition(key);
+    // No stream item older than this look may undo it: the leg's own stamp, or the time of
+    // the answer for a leg the list no longer holds.
+    Stamp seen{answeredAtMs, 0};
+    for (const Json& item : items) {
+        if (BybitJson::str(item, "symbol") == sym && positionIdxOf(item) == positionIdx) {
+            seen = Stamp{BybitJson::integer(item, "updatedTime"), BybitJson::integer(item, "seq")};
+        }
+    }
+    Stamp& stamp = _positionStamps[key];
+    if (seen.updatedTimeMs > stamp.updatedTimeMs ||
+        (seen.updatedTimeMs == stamp.updatedTimeMs && seen.seq > stamp.seq)) {
+        stamp = seen;
+    }
     if (match) {
         _positionsByKey.put(key, *match);
     } else {

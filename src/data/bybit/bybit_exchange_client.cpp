@@ -275,10 +275,10 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
     co_return BybitMappers::equityUsdt(resultList(envelope));
 }
 
-QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
-                                                                   QueryParams baseParams,
-                                                                   int limit) {
-    const RequestPriority priority = _pollPriority();
+QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(
+    QString path, QueryParams baseParams, int limit, std::int64_t* answeredAtMs,
+    std::optional<RequestPriority> priorityIn) {
+    const RequestPriority priority = priorityIn.value_or(_pollPriority());
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> gathered;
     QString cursor;
@@ -288,6 +288,9 @@ QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(QString path,
         const Json envelope = co_await _rest->get(path, std::move(params), true, priority);
         if (!*alive) {
             throw closedClient(path);
+        }
+        if (answeredAtMs != nullptr) {
+            *answeredAtMs = BybitJson::integer(envelope, "time");
         }
         std::vector<Json> items = resultList(envelope);
         const Json* result = BybitJson::member(envelope, "result");

@@ -169,9 +169,11 @@ private:
     };
 
     QCoro::Task<void> _refreshSnapshot();
-    QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(QString path,
-                                                                    QueryParams baseParams,
-                                                                    int limit);
+    // `answeredAtMs`, when given, receives the exchange's time of its last answer. A poll's
+    // priority unless `priority` says otherwise (a cut's confirmation goes with enforcement).
+    QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(
+        QString path, QueryParams baseParams, int limit, std::int64_t* answeredAtMs = nullptr,
+        std::optional<RequestPriority> priority = std::nullopt);
     QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
 
     // `idName`: "orderId", or "orderLinkId" for an order known by its client order id.

@@ -142,6 +142,44 @@ TEST_F(ClientCut, AStreamItemFromBeforeADoneCutDoesNotBringThePreCutSizeBack) {
     EXPECT_EQ(heldPosition("BTCUSDT")->size, dec("3"));
 }
 
+TEST_F(ClientCut, AStreamItemFromBeforeACutConfirmedByThePositionDoesNotUndoIt) {
+    struct Case {
+        const char* name;
+        const char* cut;
+        std::optional<const char*> after;
+    };
+    const Case cases[] = {
+        {"the cut leaves part of the leg", "2", "3"},
+        {"the cut closes the leg", "5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart();
+        setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
+        const std::int64_t setAt = sim.nowMs();
+        connectAndSettle();
+        // An item newer than what the client holds, but from before the cut.
+        ASSERT_TRUE(waitUntil([&] { return sim.nowMs() > setAt + 1; }));
+        const std::int64_t beforeCut = sim.nowMs();
+        ASSERT_TRUE(waitUntil([&] { return sim.nowMs() > beforeCut + 1; }));
+        sim.setStreamSilent(true);
+        // Executed, and no copy answered: the position list confirms it.
+        addFault(Kind::closeConnection, kCreate, 1000, true);
+        EXPECT_EQ(runAsync(client->reducePosition(0, dec(c.cut), QStringLiteral("Buy"), kBtc)),
+                  ActionOutcome::done);
+        sim.clearFaults();
+        const auto confirmed = heldPosition("BTCUSDT");
+        ASSERT_EQ(confirmed.has_value(), c.after.has_value());
+        sim.setStreamSilent(false);
+        sendAndSettle(positionFrame("5", beforeCut, 0));
+        const auto held = heldPosition("BTCUSDT");
+        EXPECT_EQ(held.has_value(), c.after.has_value());
+        if (held && c.after) {
+            EXPECT_EQ(held->size, dec(*c.after));
+        }
+    }
+}
+
 TEST_F(ClientCut, AReduceAttemptIsReusedForItsLegWhateverTheQuantity) {
     setPosition(kBtc, QStringLiteral("Buy"), QStringLiteral("5"));
     connectAndSettle();

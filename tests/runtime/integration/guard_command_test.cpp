@@ -509,6 +509,10 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
     ASSERT_TRUE(waitUntil([&] { return sizeOf(key) < kestrand::Decimal::fromString("0.5"); }, 30s))
         << err.toStdString();
     EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
+    // The exchange has cut before the guard hears its answer: a stop in between would rightly
+    // journal the outcome as unknown.
+    EXPECT_TRUE(waitUntil([&] { return out.contains("positionReduced"); }, 30s))
+        << out.toStdString() << err.toStdString();
 
     // Nothing else may use the profile meanwhile: not a second guard of either kind, not accounts.
     for (const QStringList& args :

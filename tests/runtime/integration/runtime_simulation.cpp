@@ -83,7 +83,10 @@ public:
             return out;
         }
         setUp();
-        if (!connect()) {
+        const auto connectStart = std::chrono::steady_clock::now();
+        const bool connected = connect();
+        _notes.push_back("connected [" + std::to_string(realMsSince(connectStart)) + " ms real]");
+        if (!connected) {
             out.broken = "the guard did not connect";
             finish();
             return out;
@@ -93,11 +96,19 @@ public:
             out.episodes = i + 1;
         }
         out.broken = _broken;
+        const auto finishStart = std::chrono::steady_clock::now();
         finish();
+        _notes.push_back("finished [" + std::to_string(realMsSince(finishStart)) + " ms real]");
         return out;
     }
 
 private:
+    static long long realMsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    }
+
     // ---- randomness -----------------------------------------------------------------
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(_rng); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_rng) < p; }
@@ -193,6 +204,9 @@ private:
             t.silenceLimitMs = 2000;
             t.connectTimeout = 3s;
             t.teardownWait = 1s;
+            // A login or subscription left unanswered (a silent stream) is given up soon: the
+            // manual clock stands still while the harness waits for the stream in real time.
+            t.answerTimeout = 1s;
             t.reconnectDelays = {100ms, 300ms};
             o.stream.timing = t;
             return std::make_unique<BybitExchangeClient>(o);
@@ -491,7 +505,7 @@ private:
                  << "#" << a.idx;
             return a;
         }
-        if (kind < 8 && _order) {
+        if (kind < 7 && _order) {
             const TraderOrder t = *_order;
             a.symbol = t.symbol;
             a.idx = t.positionIdx;
@@ -507,6 +521,39 @@ private:
                 return a;
             }
             note << " limit filled " << t.orderId.toStdString();
+            return a;
+        }
+        if (kind < 12 && _order) {
+            // The trader amends the resting order: a new size at the mark of now.
+            TraderOrder& t = *_order;
+            const Contract& oc = contract(t.symbol);
+            const Decimal orderStep = Decimal::fromString(oc.step);
+            const Decimal price = dec(_sim.markPrice(t.symbol));
+            const Decimal value = scale * Decimal::fromString(fraction(0.3, 2.0));
+            Decimal qty = roundToStep(value / price, orderStep);
+            if (qty == t.qty) {
+                qty += orderStep;
+            }
+            a.symbol = t.symbol;
+            a.idx = t.positionIdx;
+            a.touchesLeg = false;
+            if (!_sim.amendOrder(_key, t.orderId, QString::fromStdString(qty.toString()),
+                                 QString::fromStdString(price.toString()))) {
+                note << " amend of a finished order";
+                return a;
+            }
+            t.qty = qty;
+            t.price = price;
+            t.placedThisEpisode = true;
+            std::optional<Leg> leg;
+            const std::map<std::string, Leg> now = legs();
+            if (const auto it = now.find(legKey(t.symbol.toStdString(), t.positionIdx));
+                it != now.end()) {
+                leg = it->second;
+            }
+            t.withinWhenPlaced = orderWithin(t, leg);
+            note << " amend " << t.orderId.toStdString() << " to " << qty.toString() << " at "
+                 << price.toString();
             return a;
         }
         Decimal qty = roundToStep(scale * Decimal::fromString(fraction(0.2, 2.5)) / mark, step);
@@ -580,6 +627,7 @@ private:
         std::ostringstream note;
         note << "episode " << index << ":";
         const qint64 startMs = _sim.nowMs();
+        const auto realStart = std::chrono::steady_clock::now();
         const int requestsBefore =
             static_cast<int>(_sim.requests(QStringLiteral("/v5/order/create")).size());
         if (_order) {
@@ -613,6 +661,7 @@ private:
             // Its first poll is its new baseline.
             advance(kCalm);
         }
+        note << " [" << realMsSince(realStart) << " ms real]";
         _notes.push_back(note.str());
         check(note.str(), a, expected, startMs, requestsBefore);
     }

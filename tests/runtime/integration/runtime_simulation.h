@@ -6,10 +6,11 @@
 // the guard. After every episode an oracle reads the simulator's ledger.
 //
 // The schedule is a sequence of episodes. Each starts with at most one act of the trader (a
-// market fill, a reversal, a partial close, a limit order placed or filled) or of the market
-// or the guard (a mark move, a restart), together with the trouble of the episode, and then
-// lets the clock run long enough for any excess to be removed. Episodes touch each leg far
-// enough apart that one act is one entry, whatever the stream and the polls did.
+// market fill, a reversal, a partial close, a limit order placed, amended or filled) or of
+// the market or the guard (a mark move, a restart), together with the trouble of the
+// episode, and then lets the clock run long enough for any excess to be removed. Episodes
+// touch each leg far enough apart that one act is one entry, whatever the stream and the
+// polls did.
 //
 // Oracle, per episode (first broken rule is reported):
 // - every order the guard sent is a reduce-only market order on the leg's own index and
