@@ -308,6 +308,10 @@ QCoro::Task<void> AccountsNotifier::_persist() {
     if (_disposed) {
         co_return;
     }
+    co_await _writeRecords();
+}
+
+QCoro::Task<void> AccountsNotifier::_writeRecords() {
     QList<AccountRecord> records;
     for (const AccountView& view : _views()) {
         records.append(AccountRecord::of(view));
@@ -578,6 +582,12 @@ QCoro::Task<void> AccountsNotifier::disposeAndWait() {
     // The log runs its operations in call order: once this read is done, every event the
     // runtimes handed over is written.
     co_await _log.readRecent(1);
+    if (!self) {
+        co_return;
+    }
+    // What the runtimes learnt (an account's confirmed identity) is on disk before the
+    // caller lets go of the profile: the write that followed it may still be under way.
+    co_await _writeRecords();
     if (!self) {
         co_return;
     }

@@ -140,6 +140,7 @@ private:
     AccountViews _views();
     void _publish();
     QCoro::Task<void> _persist();
+    QCoro::Task<void> _writeRecords();
     QCoro::Task<void> _setAsideUnreadable();
     QCoro::Task<void> _deleteSecrets(QString id);
     void _onRuntimeChanged(const AccountView& view);
