@@ -38,5 +38,5 @@ if [ "$emit_pch" = 1 ] && [ -n "$out" ] && [ -n "$depfile" ]; then
   } | sha256sum >"$out.sum"
   exit 0
 fi
-export CCACHE_PCH_EXTCSUM=true
+export CCACHE_PCH_EXTSUM=true
 exec ccache "${args[@]}"
