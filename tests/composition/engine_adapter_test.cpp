@@ -14,6 +14,7 @@
 #include "composition/engine_adapter.h"
 #include "runtime/entry_tracker.h"
 #include "support/async_test.h"
+#include "support/decimal_text.h"
 
 using namespace std::chrono_literals;
 using kestrand::AccountSnapshot;
@@ -35,9 +36,7 @@ using kestrand::test::runAsync;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 Instrument rules(const std::string& symbol) {
     return Instrument{symbol, d("0.001"), d("0.001"), d("0.1")};

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "domain/decimal/decimal.h"
+#include "support/decimal_text.h"
 
 using kestrand::Decimal;
 
 namespace {
 
-Decimal d(const char* s) {
-    return Decimal::fromString(s);
-}
+using kestrand::test::d;
 
 TEST(DecimalParse, AcceptsTheGrammarAndWritesCanonicalText) {
     struct Case {

@@ -5,14 +5,13 @@
 
 #include "domain/decimal/decimal.h"
 #include "domain/engine/engine_format.h"
+#include "support/decimal_text.h"
 
 using kestrand::Decimal;
 
 namespace {
 
-Decimal d(const char* s) {
-    return Decimal::fromString(s);
-}
+using kestrand::test::d;
 
 TEST(EngineFormat, MoneyHasTwoDecimalsGroupedThousandsAndDollar) {
     struct Case {

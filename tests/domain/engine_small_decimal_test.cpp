@@ -10,15 +10,14 @@
 #include "domain/decimal/decimal.h"
 #include "domain/engine/engine_format.h"
 #include "domain/engine/small_decimal.h"
+#include "support/decimal_text.h"
 
 namespace {
 
 using kestrand::Decimal;
 namespace detail = kestrand::detail;
 
-Decimal d(const std::string& s) {
-    return Decimal::fromString(s);
-}
+using kestrand::test::d;
 
 std::vector<Decimal> sampleValues() {
     std::vector<Decimal> values;

@@ -15,6 +15,7 @@
 
 #include "domain/decimal/decimal.h"
 #include "domain/engine/limit_engine.h"
+#include "support/decimal_text.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ using kestrand::Position;
 using kestrand::PositionSide;
 using kestrand::ReducePositionAction;
 
-Decimal d(const char* s) {
-    return Decimal::fromString(s);
-}
+using kestrand::test::d;
 
 struct Contract {
     const char* symbol;

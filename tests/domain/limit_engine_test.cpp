@@ -12,6 +12,7 @@
 #include "domain/decimal/decimal.h"
 #include "domain/engine/engine_format.h"
 #include "domain/engine/limit_engine.h"
+#include "support/decimal_text.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ using kestrand::Position;
 using kestrand::PositionSide;
 using kestrand::ReducePositionAction;
 
-Decimal d(const char* s) {
-    return Decimal::fromString(s);
-}
+using kestrand::test::d;
 
 // A snapshot written the way a test reads: ceilings, contract rules, positions, orders.
 class Snapshot {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/entry_tracker.h"
+#include "support/decimal_text.h"
 
 using namespace std::chrono_literals;
 using kestrand::Decimal;
@@ -16,9 +17,7 @@ using kestrand::Timestamp;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 Position leg(const char* symbol, const char* size, const char* mark = "30000", int idx = 0,
              const char* avg = "29000") {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "support/decimal_text.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
@@ -22,9 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 // Lets held commands resume: awaited signals continue in the event loop.
 void settle() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "support/decimal_text.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
 
@@ -18,9 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 Position position(const char* symbol, const char* notional,
                   PositionSide side = PositionSide::long_) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/mapping/bybit_json.h"
+#include "support/decimal_text.h"
 
 using kestrand::BybitJson;
 using kestrand::Decimal;
@@ -14,9 +15,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 // {"v": <value>} from JSON text.
 Json withV(const char* valueJson) {

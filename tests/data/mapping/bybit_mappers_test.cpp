@@ -13,6 +13,7 @@
 #include "data/bybit/mapping/bybit_json.h"
 #include "data/bybit/mapping/bybit_mappers.h"
 #include "golden_model.h"
+#include "support/decimal_text.h"
 
 using kestrand::BybitJson;
 using kestrand::BybitMappers;
@@ -26,9 +27,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text);
-}
+using kestrand::test::d;
 
 // Recorded exchange answers, each beside the golden file of what it maps to.
 std::filesystem::path payloadDir() {
