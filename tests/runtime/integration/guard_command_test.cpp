@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -513,6 +514,20 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
     // journal the outcome as unknown.
     EXPECT_TRUE(waitUntil([&] { return out.contains("positionReduced"); }, 30s))
         << out.toStdString() << err.toStdString();
+    // The identity has a request of its own, which may be answered after the cut.
+    const auto profileText = [&] {
+        QByteArray text;
+        QDirIterator files(home.filePath(QStringLiteral("data")), {QStringLiteral("settings.json")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly)) {
+                text += file.readAll();
+            }
+        }
+        return text;
+    };
+    EXPECT_TRUE(waitUntil([&] { return profileText().contains("demo:5001"); }, 30s));
 
     // Nothing else may use the profile meanwhile: not a second guard of either kind, not accounts.
     for (const QStringList& args :
