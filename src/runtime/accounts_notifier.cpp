@@ -407,7 +407,7 @@ QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
     if (_removalLoosens(id)) {
         if (auto pending = _schedule.requestRemoval(id.toStdString(), ChangeField::account, _now(),
                                                     _resetHourUtc)) {
-            _journalChange(EnforcementKind::changeScheduled, *pending, "present");
+            _journalChange(EnforcementKind::changeScheduled, *pending);
             _armDueTimer();
             _publish();
             co_await _persistSchedule();
@@ -537,7 +537,7 @@ QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
     if (_removalLoosens(id)) {
         if (auto pending = _schedule.requestRemoval(id.toStdString(), ChangeField::keys, _now(),
                                                     _resetHourUtc)) {
-            _journalChange(EnforcementKind::changeScheduled, *pending, "stored");
+            _journalChange(EnforcementKind::changeScheduled, *pending);
             _armDueTimer();
             _publish();
             co_await _persistSchedule();
