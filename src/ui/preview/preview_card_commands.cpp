@@ -60,4 +60,12 @@ QCoro::Task<void> PreviewCommands::updateLimits(QString id, RiskLimits limits) {
                      u':' + (limits.enabled ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
+QCoro::Task<void> PreviewCommands::cancelPendingChange(QString id,
+                                                       std::optional<ChangeField> field) {
+    co_await _record(
+        QStringLiteral("cancelPendingChange:") + id + u':' +
+        (field ? QString::fromLatin1(nameOf(*field).data(), qsizetype(nameOf(*field).size()))
+               : QStringLiteral("all")));
+}
+
 }  // namespace kestrand::ui
