@@ -218,6 +218,16 @@ QCoro::Task<void> DesktopApp::_connectState() {
         [&workspace](const std::optional<QString>& id) { workspace.setExternalSelection(id); });
 
     AccountsNotifier& accounts = _providers->accounts();
+    form.setAccountCommands(&_providers->accountCommands());
+    const auto showSchedule = [&form, &accounts] {
+        const ChangeSchedule& schedule = accounts.changeSchedule();
+        const PendingChange* pending = schedule.find(std::string(), ChangeField::delay);
+        form.setChangeSchedule(schedule.delay,
+                               pending ? std::optional<PendingChange>(*pending) : std::nullopt,
+                               nowTimestamp());
+    };
+    showSchedule();
+    QObject::connect(&accounts, &AccountsNotifier::changeScheduleChanged, &form, showSchedule);
     _showAccounts(accounts.accounts());
     QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
                      [this](const AccountViews& views) { _showAccounts(views); });

@@ -112,6 +112,29 @@ Flickable {
                     Accessible.description: L.notificationsHint
                 }
             }
+            SettingsRow {
+                objectName: "changeDelayRow"
+                label: L.changeDelayTitle
+                hint: screen.settings.changeDelayPending !== "" ? screen.settings.changeDelayPending : L.changeDelayHint
+                divider: true
+                RowLayout {
+                    spacing: 8
+                    ComboBox {
+                        objectName: "changeDelayPicker"
+                        model: screen.settings.changeDelays
+                        currentIndex: screen.settings.changeDelayIndex
+                        onActivated: index => screen.settings.chooseChangeDelay(index)
+                        Accessible.name: L.changeDelayTitle
+                        Accessible.description: L.changeDelayHint
+                    }
+                    Button {
+                        objectName: "cancelChangeDelayButton"
+                        visible: screen.settings.changeDelayPending !== ""
+                        text: L.pendingCancel
+                        onClicked: screen.settings.cancelChangeDelay()
+                    }
+                }
+            }
         }
         Item {
             Layout.preferredHeight: 16
