@@ -9,21 +9,21 @@ import Kestrand.Controls
 // for their delay apply only once Kestrand runs again. Only Quit confirms.
 AppDialog {
     id: dialog
-    property string body
+    property string warning
     signal confirmed
 
     initialFocus: cancelButton
     title: L.quitTitle
 
     function openWith(text) {
-        body = text
+        warning = text
         open()
     }
 
     Label {
         objectName: "quitBody"
         Layout.fillWidth: true
-        text: dialog.body
+        text: dialog.warning
         wrapMode: Text.Wrap
         color: Theme.ink
     }

@@ -119,13 +119,12 @@ Flickable {
                 divider: true
                 RowLayout {
                     spacing: 8
-                    ComboBox {
-                        objectName: "changeDelayPicker"
-                        model: screen.settings.changeDelays
-                        currentIndex: screen.settings.changeDelayIndex
-                        onActivated: index => screen.settings.chooseChangeDelay(index)
-                        Accessible.name: L.changeDelayTitle
-                        Accessible.description: L.changeDelayHint
+                    SegmentedControl {
+                        objectName: "changeDelayControl"
+                        name: L.changeDelayTitle
+                        model: screen.settings.changeDelays.map((text, i) => ({ value: String(i), text: text }))
+                        value: String(screen.settings.changeDelayIndex)
+                        onActivated: value => screen.settings.chooseChangeDelay(parseInt(value))
                     }
                     Button {
                         objectName: "cancelChangeDelayButton"
