@@ -117,21 +117,26 @@ Flickable {
                 label: L.changeDelayTitle
                 hint: screen.settings.changeDelayPending !== "" ? screen.settings.changeDelayPending : L.changeDelayHint
                 divider: true
-                RowLayout {
-                    spacing: 8
-                    SegmentedControl {
-                        objectName: "changeDelayControl"
-                        name: L.changeDelayTitle
-                        model: screen.settings.changeDelays.map((text, i) => ({ value: String(i), text: text }))
-                        value: String(screen.settings.changeDelayIndex)
-                        onActivated: value => screen.settings.chooseChangeDelay(parseInt(value))
-                    }
-                    Button {
-                        objectName: "cancelChangeDelayButton"
-                        visible: screen.settings.changeDelayPending !== ""
-                        text: L.pendingCancel
-                        onClicked: screen.settings.cancelChangeDelay()
-                    }
+            }
+            // Six choices do not fit beside the texts: they get a line of their own.
+            Flow {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 14
+                spacing: 8
+                SegmentedControl {
+                    objectName: "changeDelayControl"
+                    name: L.changeDelayTitle
+                    model: screen.settings.changeDelays.map((text, i) => ({ value: String(i), text: text }))
+                    value: String(screen.settings.changeDelayIndex)
+                    onActivated: value => screen.settings.chooseChangeDelay(parseInt(value))
+                }
+                Button {
+                    objectName: "cancelChangeDelayButton"
+                    visible: screen.settings.changeDelayPending !== ""
+                    text: L.pendingCancel
+                    onClicked: screen.settings.cancelChangeDelay()
                 }
             }
         }
