@@ -287,6 +287,12 @@ ChangeSchedule::DelayEdit ChangeSchedule::chooseDelay(ChangeDelay wanted, Timest
     }
     // Shorter: waits for the delay in force now.
     const std::optional<Timestamp> due = loosenDueAt(delay, now, resetHourUtc);
+    if (!due) {
+        // Nothing is shorter than off; kept for the reader and the checker.
+        delay = wanted;
+        edit.appliedNow = true;
+        return edit;
+    }
     edit.scheduled =
         _schedule(std::string(), ChangeField::delay, std::string(nameOf(wanted)), now, *due);
     return edit;
