@@ -235,6 +235,14 @@ QCoro::Task<void> DesktopApp::_connectState() {
     QObject::connect(&workspace, &ui::WorkspaceState::summaryChanged, _shell.get(),
                      [this, &workspace] { _services->tray().setStatus(workspace.summaryText()); });
     _services->tray().setStatus(workspace.summaryText());
+    // The tray's Quit asks in the window first while protection is on.
+    _services->setTrayQuitCheck([this] {
+        if (_shell->confirmQuit()) {
+            return true;
+        }
+        startDetached(_services->window().show(), "Window: показать");
+        return false;
+    });
     QObject::connect(_shell.get(), &ui::ShellModel::quitRequested, _shell.get(),
                      [this] { startDetached(quit(), "Platform: выход"); });
     const auto applyLanguage = [this] {

@@ -26,6 +26,12 @@ Item {
         objectName: "quitDialog"
         onConfirmed: shellView.shell.requestQuit()
     }
+    Connections {
+        target: shellView.shell
+        function onQuitConfirmationRequested(warning) {
+            quitDialog.openWith(warning)
+        }
+    }
 
     WorkspaceView {
         anchors.fill: parent

@@ -43,6 +43,15 @@ QString ShellModel::quitWarningText() const {
     return quitWarning(L::of(), _all, _clock());
 }
 
+bool ShellModel::confirmQuit() {
+    const QString warning = quitWarningText();
+    if (warning.isEmpty()) {
+        return true;
+    }
+    Q_EMIT quitConfirmationRequested(warning);
+    return false;
+}
+
 void ShellModel::setAccounts(const QList<AccountView>& accounts) {
     QStringList labels;
     for (const AccountView& account : accounts) {

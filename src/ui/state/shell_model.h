@@ -67,10 +67,15 @@ public:
     // What quitting now would mean, for the confirmation; empty when nothing is protected
     // and the program may quit without asking.
     Q_INVOKABLE QString quitWarningText() const;
+    // Quitting from outside the window (the tray): asks in the window when quitting now
+    // means something; true when the program may quit at once.
+    bool confirmQuit();
 
 Q_SIGNALS:
     void accountsChanged();
     void quitRequested();
+    // The window should ask before quitting, with this text.
+    void quitConfirmationRequested(const QString& warning);
     void statusTextChanged();
 
 protected:
