@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +18,7 @@
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
 #include "domain/ports/exchange_credentials.h"
+#include "domain/protection/change_delay.h"
 #include "profile.h"
 #include "runtime/accounts_notifier.h"
 
@@ -34,6 +37,10 @@ constexpr std::string_view kHelp =
                           [--protection on|off] [--yes]
        kestrand-cli accounts set-keys ACCOUNT --demo|--live
        kestrand-cli accounts clear-keys ACCOUNT
+       kestrand-cli accounts set-delay off|5m|15m|1h|4h|reset
+       kestrand-cli accounts pending
+       kestrand-cli accounts cancel-pending ACCOUNT [FIELD]
+       kestrand-cli accounts cancel-pending --delay
 
 Manages the accounts of the desktop program (its settings file and its keychain
 entry) without a window and without connecting to the exchange, for example to
@@ -57,6 +64,23 @@ at the same time: it refuses while another Kestrand process holds the profile.
               KESTRAND_API_SECRET (never from the command line) in the keychain;
               --demo or --live says which Bybit environment they belong to
   clear-keys  deletes the stored keys; protection pauses until new ones are set
+  set-delay   how long a change that loosens protection waits before it takes
+              effect: off, 5m, 15m, 1h, 4h, or reset (the next daily reset at
+              00:00 UTC). A longer delay applies at once; a shorter one (or off)
+              loosens protection itself and waits for the current delay.
+  pending     the changes that wait for their time, with their due times
+  cancel-pending  withdraws an account's pending changes (FIELD: protection,
+              position, entry, policy, keys or account; all without one), or
+              with --delay the pending choice of a shorter delay
+
+With a delay set, every change that loosens protection (a ceiling raised or
+removed, protection off, the entry policy from cancel to shrink, keys or an
+account with ceilings removed) is scheduled instead of made: set-limits,
+remove and clear-keys then print when it takes effect and exit with 0. The
+desktop program or a "guard --profile", whichever holds the profile, applies
+it at that time; a change whose time passed while nothing ran applies at the
+next start. Tightening changes apply at once. Nothing skips the delay: it is a
+promise to oneself, not a lock against someone who controls the machine.
 
 Exit status: 0 done; 1 the change could not be made (profile in use, keychain
 refused the keys, stricter limits without --yes); 2 bad arguments or unknown
@@ -75,6 +99,93 @@ std::string ceilingText(const std::optional<Decimal>& ceiling) {
     return ceiling && ceiling->isPositive() ? ceiling->toString() + " USDT" : std::string("none");
 }
 
+std::string delayText(ChangeDelay delay) {
+    switch (delay) {
+        case ChangeDelay::off:
+            return "off";
+        case ChangeDelay::fiveMinutes:
+            return "5 min";
+        case ChangeDelay::fifteenMinutes:
+            return "15 min";
+        case ChangeDelay::oneHour:
+            return "1 h";
+        case ChangeDelay::fourHours:
+            return "4 h";
+        case ChangeDelay::nextReset:
+            return "until the daily reset";
+    }
+    return "off";
+}
+
+// "14:32" today in local time, else "2026-12-19 00:00".
+std::string dueText(Timestamp at) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+    const bool today = local.date() == QDate::currentDate();
+    return local.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm"))
+        .toStdString();
+}
+
+std::string fieldText(ChangeField field) {
+    switch (field) {
+        case ChangeField::protection:
+            return "protection";
+        case ChangeField::maxPositionValue:
+            return "position ceiling";
+        case ChangeField::maxEntryValue:
+            return "entry ceiling";
+        case ChangeField::entryPolicy:
+            return "entry policy";
+        case ChangeField::keys:
+            return "keys";
+        case ChangeField::account:
+            return "account";
+        case ChangeField::delay:
+            return "change delay";
+    }
+    return {};
+}
+
+std::string valueText(ChangeField field, const std::string& value) {
+    if ((field == ChangeField::maxPositionValue || field == ChangeField::maxEntryValue) &&
+        value != "none") {
+        return value + " USDT";
+    }
+    if (field == ChangeField::delay) {
+        return delayText(changeDelayByName(value).value_or(ChangeDelay::off));
+    }
+    return value;
+}
+
+// "position ceiling 10000 USDT -> 25000 USDT at 14:32 (2026-12-18T13:32:00Z)"
+std::string pendingText(const PendingChange& change, const std::string& from) {
+    std::string text = fieldText(change.field) + " ";
+    if (change.field == ChangeField::keys || change.field == ChangeField::account) {
+        text += "removed";
+    } else {
+        text += valueText(change.field, from) + " -> " + valueText(change.field, change.value);
+    }
+    return text + " at " + dueText(change.dueAt) + " (" + formatUtcSeconds(change.dueAt) + ")";
+}
+
+std::string currentValue(const AccountView& view, ChangeField field) {
+    return isLimitsField(field) ? limitsFieldValue(view.limits, field) : std::string();
+}
+
+std::optional<ChangeField> fieldArgument(const std::string& name) {
+    if (name == "position") {
+        return ChangeField::maxPositionValue;
+    }
+    if (name == "entry") {
+        return ChangeField::maxEntryValue;
+    }
+    if (name == "policy") {
+        return ChangeField::entryPolicy;
+    }
+    const auto field = changeFieldByName(name);
+    return field == ChangeField::delay ? std::nullopt : field;
+}
+
 Json viewJson(const AccountView& view) {
     Json json = Json::object();
     json["id"] = text(view.id);
@@ -85,6 +196,15 @@ Json viewJson(const AccountView& view) {
     json["limits"] = view.limits.toJson();
     json["accountIdentity"] =
         view.accountIdentity ? Json(text(*view.accountIdentity)) : Json(nullptr);
+    Json pending = Json::array();
+    for (const PendingChange& change : view.pendingChanges) {
+        Json item = Json::object();
+        item["field"] = std::string(nameOf(change.field));
+        item["value"] = change.value;
+        item["dueAt"] = formatUtcSeconds(change.dueAt);
+        pending.push_back(std::move(item));
+    }
+    json["pendingChanges"] = std::move(pending);
     return json;
 }
 
@@ -101,6 +221,10 @@ void printView(std::ostream& out, const AccountView& view) {
         << "  identity:         "
         << (view.accountIdentity ? text(*view.accountIdentity) : std::string("not verified yet"))
         << "\n";
+    for (const PendingChange& change : view.pendingChanges) {
+        out << "  pending:          " << pendingText(change, currentValue(view, change.field))
+            << "\n";
+    }
 }
 
 // The account named by id, else by a label no other account shares.
@@ -240,7 +364,20 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
         deps.enforcementLog = &providers.enforcementLog();
         deps.connect = false;
         AccountsNotifier accounts(std::move(deps));
-        const AccountViews views = accounts.build();
+        accounts.build();
+        // Whoever holds the profile carries out what fell due, this command included.
+        QCoro::waitFor(accounts.applyDueChanges());
+        const AccountViews views = accounts.accounts();
+        // What a command scheduled instead of doing: "... scheduled for 14:32 (delay 15 min)".
+        const auto scheduledNote = [&](const QString& id, ChangeField field) -> std::string {
+            const PendingChange* change = accounts.changeSchedule().find(id.toStdString(), field);
+            if (change == nullptr) {
+                return {};
+            }
+            return fieldText(field) + " " + valueText(field, change->value) + " scheduled for " +
+                   dueText(change->dueAt) + " (delay " +
+                   delayText(accounts.changeSchedule().delay) + ")";
+        };
 
         try {
             if (action == "list") {
@@ -265,6 +402,8 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                     for (const AccountView& view : views) {
                         printView(out, view);
                     }
+                    out << "Loosening changes take effect after: "
+                        << delayText(accounts.changeSchedule().delay) << "\n";
                 }
             } else if (action == "add") {
                 const Arguments a = splitArguments(rest, {});
@@ -294,8 +433,13 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                 expectPositional(a, 1, "remove ACCOUNT");
                 const AccountView view = findAccount(views, a.positional[0]);
                 QCoro::waitFor(accounts.removeAccount(view.id));
-                out << "removed " << text(view.id) << " (\"" << text(view.label)
-                    << "\") with its keys and streak\n";
+                if (accounts.runtime(view.id) != nullptr) {
+                    out << "removal of " << text(view.id) << ": "
+                        << scheduledNote(view.id, ChangeField::account) << "\n";
+                } else {
+                    out << "removed " << text(view.id) << " (\"" << text(view.label)
+                        << "\") with its keys and streak\n";
+                }
             } else if (action == "set-limits") {
                 const Arguments a = splitArguments(
                     rest, {"--max-position", "--max-entry", "--policy", "--protection"});
@@ -348,12 +492,23 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                            "apply.\n";
                     status = kExitFailure;
                 } else {
-                    QCoro::waitFor(accounts.updateLimits(view.id, next));
-                    out << "limits of " << text(view.id) << ": protection "
-                        << (next.enabled ? "on" : "off") << ", position ceiling "
-                        << ceilingText(next.maxPositionValue) << ", entry ceiling "
-                        << ceilingText(next.maxEntryValue) << ", policy "
-                        << nameOf(next.entryPolicy) << "\n";
+                    const QString id = view.id;
+                    QCoro::waitFor(accounts.updateLimits(id, next));
+                    const RiskLimits now = accounts.runtime(id)->view().limits;
+                    out << "limits of " << text(id) << ": protection "
+                        << (now.enabled ? "on" : "off") << ", position ceiling "
+                        << ceilingText(now.maxPositionValue) << ", entry ceiling "
+                        << ceilingText(now.maxEntryValue) << ", policy " << nameOf(now.entryPolicy)
+                        << "\n";
+                    for (const ChangeField field :
+                         {ChangeField::protection, ChangeField::maxPositionValue,
+                          ChangeField::maxEntryValue, ChangeField::entryPolicy}) {
+                        const PendingChange* change =
+                            accounts.changeSchedule().find(id.toStdString(), field);
+                        if (change != nullptr && change->value == limitsFieldValue(next, field)) {
+                            out << scheduledNote(id, field) << "\n";
+                        }
+                    }
                 }
             } else if (action == "set-keys") {
                 const Arguments a = splitArguments(rest, {});
@@ -405,7 +560,94 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                 const AccountView& view = findAccount(views, a.positional[0]);
                 const QString id = view.id;
                 QCoro::waitFor(accounts.clearCredentials(id));
-                out << "keys of " << text(id) << " deleted\n";
+                if (accounts.changeSchedule().find(id.toStdString(), ChangeField::keys)) {
+                    out << "keys of " << text(id) << ": " << scheduledNote(id, ChangeField::keys)
+                        << "\n";
+                } else {
+                    out << "keys of " << text(id) << " deleted\n";
+                }
+            } else if (action == "set-delay") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "set-delay off|5m|15m|1h|4h|reset");
+                if (!a.options.empty()) {
+                    throw UsageError{"unknown option " + a.options.front().first};
+                }
+                const auto delay = changeDelayByName(a.positional[0]);
+                if (!delay) {
+                    throw UsageError{"the delay must be off, 5m, 15m, 1h, 4h or reset, not \"" +
+                                     a.positional[0] + "\""};
+                }
+                const ChangeDelay before = accounts.changeSchedule().delay;
+                QCoro::waitFor(accounts.setChangeDelay(*delay));
+                const PendingChange* pending =
+                    accounts.changeSchedule().find(std::string(), ChangeField::delay);
+                if (pending != nullptr) {
+                    out << "change delay " << delayText(*delay) << " scheduled for "
+                        << dueText(pending->dueAt) << " (delay " << delayText(before) << ")\n";
+                } else {
+                    out << "change delay: " << delayText(accounts.changeSchedule().delay) << "\n";
+                }
+            } else if (action == "pending") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 0, "pending");
+                const ChangeSchedule& schedule = accounts.changeSchedule();
+                out << "Loosening changes take effect after: " << delayText(schedule.delay) << "\n";
+                if (const PendingChange* delay = schedule.find(std::string(), ChangeField::delay)) {
+                    out << "profile: " << pendingText(*delay, std::string(nameOf(schedule.delay)))
+                        << "\n";
+                }
+                for (const AccountView& view : accounts.accounts()) {
+                    for (const PendingChange& change : view.pendingChanges) {
+                        out << text(view.label) << " (" << text(view.id)
+                            << "): " << pendingText(change, currentValue(view, change.field))
+                            << "\n";
+                    }
+                }
+                if (schedule.pending.empty()) {
+                    out << "No pending changes\n";
+                }
+            } else if (action == "cancel-pending") {
+                const Arguments a = splitArguments(rest, {});
+                bool delay = false;
+                for (const auto& [name, value] : a.options) {
+                    if (name != "--delay") {
+                        throw UsageError{"unknown option " + name};
+                    }
+                    delay = true;
+                }
+                if (delay) {
+                    expectPositional(a, 0, "cancel-pending --delay");
+                    if (!accounts.changeSchedule().find(std::string(), ChangeField::delay)) {
+                        throw UsageError{"no change of the delay is pending"};
+                    }
+                    QCoro::waitFor(accounts.cancelPendingChange(QString(), ChangeField::delay));
+                    out << "pending change of the delay cancelled\n";
+                } else {
+                    if (a.positional.empty() || a.positional.size() > 2) {
+                        throw UsageError{
+                            "usage: kestrand-cli accounts cancel-pending ACCOUNT [FIELD]"};
+                    }
+                    const AccountView& view = findAccount(views, a.positional[0]);
+                    const QString id = view.id;
+                    std::optional<ChangeField> field;
+                    if (a.positional.size() == 2) {
+                        field = fieldArgument(a.positional[1]);
+                        if (!field) {
+                            throw UsageError{
+                                "FIELD must be protection, position, entry, policy, "
+                                "keys or account, not \"" +
+                                a.positional[1] + "\""};
+                        }
+                    }
+                    const size_t before = view.pendingChanges.size();
+                    QCoro::waitFor(accounts.cancelPendingChange(id, field));
+                    const size_t after = accounts.runtime(id)->view().pendingChanges.size();
+                    if (before == after) {
+                        throw UsageError{"no such pending change for " + text(id)};
+                    }
+                    out << "cancelled " << (before - after) << " pending change"
+                        << (before - after == 1 ? "" : "s") << " of " << text(id) << "\n";
+                }
             } else {
                 throw UsageError{"unknown action \"" + action + "\""};
             }

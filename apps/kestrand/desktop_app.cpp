@@ -218,6 +218,16 @@ QCoro::Task<void> DesktopApp::_connectState() {
         [&workspace](const std::optional<QString>& id) { workspace.setExternalSelection(id); });
 
     AccountsNotifier& accounts = _providers->accounts();
+    form.setAccountCommands(&_providers->accountCommands());
+    const auto showSchedule = [&form, &accounts] {
+        const ChangeSchedule& schedule = accounts.changeSchedule();
+        const PendingChange* pending = schedule.find(std::string(), ChangeField::delay);
+        form.setChangeSchedule(schedule.delay,
+                               pending ? std::optional<PendingChange>(*pending) : std::nullopt,
+                               nowTimestamp());
+    };
+    showSchedule();
+    QObject::connect(&accounts, &AccountsNotifier::changeScheduleChanged, &form, showSchedule);
     _showAccounts(accounts.accounts());
     QObject::connect(&accounts, &AccountsNotifier::accountsChanged, _shell.get(),
                      [this](const AccountViews& views) { _showAccounts(views); });
@@ -225,6 +235,14 @@ QCoro::Task<void> DesktopApp::_connectState() {
     QObject::connect(&workspace, &ui::WorkspaceState::summaryChanged, _shell.get(),
                      [this, &workspace] { _services->tray().setStatus(workspace.summaryText()); });
     _services->tray().setStatus(workspace.summaryText());
+    // The tray's Quit asks in the window first while protection is on.
+    _services->setTrayQuitCheck([this] {
+        if (_shell->confirmQuit()) {
+            return true;
+        }
+        startDetached(_services->window().show(), "Window: показать");
+        return false;
+    });
     QObject::connect(_shell.get(), &ui::ShellModel::quitRequested, _shell.get(),
                      [this] { startDetached(quit(), "Platform: выход"); });
     const auto applyLanguage = [this] {

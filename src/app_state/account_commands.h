@@ -8,6 +8,7 @@
 
 #include "app_state/account_view.h"
 #include "domain/models/limits.h"
+#include "domain/protection/change_delay.h"
 
 namespace kestrand {
 
@@ -37,7 +38,21 @@ public:
     virtual QCoro::Task<void> clearCredentials(QString id) = 0;
     virtual QCoro::Task<void> reconnect(QString id) = 0;
     // Applies at once (re-evaluating when connected) and stores the limits.
+    // Every field that tightens protection applies at once; one that loosens it waits for
+    // the chosen delay as a pending change (a second edit of the field replaces it).
     virtual QCoro::Task<void> updateLimits(QString id, RiskLimits limits) = 0;
+    // The delay for loosening changes: a longer one applies at once, a shorter one waits.
+    virtual QCoro::Task<void> setChangeDelay(ChangeDelay delay) {
+        Q_UNUSED(delay);
+        co_return;
+    }
+    // Withdraws an account's pending change of `field`, or all of them without one (empty id
+    // and the delay field: the pending delay choice). There is no way to hurry one.
+    virtual QCoro::Task<void> cancelPendingChange(QString id, std::optional<ChangeField> field) {
+        Q_UNUSED(id);
+        Q_UNUSED(field);
+        co_return;
+    }
 };
 
 }  // namespace kestrand

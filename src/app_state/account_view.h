@@ -15,6 +15,7 @@
 #include "domain/models/timestamp.h"
 #include "domain/ports/connection_state.h"
 #include "domain/ports/enforcement_event.h"
+#include "domain/protection/change_delay.h"
 #include "domain/streak/streak.h"
 
 namespace kestrand {
@@ -51,6 +52,9 @@ struct AccountView {
     // The stored API key's last four characters, so that the trader can tell which key is
     // stored; none until the key was read or saved, and never without stored keys.
     std::optional<QString> apiKeyTail;
+    // Changes that loosen this account's protection and wait for their due time, in the
+    // order they were made; filled in by the accounts store, never the runtime.
+    std::vector<PendingChange> pendingChanges;
 
     struct Changes {
         std::optional<QString> label;

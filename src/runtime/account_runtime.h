@@ -110,6 +110,9 @@ public:
     void restoreEvents(const QList<EnforcementEvent>& events);
     // Stops for good.
     QCoro::Task<void> dispose();
+    // Journals a change of the account's settings (scheduled, applied or withdrawn) and shows
+    // it among the account's events.
+    void recordChange(EnforcementKind kind, const QString& message, Explanation explanation);
     // Journals an error and shows it as the account's error: the fixed Russian `prefix`
     // followed by `error`, and as the clause `clauseId` with the argument "error" (and
     // "symbol" when given) for the interface.

@@ -65,6 +65,11 @@ void AccountRuntime::_record(EnforcementKind kind, const QString& message, bool 
     _publish(changes);
 }
 
+void AccountRuntime::recordChange(EnforcementKind kind, const QString& message,
+                                  Explanation explanation) {
+    _record(kind, message, true, QString(), std::nullopt, std::move(explanation));
+}
+
 void AccountRuntime::_recordError(const char* clauseId, const QString& prefix, const QString& error,
                                   const QString& symbol) {
     const QString message = prefix + error;

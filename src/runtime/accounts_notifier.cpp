@@ -1,5 +1,6 @@
 #include "runtime/accounts_notifier.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -168,6 +169,7 @@ AccountsNotifier::AccountsNotifier(Dependencies deps, QObject* parent)
     , _clock(deps.clock ? std::move(deps.clock) : std::function<Timestamp()>(&nowTimestamp))
     , _scheduler(deps.scheduler)
     , _connect(deps.connect) {
+    _resetHourUtc = deps.resetHourUtc;
     _journal = std::make_unique<EventJournal>(_log, _config.journalConfig());
     _streaks = std::make_unique<StreakTracker>(_settings, _clock);
 }
@@ -188,6 +190,7 @@ AccountViews AccountsNotifier::build() {
         return _published;
     }
     _built = true;
+    _loadSchedule();
     for (const AccountRecord& record : _loadRecords()) {
         if (_runtimes.count(record.id) != 0) {
             continue;
@@ -196,9 +199,15 @@ AccountViews AccountsNotifier::build() {
         _order.append(record.id);
     }
     _published = _views();
+    _armDueTimer();
     if (!_connect) {
+        // Command-line tools apply due changes themselves, waiting for the writes.
         return _published;
     }
+    // A change that fell due while nothing ran applies before any runtime starts: its
+    // synchronous part runs here, the writes follow.
+    startDetached(applyDueChanges(), "AccountsStore: applyDueChanges");
+    _published = _views();
     startDetached(restoreHistory(), "AccountsStore: restoreHistory");
     // Started from the loop, so the caller holds the first list before any change arrives.
     QMetaObject::invokeMethod(
@@ -290,6 +299,12 @@ AccountViews AccountsNotifier::_views() {
         AccountView view = r->view();
         if (auto banner = _streaks->update(view)) {
             view.streak = std::move(banner);
+        }
+        const std::string accountId = id.toStdString();
+        for (const PendingChange& change : _schedule.pending) {
+            if (change.accountId == accountId) {
+                view.pendingChanges.push_back(change);
+            }
         }
         views.append(std::move(view));
     }
@@ -386,6 +401,23 @@ QCoro::Task<QString> AccountsNotifier::addAccount(QString exchange, QString labe
 }
 
 QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
+    if (runtime(id) == nullptr) {
+        co_return;
+    }
+    if (_removalLoosens(id)) {
+        if (auto pending = _schedule.requestRemoval(id.toStdString(), ChangeField::account, _now(),
+                                                    _resetHourUtc)) {
+            _journalChange(EnforcementKind::changeScheduled, *pending);
+            _armDueTimer();
+            _publish();
+            co_await _persistSchedule();
+            co_return;
+        }
+    }
+    co_await _removeNow(std::move(id));
+}
+
+QCoro::Task<void> AccountsNotifier::_removeNow(QString id) {
     auto it = _runtimes.find(id);
     if (it == _runtimes.end()) {
         co_return;
@@ -394,6 +426,10 @@ QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
     _runtimes.erase(it);
     _order.removeAll(id);
     _identities.remove(id);
+    const bool hadPending = !_schedule.forgetAccount(id.toStdString()).empty();
+    if (hadPending) {
+        _armDueTimer();
+    }
     QPointer<AccountsNotifier> self(this);
     co_await removed->dispose();
     removed.reset();
@@ -410,6 +446,9 @@ QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
     }
     _publish();
     co_await _persist();
+    if (self && hadPending) {
+        co_await _persistSchedule();
+    }
 }
 
 QCoro::Task<void> AccountsNotifier::renameAccount(QString id, QString label) {
@@ -495,6 +534,23 @@ QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
     if (runtime(id) == nullptr) {
         co_return;
     }
+    if (_removalLoosens(id)) {
+        if (auto pending = _schedule.requestRemoval(id.toStdString(), ChangeField::keys, _now(),
+                                                    _resetHourUtc)) {
+            _journalChange(EnforcementKind::changeScheduled, *pending);
+            _armDueTimer();
+            _publish();
+            co_await _persistSchedule();
+            co_return;
+        }
+    }
+    co_await _clearKeysNow(std::move(id));
+}
+
+QCoro::Task<void> AccountsNotifier::_clearKeysNow(QString id) {
+    if (runtime(id) == nullptr) {
+        co_return;
+    }
     QPointer<AccountsNotifier> self(this);
     co_await _deleteSecrets(id);
     AccountRuntime* r = self ? runtime(id) : nullptr;
@@ -527,9 +583,236 @@ QCoro::Task<void> AccountsNotifier::updateLimits(QString id, RiskLimits limits) 
     if (r == nullptr) {
         co_return;
     }
-    r->applyLimits(std::move(limits));
+    const RiskLimits current = r->view().limits;
+    const std::string accountId = id.toStdString();
+    ChangeSchedule::LimitsEdit edit =
+        _schedule.editLimits(accountId, current, limits, _now(), _resetHourUtc);
+    for (const PendingChange& dropped : edit.dropped) {
+        const bool replaced = _schedule.find(accountId, dropped.field) != nullptr;
+        if (!replaced) {
+            _journalChange(EnforcementKind::changeCancelled, dropped);
+        }
+    }
+    for (const PendingChange& scheduled : edit.scheduled) {
+        _journalChange(EnforcementKind::changeScheduled, scheduled,
+                       limitsFieldValue(current, scheduled.field));
+    }
+    const bool scheduleChanged = !edit.dropped.empty() || !edit.scheduled.empty();
+    if (scheduleChanged) {
+        _armDueTimer();
+    }
+    r->applyLimits(std::move(edit.applyNow));
     _publish();
+    QPointer<AccountsNotifier> self(this);
     co_await _persist();
+    if (self && scheduleChanged) {
+        co_await _persistSchedule();
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::setChangeDelay(ChangeDelay delay) {
+    if (_disposed) {
+        co_return;
+    }
+    const ChangeDelay before = _schedule.delay;
+    const ChangeSchedule::DelayEdit edit = _schedule.chooseDelay(delay, _now(), _resetHourUtc);
+    if (edit.dropped && !edit.scheduled) {
+        _journalChange(EnforcementKind::changeCancelled, *edit.dropped);
+    }
+    if (edit.scheduled) {
+        _journalChange(EnforcementKind::changeScheduled, *edit.scheduled,
+                       std::string(nameOf(before)));
+    }
+    if (edit.appliedNow && delay != before) {
+        const PendingChange applied{std::string(), ChangeField::delay, std::string(nameOf(delay)),
+                                    _now(), _now()};
+        _journalChange(EnforcementKind::changeApplied, applied);
+    }
+    _armDueTimer();
+    Q_EMIT changeScheduleChanged();
+    co_await _persistSchedule();
+}
+
+QCoro::Task<void> AccountsNotifier::cancelPendingChange(QString id,
+                                                        std::optional<ChangeField> field) {
+    if (_disposed) {
+        co_return;
+    }
+    const std::string accountId = id.toStdString();
+    std::vector<PendingChange> cancelled;
+    if (field) {
+        if (auto one = _schedule.cancel(accountId, *field)) {
+            cancelled.push_back(std::move(*one));
+        }
+    } else {
+        cancelled = _schedule.forgetAccount(accountId);
+    }
+    if (cancelled.empty()) {
+        co_return;
+    }
+    for (const PendingChange& change : cancelled) {
+        _journalChange(EnforcementKind::changeCancelled, change);
+    }
+    _armDueTimer();
+    if (accountId.empty()) {
+        Q_EMIT changeScheduleChanged();
+    }
+    _publish();
+    co_await _persistSchedule();
+}
+
+QCoro::Task<void> AccountsNotifier::applyDueChanges() {
+    if (_disposed) {
+        co_return;
+    }
+    const std::vector<PendingChange> due = _schedule.takeDue(_now());
+    _armDueTimer();
+    if (due.empty()) {
+        co_return;
+    }
+    bool limitsChanged = false;
+    bool delayChanged = false;
+    QStringList clears;
+    QStringList removals;
+    for (const PendingChange& change : due) {
+        const QString id = QString::fromStdString(change.accountId);
+        if (change.field == ChangeField::delay) {
+            delayChanged = true;
+            _journalChange(EnforcementKind::changeApplied, change);
+            continue;
+        }
+        AccountRuntime* r = runtime(id);
+        if (r == nullptr) {
+            continue;
+        }
+        _journalChange(EnforcementKind::changeApplied, change);
+        if (isLimitsField(change.field)) {
+            if (auto next = withLimitsField(r->view().limits, change.field, change.value)) {
+                r->applyLimits(std::move(*next));
+                limitsChanged = true;
+            }
+        } else if (change.field == ChangeField::keys) {
+            clears.append(id);
+        } else if (change.field == ChangeField::account) {
+            removals.append(id);
+        }
+    }
+    if (delayChanged) {
+        Q_EMIT changeScheduleChanged();
+    }
+    _publish();
+    QPointer<AccountsNotifier> self(this);
+    // Removals and key deletions start at once: the accounts leave the list before anything
+    // waits, so a runtime that has not started yet never starts.
+    for (const QString& id : std::as_const(removals)) {
+        startDetached(_removeNow(id), "AccountsStore: remove due");
+    }
+    for (const QString& id : std::as_const(clears)) {
+        if (!removals.contains(id)) {
+            startDetached(_clearKeysNow(id), "AccountsStore: clear keys due");
+        }
+    }
+    if (!self) {
+        co_return;
+    }
+    // The limits first: a crash in between applies the change again, never loses it.
+    if (limitsChanged) {
+        co_await _persist();
+        if (!self) {
+            co_return;
+        }
+    }
+    co_await _persistSchedule();
+}
+
+bool AccountsNotifier::_removalLoosens(const QString& id) const {
+    const AccountRuntime* r = runtime(id);
+    return r != nullptr && r->view().hasCredentials && r->view().limits.isConfigured();
+}
+
+void AccountsNotifier::_loadSchedule() {
+    const std::optional<QString> stored = _settings.getString(changeScheduleSettingsKey());
+    if (!stored || stored->trimmed().isEmpty()) {
+        return;
+    }
+    const QByteArray utf8 = stored->toUtf8();
+    const Json json = Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr,
+                                  /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        // A damaged text must not ease protection: the longest delay holds until one is chosen.
+        devLog(
+            QStringLiteral("AccountsStore: \"changeDelay\" нечитаем, действует самая долгая "
+                           "задержка"));
+        _schedule.delay = ChangeDelay::nextReset;
+        return;
+    }
+    _schedule = ChangeSchedule::fromJson(json);
+}
+
+QCoro::Task<void> AccountsNotifier::_persistSchedule() {
+    if (_disposed) {
+        co_return;
+    }
+    const QString text = QString::fromStdString(_schedule.toJson().dump());
+    try {
+        co_await _settings.setString(changeScheduleSettingsKey(), text);
+    } catch (const std::exception&) {
+        // The settings store reports its own failures.
+    }
+}
+
+void AccountsNotifier::_armDueTimer() {
+    _dueTimer.reset();
+    const std::optional<Timestamp> next = _schedule.nextDue();
+    if (_disposed || !next) {
+        return;
+    }
+    // Checked at least every minute, so a wall clock that jumps (sleep, time sync) is caught.
+    const auto wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*next - _now()),
+                                 std::chrono::milliseconds(0), std::chrono::milliseconds(60'000));
+    RuntimeScheduler& scheduler = _scheduler ? *_scheduler : RuntimeScheduler::system();
+    _dueTimer = scheduler.singleShot(
+        wait, [this] { startDetached(applyDueChanges(), "AccountsStore: applyDueChanges"); });
+}
+
+void AccountsNotifier::_journalChange(EnforcementKind kind, const PendingChange& change,
+                                      const std::string& from) {
+    const std::string_view fieldName = nameOf(change.field);
+    const QString field = QString::fromLatin1(fieldName.data(), qsizetype(fieldName.size()));
+    const QString to = QString::fromStdString(change.value);
+    ExplanationPart clause{std::string(nameOf(kind)),
+                           {{"field", std::string(fieldName)}, {"to", change.value}}};
+    QString message;
+    switch (kind) {
+        case EnforcementKind::changeScheduled:
+            clause.args.emplace_back("from", from);
+            clause.args.emplace_back("dueAt", formatUtcSeconds(change.dueAt));
+            message = QStringLiteral("Ослабляющее изменение отложено до ") +
+                      QString::fromStdString(formatUtcSeconds(change.dueAt)) +
+                      QStringLiteral(": ") + field + QLatin1Char(' ') +
+                      QString::fromStdString(from) + QStringLiteral(" → ") + to;
+            break;
+        case EnforcementKind::changeApplied:
+            message = QStringLiteral("Отложенное изменение применено: ") + field +
+                      QStringLiteral(" → ") + to;
+            break;
+        default:
+            message = QStringLiteral("Отложенное изменение отменено: ") + field +
+                      QStringLiteral(" → ") + to;
+            break;
+    }
+    const QString accountId = QString::fromStdString(change.accountId);
+    if (AccountRuntime* r = runtime(accountId)) {
+        r->recordChange(kind, message, Explanation{std::move(clause)});
+        return;
+    }
+    EnforcementEvent event;
+    event.at = _now();
+    event.accountId = accountId;
+    event.kind = kind;
+    event.message = message;
+    event.explanation = Explanation{std::move(clause)};
+    startDetached(_journal->append(std::move(event)), "AccountsStore: journal change");
 }
 
 QCoro::Task<void> AccountsNotifier::restoreHistory() {
@@ -554,6 +837,7 @@ void AccountsNotifier::dispose() {
         return;
     }
     _disposed = true;
+    _dueTimer.reset();
     for (auto& [id, r] : _runtimes) {
         startDetached(r->dispose(), "AccountsStore: dispose");
     }
@@ -572,6 +856,7 @@ QCoro::Task<void> AccountsNotifier::disposeAndWait() {
         stopping.push_back(r.get());
     }
     _disposed = true;
+    _dueTimer.reset();
     QPointer<AccountsNotifier> self(this);
     for (AccountRuntime* r : stopping) {
         co_await r->dispose();

@@ -35,6 +35,11 @@ inline QString accountsSettingsKey() {
     return QStringLiteral("accounts");
 }
 
+// Settings key of the delay for loosening changes and the changes waiting for it.
+inline QString changeScheduleSettingsKey() {
+    return QStringLiteral("changeDelay");
+}
+
 // The persisted description of one account, as stored under "accounts".
 struct AccountRecord {
     QString id;
@@ -88,6 +93,8 @@ public:
         // False: manage the stored accounts only (command-line tools). No runtime is started
         // or reconnected, nothing goes to the exchange and the journal is not read.
         bool connect = true;
+        // The hour (UTC) of the daily reset that the longest change delay waits for.
+        int resetHourUtc = 0;
     };
 
     // Creates nothing yet; build() loads. Throws std::invalid_argument when a dependency is
@@ -122,6 +129,13 @@ public:
     QCoro::Task<void> clearCredentials(QString id) override;
     QCoro::Task<void> reconnect(QString id) override;
     QCoro::Task<void> updateLimits(QString id, RiskLimits limits) override;
+    QCoro::Task<void> setChangeDelay(ChangeDelay delay) override;
+    QCoro::Task<void> cancelPendingChange(QString id, std::optional<ChangeField> field) override;
+
+    // The delay in force and every pending change (the delay's own under an empty id).
+    const ChangeSchedule& changeSchedule() const { return _schedule; }
+    // Carries out the changes whose time has come (also done by the store's own timer).
+    QCoro::Task<void> applyDueChanges();
 
     // Inspection (tests, tools).
     AccountRuntime* runtime(const QString& id) const;
@@ -132,6 +146,8 @@ public:
 Q_SIGNALS:
     // Every publish, with the new list.
     void accountsChanged(const kestrand::AccountViews& accounts);
+    // The delay or the pending delay choice changed.
+    void changeScheduleChanged();
 
 private:
     QList<AccountRecord> _loadRecords();
@@ -145,6 +161,21 @@ private:
     QCoro::Task<void> _deleteSecrets(QString id);
     void _onRuntimeChanged(const AccountView& view);
     Timestamp _now() const;
+    QCoro::Task<void> _removeNow(QString id);
+    QCoro::Task<void> _clearKeysNow(QString id);
+    // Whether deleting the account's keys (or the account) would weaken its protection.
+    bool _removalLoosens(const QString& id) const;
+    void _loadSchedule();
+    QCoro::Task<void> _persistSchedule();
+    void _armDueTimer();
+    // Journals a change of an account (through its runtime, so its event list shows it) or,
+    // for the delay, of the profile.
+    void _journalChange(EnforcementKind kind, const PendingChange& change,
+                        const std::string& from = {});
+
+    ChangeSchedule _schedule;
+    std::unique_ptr<RuntimeTimer> _dueTimer;
+    int _resetHourUtc = 0;
 
     std::map<QString, std::unique_ptr<AccountRuntime>> _runtimes;
     // Runtimes of a torn-down store, kept until it goes (they must not outlive the journal).

@@ -200,6 +200,30 @@ TEST_F(ShellTest, QuittingFromTheTraySavesTheGeometryRemovesTheIconAndReleasesTh
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(ShellTest, ATrayQuitCheckThatSaysNoKeepsEverythingRunning) {
+    start();
+    int asked = 0;
+    bool allow = false;
+    services->setTrayQuitCheck([&] {
+        ++asked;
+        return allow;
+    });
+    h.tray->click(QStringLiteral("exit"));
+    ManualScheduler::drain();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(exitSteps, 0);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(h.tray->shown);
+    EXPECT_TRUE(QFileInfo::exists(h.lockFile()));
+
+    allow = true;
+    h.tray->click(QStringLiteral("exit"));
+    ManualScheduler::drain();
+    EXPECT_EQ(exitSteps, 1);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(QFileInfo::exists(h.lockFile()));
+}
+
 TEST_F(ShellTest, TrayShowAndFocusRequestsBringTheWindowBack) {
     start();
     window.hide();

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
@@ -17,6 +18,7 @@
 #include "ui/l10n/interface_language.h"
 #include "ui/preview/preview_card_commands.h"
 #include "ui/state/account_card_model.h"
+#include "ui/state/pending_changes.h"
 
 namespace kestrand::ui {
 namespace {
@@ -612,6 +614,68 @@ TEST_F(ProtectionFlows, StaleNoticeFollowsTheClockInWholeSeconds) {
     a.lastSyncAt = now;  // a fresh sync hides it at once
     publish(a);
     EXPECT_FALSE(_card.stale());
+}
+
+TEST_F(ProtectionFlows, APendingChangeShowsBesideItsFieldWithACountdownWhileOnScreen) {
+    // 2027-01-15T08:00:00Z
+    Timestamp now(std::chrono::seconds(1'800'000'000));
+    _card.setClock([&now] { return now; });
+    AccountView a = _view;
+    a.limits.maxPositionValue = Decimal::fromString("10000");
+    const Timestamp due = now + 15min;
+    a.pendingChanges = {
+        PendingChange{a.id.toStdString(), ChangeField::maxPositionValue, "25000", now, due},
+        PendingChange{a.id.toStdString(), ChangeField::keys, "removed", now, now + 4h}};
+    QSignalSpy spy(&_card, &AccountCardModel::pendingChanged);
+    publish(a);
+    ASSERT_EQ(_card.pendingRows().size(), 2);
+    const PendingChangeRow& raise = _card.pendingRows()[0];
+    EXPECT_EQ(raise.field, u"maxPositionValue"_qs);
+    EXPECT_EQ(raise.label, u"Max position value"_qs);
+    EXPECT_EQ(raise.text, u"10\u202F000.00\u00A0USDT \u2192 25\u202F000.00\u00A0USDT at "_qs +
+                              dueTimeText(due, now));
+    EXPECT_EQ(raise.countdown, u"in 15:00"_qs);
+    EXPECT_EQ(_card.pendingRows()[1].text,
+              u"API keys: removal at "_qs + dueTimeText(now + 4h, now));
+    EXPECT_EQ(_card.pendingRows()[1].countdown, u"in 4:00:00"_qs);
+    EXPECT_EQ(spy.count(), 1);
+
+    // Ticks once a second, on the second, while the card is on screen.
+    EXPECT_EQ(_card.nextCountdownTick(), std::optional<std::chrono::milliseconds>(1s));
+    now += 1s + 250ms;
+    _card.countdownTick();
+    EXPECT_EQ(_card.pendingRows()[0].countdown, u"in 14:59"_qs) << "rounded up";
+    EXPECT_EQ(_card.nextCountdownTick(), std::optional<std::chrono::milliseconds>(750ms));
+    _card.setActive(false);
+    EXPECT_EQ(_card.nextCountdownTick(), std::nullopt);
+    now += 10min;
+    _card.setActive(true);
+    EXPECT_EQ(_card.pendingRows()[0].countdown, u"in 4:59"_qs) << "caught up when shown again";
+
+    _card.cancelPendingChange(u"maxPositionValue"_qs);
+    _card.cancelPendingChange(u"colour"_qs);
+    settle();
+    EXPECT_EQ(_commands.calls(),
+              QStringList{u"cancelPendingChange:%1:maxPositionValue"_qs.arg(a.id)});
+
+    a.pendingChanges.clear();
+    publish(a);
+    EXPECT_TRUE(_card.pendingRows().isEmpty());
+    EXPECT_EQ(_card.nextCountdownTick(), std::nullopt) << "nothing pending: no timer";
+}
+
+TEST(PendingChangeTexts, DueTimesAndCountdowns) {
+    const Timestamp noon = *parseUtc("2026-12-18T12:00:00Z");
+    EXPECT_EQ(countdownText(0s), u"0:00"_qs);
+    EXPECT_EQ(countdownText(-5s), u"0:00"_qs) << "an overdue change waits for the store";
+    EXPECT_EQ(countdownText(45s), u"0:45"_qs);
+    EXPECT_EQ(countdownText(899s + 1us), u"15:00"_qs);
+    EXPECT_EQ(countdownText(3723s), u"1:02:03"_qs);
+    EXPECT_EQ(countdownText(26h), u"26:00:00"_qs);
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::seconds>(noon.time_since_epoch()).count());
+    EXPECT_EQ(dueTimeText(noon, noon), local.toString(u"HH:mm"_qs));
+    EXPECT_EQ(dueTimeText(noon + 48h, noon), local.addDays(2).toString(u"dd.MM.yyyy HH:mm"_qs));
 }
 
 // Every signal the card's QML binds to, counted.

@@ -181,5 +181,43 @@ TEST(ExplanationText, EveryClauseIsSaidInEveryLanguageWithAllItsArguments) {
     }
 }
 
+TEST(ExplanationText, DelayedChangesNameTheSettingAndItsValuesInEveryLanguage) {
+    const ExplanationPart scheduled{"changeScheduled",
+                                    {{"field", "maxPositionValue"},
+                                     {"to", "25000"},
+                                     {"from", "10000"},
+                                     {"dueAt", "2026-12-18T13:32:00Z"}}};
+    const ExplanationPart applied{"changeApplied", {{"field", "protection"}, {"to", "off"}}};
+    const ExplanationPart cancelled{"changeCancelled", {{"field", "delay"}, {"to", "5m"}}};
+    const QString due = formatDateTime(*parseUtc("2026-12-18T13:32:00Z"));
+    EXPECT_EQ(
+        explanationText(lookupL(u"en"), {scheduled}),
+        u"Max position value: 10\u202F000.00\u00A0USDT \u2192 25\u202F000.00\u00A0USDT at "_qs +
+            due + u", after the delay you chose"_qs);
+    for (const AppLanguage& language : appLanguages()) {
+        const L& l = lookupL(language.code);
+        const std::string code = language.code.toStdString();
+        const std::optional<QString> first = explanationText(l, {scheduled});
+        ASSERT_TRUE(first) << code;
+        EXPECT_TRUE(first->contains(l.maxPositionValue())) << code;
+        EXPECT_TRUE(first->contains(u"25\u202F000.00\u00A0"_qs + l.usdt())) << code;
+        EXPECT_TRUE(first->contains(due)) << code;
+        const std::optional<QString> second = explanationText(l, {applied});
+        ASSERT_TRUE(second) << code;
+        EXPECT_TRUE(second->contains(l.protectionTitle())) << code;
+        EXPECT_TRUE(second->contains(l.changeValueOff())) << code;
+        const std::optional<QString> third = explanationText(l, {cancelled});
+        ASSERT_TRUE(third) << code;
+        EXPECT_TRUE(third->contains(l.minutesShort(5))) << code;
+        EXPECT_TRUE(third->contains(l.changeFieldDelay())) << code;
+    }
+    ExplanationPart unknownField = applied;
+    unknownField.args[0].second = "colour";
+    EXPECT_FALSE(explanationText(lookupL(u"en"), {unknownField}));
+    ExplanationPart badTime = scheduled;
+    badTime.args[3].second = "soon";
+    EXPECT_FALSE(explanationText(lookupL(u"en"), {badTime}));
+}
+
 }  // namespace
 }  // namespace kestrand::ui

@@ -7,6 +7,7 @@
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
 #include "ui/l10n/l.h"
+#include "ui/state/pending_changes.h"
 
 namespace kestrand::ui {
 namespace {
@@ -128,6 +129,46 @@ TEST_F(English, SummaryAcrossAccounts) {
         EXPECT_EQ(summary.filledShield, c.filled) << c.name;
         EXPECT_EQ(summary.text, QString::fromUtf8(c.text)) << c.name;
     }
+}
+
+TEST_F(English, APendingChangeIsSaidInTheRowAndTheSummary) {
+    using C = ConnectionState;
+    AccountView waiting = account("w", C::connected, true, true, "100", nullptr);
+    const Timestamp now = nowTimestamp();
+    waiting.pendingChanges = {PendingChange{"w", ChangeField::maxPositionValue, "200", now,
+                                            now + std::chrono::minutes(5)}};
+    const AccountView other = account("o", C::connected, true, true, "100", nullptr);
+    const ProtectionStatusInfo row = protectionStatusOf(l(), waiting);
+    EXPECT_EQ(row.status, ProtectionStatus::protecting);
+    EXPECT_EQ(row.text, u"Protection is working · A change is pending"_qs);
+    EXPECT_EQ(protectionStatusOf(l(), other).text, u"Protection is working"_qs);
+    EXPECT_EQ(protectionSummary(l(), {other, waiting}).text,
+              u"Protection is on · 2 accounts · A change is pending"_qs);
+    // Not said twice when the summary is the first account's own text.
+    AccountView idle = waiting;
+    idle.connection = C::disconnected;
+    EXPECT_EQ(protectionSummary(l(), {idle}).text,
+              u"Not connected to the exchange · A change is pending"_qs);
+}
+
+TEST_F(English, QuittingAsksOnlyWhileProtectingAndNamesThePendingChanges) {
+    using C = ConnectionState;
+    const Timestamp now = nowTimestamp();
+    const AccountView idle = account("i", C::disconnected, false, true, "100", nullptr);
+    EXPECT_EQ(quitWarning(l(), {}, now), QString());
+    EXPECT_EQ(quitWarning(l(), {idle}, now), QString()) << "nothing protected: no question";
+
+    AccountView main = account("m", C::connected, true, true, "10000", nullptr);
+    main.label = u"Main"_qs;
+    EXPECT_EQ(quitWarning(l(), {idle, main}, now),
+              u"Protection stops: no limit is enforced until Kestrand runs again."_qs);
+    main.pendingChanges = {
+        PendingChange{"m", ChangeField::protection, "off", now, now + std::chrono::minutes(5)}};
+    EXPECT_EQ(quitWarning(l(), {idle, main}, now),
+              u"Protection stops: no limit is enforced until Kestrand runs again.\n\n"
+              "Pending changes apply at their time once Kestrand runs: Main: Protection on "
+              "\u2192 off at "_qs +
+                  dueTimeText(now + std::chrono::minutes(5), now));
 }
 
 TEST_F(English, TheLastErrorIsSaidThroughItsJournalledExplanation) {

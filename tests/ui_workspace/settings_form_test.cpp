@@ -10,7 +10,9 @@
 #include "support/async_test.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/interface_language.h"
+#include "ui/preview/preview_card_commands.h"
 #include "ui/preview/preview_commands.h"
+#include "ui/state/pending_changes.h"
 
 namespace kestrand::ui {
 namespace {
@@ -118,6 +120,39 @@ TEST_F(Settings, StartAtLoginUnavailableRefusesTheSwitchButShowsTheStoredValue) 
     EXPECT_TRUE(commands.calls().isEmpty());
     EXPECT_TRUE(form.autostart());
     EXPECT_FALSE(form.autostartAvailable());
+}
+
+}  // namespace
+}  // namespace kestrand::ui
+
+namespace kestrand::ui {
+namespace {
+
+TEST_F(Settings, TheChangeDelayOffersEveryChoiceAndShowsAShorterOneWaiting) {
+    PreviewCommands accounts;
+    form.setAccountCommands(&accounts);
+    EXPECT_EQ(form.changeDelays(), (QStringList{u"Off"_qs, u"5 min"_qs, u"15 min"_qs, u"1 hour"_qs,
+                                                u"4 hours"_qs, u"Next daily reset"_qs}));
+    EXPECT_EQ(form.changeDelayIndex(), 0);
+    EXPECT_EQ(form.changeDelayPending(), QString());
+
+    const Timestamp now = *parseUtc("2026-12-18T10:00:00Z");
+    const PendingChange shorter{"", ChangeField::delay, "5m", now, now + std::chrono::hours(1)};
+    QSignalSpy spy(&form, &SettingsForm::changeDelayChanged);
+    form.setChangeSchedule(ChangeDelay::oneHour, shorter, now);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(form.changeDelayIndex(), 3);
+    EXPECT_EQ(form.changeDelayPending(),
+              u"Changes to 5 min at "_qs + dueTimeText(now + std::chrono::hours(1), now));
+    form.setChangeSchedule(ChangeDelay::oneHour, shorter, now);
+    EXPECT_EQ(spy.count(), 1) << "the same schedule again changes nothing";
+
+    form.chooseChangeDelay(5);
+    form.chooseChangeDelay(6);  // no such choice
+    form.cancelChangeDelay();
+    settle();
+    EXPECT_EQ(accounts.calls(),
+              (QStringList{u"setChangeDelay:reset"_qs, u"cancelPendingChange::delay"_qs}));
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ constexpr std::array kKindNames{
     std::pair{EnforcementKind::entryFilledFirst, std::string_view("entryFilledFirst")},
     std::pair{EnforcementKind::accountChanged, std::string_view("accountChanged")},
     std::pair{EnforcementKind::error, std::string_view("error")},
+    std::pair{EnforcementKind::changeScheduled, std::string_view("changeScheduled")},
+    std::pair{EnforcementKind::changeApplied, std::string_view("changeApplied")},
+    std::pair{EnforcementKind::changeCancelled, std::string_view("changeCancelled")},
 };
 
 }  // namespace

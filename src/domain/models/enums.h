@@ -22,6 +22,10 @@ enum class EnforcementKind {
     entryFilledFirst,
     accountChanged,
     error,
+    // A change that loosens protection: put off until its due time, carried out, withdrawn.
+    changeScheduled,
+    changeApplied,
+    changeCancelled,
 };
 // Result of carrying out one action on the exchange: done, refused, or not known
 // because the answer was lost.

@@ -170,7 +170,7 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
     // would not outlive its first suspension.
     _window->setOnQuit([this, onExit] { return _quit(onExit, false); });
     _window->setOnHidden([this] { _onWindowHidden(); });
-    co_await _tray->initialize([this, onExit] { return _quit(onExit, true); },
+    co_await _tray->initialize([this, onExit] { return _trayQuit(onExit); },
                                [this] { return _window->show(); });
     if (_instanceGuard && !_guardedBy) {
         _instanceGuard->watchFocusRequests(
@@ -180,6 +180,13 @@ QCoro::Task<void> PlatformServices::startShell(std::function<QCoro::Task<void>()
 
 QCoro::Task<void> PlatformServices::quit() {
     co_await _quit(_onExit, true);
+}
+
+QCoro::Task<void> PlatformServices::_trayQuit(std::function<QCoro::Task<void>()> onExit) {
+    if (_trayQuitCheck && !_trayQuitCheck()) {
+        co_return;
+    }
+    co_await _quit(std::move(onExit), true);
 }
 
 QCoro::Task<void> PlatformServices::_quit(std::function<QCoro::Task<void>()> onExit,

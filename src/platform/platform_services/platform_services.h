@@ -56,6 +56,9 @@ public:
     // The tray's "exit": the exit step of startShell, dispose, then the window closed for
     // good, which ends the program. Also what a termination signal runs.
     QCoro::Task<void> quit();
+    // Asked when the tray's "exit" is chosen: false keeps the program running, because the
+    // interface asks the user first and quits itself once confirmed. None: quit at once.
+    void setTrayQuitCheck(std::function<bool()> check) { _trayQuitCheck = std::move(check); }
     // Removes the tray icon, detaches from the window, releases the lock. Idempotent.
     QCoro::Task<void> dispose();
 
@@ -86,6 +89,7 @@ private:
     PlatformServices() = default;
     void _onWindowHidden();
     QCoro::Task<void> _quit(std::function<QCoro::Task<void>()> onExit, bool closeWindow);
+    QCoro::Task<void> _trayQuit(std::function<QCoro::Task<void>()> onExit);
 
     std::unique_ptr<SecureStoreImpl> _secureStore;
     std::unique_ptr<SettingsStore> _settings;
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<DesktopNotifier> _notifier;
     std::function<Notice()> _hiddenNotice;
     std::function<QCoro::Task<void>()> _onExit;
+    std::function<bool()> _trayQuitCheck;
     bool _settingsInMemory = false;
     bool _noticeShown = false;
     bool _disposed = false;

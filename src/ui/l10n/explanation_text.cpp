@@ -56,6 +56,36 @@ private:
         return parsed;
     }
 
+public:
+    // The setting a delayed change concerns.
+    ChangeField field() {
+        const auto field = changeFieldByName(text("field").toStdString());
+        if (!field) {
+            _ok = false;
+        }
+        return field.value_or(ChangeField::protection);
+    }
+    // A value of that setting.
+    QString changeValue(ChangeField field, std::string_view name) {
+        const std::string* value = _part.arg(name);
+        if (value == nullptr) {
+            _ok = false;
+            return {};
+        }
+        return value->empty() ? QStringLiteral("—") : changeValueText(_l, field, *value);
+    }
+    // A UTC time as local date and time.
+    QString when(std::string_view name) {
+        const std::string* value = _part.arg(name);
+        const std::optional<Timestamp> at = value ? parseUtc(*value) : std::nullopt;
+        if (!at) {
+            _ok = false;
+            return {};
+        }
+        return formatDateTime(*at);
+    }
+
+private:
     const L& _l;
     const ExplanationPart& _part;
     bool _ok = true;
@@ -150,6 +180,24 @@ const std::unordered_map<std::string_view, Clause>& clauses() {
          }},
         {"saveKeysFailed",
          [](const L& l, Args& a) { return l.explainSaveKeysFailed(a.error("error")); }},
+        // Delayed changes of the settings.
+        {"changeScheduled",
+         [](const L& l, Args& a) {
+             const ChangeField field = a.field();
+             return l.explainChangeScheduled(changeFieldText(l, field),
+                                             a.changeValue(field, "from"),
+                                             a.changeValue(field, "to"), a.when("dueAt"));
+         }},
+        {"changeApplied",
+         [](const L& l, Args& a) {
+             const ChangeField field = a.field();
+             return l.explainChangeApplied(changeFieldText(l, field), a.changeValue(field, "to"));
+         }},
+        {"changeCancelled",
+         [](const L& l, Args& a) {
+             const ChangeField field = a.field();
+             return l.explainChangeCancelled(changeFieldText(l, field), a.changeValue(field, "to"));
+         }},
     };
     return table;
 }
@@ -168,6 +216,74 @@ QString programErrorText(const L& l, const QString& error) {
         return error.chopped(checkKeySuffix.size()) + QStringLiteral(" — ") + l.errorCheckApiKey();
     }
     return error;
+}
+
+QString changeFieldText(const L& l, ChangeField field) {
+    switch (field) {
+        case ChangeField::protection:
+            return l.protectionTitle();
+        case ChangeField::maxPositionValue:
+            return l.maxPositionValue();
+        case ChangeField::maxEntryValue:
+            return l.maxEntryValue();
+        case ChangeField::entryPolicy:
+            return l.changeFieldEntryPolicy();
+        case ChangeField::keys:
+            return l.changeFieldKeys();
+        case ChangeField::account:
+            return l.changeFieldAccount();
+        case ChangeField::delay:
+            return l.changeFieldDelay();
+    }
+    return {};
+}
+
+QString changeDelayText(const L& l, ChangeDelay delay) {
+    switch (delay) {
+        case ChangeDelay::off:
+            return l.changeDelayOff();
+        case ChangeDelay::fiveMinutes:
+            return l.minutesShort(5);
+        case ChangeDelay::fifteenMinutes:
+            return l.minutesShort(15);
+        case ChangeDelay::oneHour:
+            return l.changeDelayOneHour();
+        case ChangeDelay::fourHours:
+            return l.changeDelayFourHours();
+        case ChangeDelay::nextReset:
+            return l.changeDelayReset();
+    }
+    return {};
+}
+
+QString changeValueText(const L& l, ChangeField field, std::string_view value) {
+    const QString raw = QString::fromUtf8(value.data(), qsizetype(value.size()));
+    switch (field) {
+        case ChangeField::maxPositionValue:
+        case ChangeField::maxEntryValue: {
+            if (value == "none") {
+                return l.changeValueNone();
+            }
+            const std::optional<Decimal> amount = Decimal::parse(value);
+            return amount ? formatMoney(*amount).replace(kThinSpace, kNarrowNoBreakSpace) +
+                                kNoBreakSpace + l.usdt()
+                          : raw;
+        }
+        case ChangeField::protection:
+            return value == "on" ? l.changeValueOn() : value == "off" ? l.changeValueOff() : raw;
+        case ChangeField::entryPolicy:
+            return value == "shrink"   ? l.changeValueShrink()
+                   : value == "cancel" ? l.changeValueCancel()
+                                       : raw;
+        case ChangeField::keys:
+        case ChangeField::account:
+            return value == "removed" ? l.changeValueRemoved() : raw;
+        case ChangeField::delay: {
+            const auto delay = changeDelayByName(value);
+            return delay ? changeDelayText(l, *delay) : raw;
+        }
+    }
+    return raw;
 }
 
 std::optional<QString> explanationText(const L& l, const Explanation& explanation) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "domain/models/explanation.h"
+#include "domain/protection/change_delay.h"
 #include "ui/l10n/l.h"
 
 namespace kestrand::ui {
@@ -23,5 +24,13 @@ std::optional<QString> explanationText(const L& l, const Explanation& explanatio
 // adds to it (a refused key's advice, the keychain's preamble) in the catalogue's language;
 // the words of the exchange or the operating system stay as they came.
 QString programErrorText(const L& l, const QString& error);
+
+// The name of a setting that a delayed change changes ("Max position value", "Protection").
+QString changeFieldText(const L& l, ChangeField field);
+// A value of such a setting in its stored form, as the interface shows it ("25 000.00 USDT",
+// "no ceiling", "off"); an unknown form as it is.
+QString changeValueText(const L& l, ChangeField field, std::string_view value);
+// A delay choice ("Off", "15 min", "Next daily reset").
+QString changeDelayText(const L& l, ChangeDelay delay);
 
 }  // namespace kestrand::ui

@@ -438,6 +438,66 @@ public:
     // "Kestrand — try-it (simulated exchange)"
     QString tryItWindowTitle() const;
 
+    // Delayed changes
+    // "Changes that loosen protection take effect after"
+    QString changeDelayTitle() const;
+    // "Raising or removing a ceiling, switching protection off or deleting keys waits this long;
+    // choosing a shorter delay waits too. A promise to yourself, not a lock."
+    QString changeDelayHint() const;
+    // "Off"
+    QString changeDelayOff() const;
+    // "1 hour"
+    QString changeDelayOneHour() const;
+    // "4 hours"
+    QString changeDelayFourHours() const;
+    // "Next daily reset"
+    QString changeDelayReset() const;
+    // "Changes to {delay} at {time}"
+    QString changeDelayPending(const QString& delay, const QString& time) const;
+    // "{from} → {to} at {time}"
+    QString pendingChange(const QString& from, const QString& to, const QString& time) const;
+    // "{what}: removal at {time}"
+    QString pendingRemoval(const QString& what, const QString& time) const;
+    // "in {left}"
+    QString pendingCountdown(const QString& left) const;
+    // "Cancel change"
+    QString pendingCancel() const;
+    // "Entry policy"
+    QString changeFieldEntryPolicy() const;
+    // "API keys"
+    QString changeFieldKeys() const;
+    // "Account"
+    QString changeFieldAccount() const;
+    // "Delay for loosening changes"
+    QString changeFieldDelay() const;
+    // "on"
+    QString changeValueOn() const;
+    // "off"
+    QString changeValueOff() const;
+    // "no ceiling"
+    QString changeValueNone() const;
+    // "shrink"
+    QString changeValueShrink() const;
+    // "cancel"
+    QString changeValueCancel() const;
+    // "removed"
+    QString changeValueRemoved() const;
+    // "{field}: {from} → {to} at {time}, after the delay you chose"
+    QString explainChangeScheduled(const QString& field, const QString& from, const QString& to,
+                                   const QString& time) const;
+    // "{field} is now {to}: its delay has passed"
+    QString explainChangeApplied(const QString& field, const QString& to) const;
+    // "{field}: the change to {to} was cancelled"
+    QString explainChangeCancelled(const QString& field, const QString& to) const;
+    // "A change is pending"
+    QString accountChangePending() const;
+    // "Quit Kestrand?"
+    QString quitTitle() const;
+    // "Protection stops: no limit is enforced until Kestrand runs again."
+    QString quitBody() const;
+    // "Pending changes apply at their time once Kestrand runs: {changes}"
+    QString quitPending(const QString& changes) const;
+
     // Streak messages
     // "First day under protection. The limit is set and the ceiling works."
     QString msFirstDay() const;
@@ -796,6 +856,34 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"trayQuit", 0, false},
     {"trayStatusPending", 0, false},
     {"tryItWindowTitle", 0, false},
+    {"changeDelayTitle", 0, false},
+    {"changeDelayHint", 0, false},
+    {"changeDelayOff", 0, false},
+    {"changeDelayOneHour", 0, false},
+    {"changeDelayFourHours", 0, false},
+    {"changeDelayReset", 0, false},
+    {"changeDelayPending", 2, false},
+    {"pendingChange", 3, false},
+    {"pendingRemoval", 2, false},
+    {"pendingCountdown", 1, false},
+    {"pendingCancel", 0, false},
+    {"changeFieldEntryPolicy", 0, false},
+    {"changeFieldKeys", 0, false},
+    {"changeFieldAccount", 0, false},
+    {"changeFieldDelay", 0, false},
+    {"changeValueOn", 0, false},
+    {"changeValueOff", 0, false},
+    {"changeValueNone", 0, false},
+    {"changeValueShrink", 0, false},
+    {"changeValueCancel", 0, false},
+    {"changeValueRemoved", 0, false},
+    {"explainChangeScheduled", 4, false},
+    {"explainChangeApplied", 2, false},
+    {"explainChangeCancelled", 2, false},
+    {"accountChangePending", 0, false},
+    {"quitTitle", 0, false},
+    {"quitBody", 0, false},
+    {"quitPending", 1, false},
     {"msFirstDay", 0, false},
     {"msHalfYear", 0, false},
     {"msHundred", 0, false},

@@ -1025,6 +1025,174 @@ QString L::tryItWindowTitle() const {
     return text(QT_TRID_NOOP("tryItWindowTitle"));
 }
 
+QString L::changeDelayTitle() const {
+    //: Settings row: the delay before a change that weakens the trader's own protection takes effect.
+    //% "Changes that loosen protection take effect after"
+    return text(QT_TRID_NOOP("changeDelayTitle"));
+}
+
+QString L::changeDelayHint() const {
+    //: Settings hint under the delay choice.
+    //% "Raising or removing a ceiling, switching protection off or deleting keys waits this long; choosing a shorter delay waits too. A promise to yourself, not a lock."
+    return text(QT_TRID_NOOP("changeDelayHint"));
+}
+
+QString L::changeDelayOff() const {
+    //: Delay choice: no delay.
+    //% "Off"
+    return text(QT_TRID_NOOP("changeDelayOff"));
+}
+
+QString L::changeDelayOneHour() const {
+    //: Delay choice.
+    //% "1 hour"
+    return text(QT_TRID_NOOP("changeDelayOneHour"));
+}
+
+QString L::changeDelayFourHours() const {
+    //: Delay choice.
+    //% "4 hours"
+    return text(QT_TRID_NOOP("changeDelayFourHours"));
+}
+
+QString L::changeDelayReset() const {
+    //: Delay choice: until the next daily reset of the limits.
+    //% "Next daily reset"
+    return text(QT_TRID_NOOP("changeDelayReset"));
+}
+
+QString L::changeDelayPending(const QString& delay, const QString& time) const {
+    //: Settings: a shorter delay was chosen and waits for the current one. Parameters: %1 = delay, %2 = time.
+    //% "Changes to %1 at %2"
+    return text(QT_TRID_NOOP("changeDelayPending")).arg(delay, time);
+}
+
+QString L::pendingChange(const QString& from, const QString& to, const QString& time) const {
+    //: Card: a pending change beside its field, e.g. 10 000 → 25 000 USDT at 14:32. Parameters: %1 = from, %2 = to, %3 = time.
+    //% "%1 → %2 at %3"
+    return text(QT_TRID_NOOP("pendingChange")).arg(from, to, time);
+}
+
+QString L::pendingRemoval(const QString& what, const QString& time) const {
+    //: Card: keys or the account will be removed at a time. Parameters: %1 = what, %2 = time.
+    //% "%1: removal at %2"
+    return text(QT_TRID_NOOP("pendingRemoval")).arg(what, time);
+}
+
+QString L::pendingCountdown(const QString& left) const {
+    //: Card: time left until a pending change applies, e.g. in 14:59. Parameters: %1 = left.
+    //% "in %1"
+    return text(QT_TRID_NOOP("pendingCountdown")).arg(left);
+}
+
+QString L::pendingCancel() const {
+    //: Button beside a pending change.
+    //% "Cancel change"
+    return text(QT_TRID_NOOP("pendingCancel"));
+}
+
+QString L::changeFieldEntryPolicy() const {
+    //: Name of the setting: what happens to an order above the entry ceiling.
+    //% "Entry policy"
+    return text(QT_TRID_NOOP("changeFieldEntryPolicy"));
+}
+
+QString L::changeFieldKeys() const {
+    //: Name of the account's stored API key and secret.
+    //% "API keys"
+    return text(QT_TRID_NOOP("changeFieldKeys"));
+}
+
+QString L::changeFieldAccount() const {
+    //: The account itself, as the subject of a pending removal.
+    //% "Account"
+    return text(QT_TRID_NOOP("changeFieldAccount"));
+}
+
+QString L::changeFieldDelay() const {
+    //: Name of the delay setting in the journal.
+    //% "Delay for loosening changes"
+    return text(QT_TRID_NOOP("changeFieldDelay"));
+}
+
+QString L::changeValueOn() const {
+    //: The protection switch's value: on.
+    //% "on"
+    return text(QT_TRID_NOOP("changeValueOn"));
+}
+
+QString L::changeValueOff() const {
+    //: The protection switch's value: off.
+    //% "off"
+    return text(QT_TRID_NOOP("changeValueOff"));
+}
+
+QString L::changeValueNone() const {
+    //: A ceiling's value when there is none.
+    //% "no ceiling"
+    return text(QT_TRID_NOOP("changeValueNone"));
+}
+
+QString L::changeValueShrink() const {
+    //: Entry policy value: an order above the entry ceiling is shrunk.
+    //% "shrink"
+    return text(QT_TRID_NOOP("changeValueShrink"));
+}
+
+QString L::changeValueCancel() const {
+    //: Entry policy value: an order above the entry ceiling is cancelled.
+    //% "cancel"
+    return text(QT_TRID_NOOP("changeValueCancel"));
+}
+
+QString L::changeValueRemoved() const {
+    //: Value of keys or an account that are deleted.
+    //% "removed"
+    return text(QT_TRID_NOOP("changeValueRemoved"));
+}
+
+QString L::explainChangeScheduled(const QString& field, const QString& from, const QString& to, const QString& time) const {
+    //: Journal: a change that loosens protection waits for the delay the trader chose. Parameters: %1 = field, %2 = from, %3 = to, %4 = time.
+    //% "%1: %2 → %3 at %4, after the delay you chose"
+    return text(QT_TRID_NOOP("explainChangeScheduled")).arg(field, from, to, time);
+}
+
+QString L::explainChangeApplied(const QString& field, const QString& to) const {
+    //: Journal: a pending change took effect after its delay. Parameters: %1 = field, %2 = to.
+    //% "%1 is now %2: its delay has passed"
+    return text(QT_TRID_NOOP("explainChangeApplied")).arg(field, to);
+}
+
+QString L::explainChangeCancelled(const QString& field, const QString& to) const {
+    //: Journal: a pending change was withdrawn. Parameters: %1 = field, %2 = to.
+    //% "%1: the change to %2 was cancelled"
+    return text(QT_TRID_NOOP("explainChangeCancelled")).arg(field, to);
+}
+
+QString L::accountChangePending() const {
+    //: Sidebar row and tray status: a change that loosens protection is waiting.
+    //% "A change is pending"
+    return text(QT_TRID_NOOP("accountChangePending"));
+}
+
+QString L::quitTitle() const {
+    //: Title of the quit confirmation.
+    //% "Quit Kestrand?"
+    return text(QT_TRID_NOOP("quitTitle"));
+}
+
+QString L::quitBody() const {
+    //: Quit confirmation: what quitting means while protection is on.
+    //% "Protection stops: no limit is enforced until Kestrand runs again."
+    return text(QT_TRID_NOOP("quitBody"));
+}
+
+QString L::quitPending(const QString& changes) const {
+    //: Quit confirmation: the pending changes that apply later. Parameters: %1 = changes.
+    //% "Pending changes apply at their time once Kestrand runs: %1"
+    return text(QT_TRID_NOOP("quitPending")).arg(changes);
+}
+
 QString L::msFirstDay() const {
     //% "First day under protection. The limit is set and the ceiling works."
     return text(QT_TRID_NOOP("msFirstDay"));

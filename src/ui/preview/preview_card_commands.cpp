@@ -60,4 +60,17 @@ QCoro::Task<void> PreviewCommands::updateLimits(QString id, RiskLimits limits) {
                      u':' + (limits.enabled ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
+QCoro::Task<void> PreviewCommands::setChangeDelay(ChangeDelay delay) {
+    co_await _record(QStringLiteral("setChangeDelay:") +
+                     QString::fromLatin1(nameOf(delay).data(), qsizetype(nameOf(delay).size())));
+}
+
+QCoro::Task<void> PreviewCommands::cancelPendingChange(QString id,
+                                                       std::optional<ChangeField> field) {
+    co_await _record(
+        QStringLiteral("cancelPendingChange:") + id + u':' +
+        (field ? QString::fromLatin1(nameOf(*field).data(), qsizetype(nameOf(*field).size()))
+               : QStringLiteral("all")));
+}
+
 }  // namespace kestrand::ui

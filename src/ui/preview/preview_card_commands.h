@@ -30,6 +30,10 @@ public:
     QCoro::Task<void> clearCredentials(QString id) override;
     QCoro::Task<void> reconnect(QString id) override;
     QCoro::Task<void> updateLimits(QString id, RiskLimits limits) override;
+    // "setChangeDelay:15m"
+    QCoro::Task<void> setChangeDelay(ChangeDelay delay) override;
+    // "cancelPendingChange:a1:maxPositionValue", or ":all" without a field.
+    QCoro::Task<void> cancelPendingChange(QString id, std::optional<ChangeField> field) override;
 
     const QStringList& calls() const { return _calls; }
     void clearCalls() { _calls.clear(); }

@@ -74,7 +74,8 @@ QStringList PreviewState::screens() {
             QStringLiteral("card_keys_stored"),
             QStringLiteral("card_dirty"),
             QStringLiteral("card_cut_dialog"),
-            QStringLiteral("card_keys_closed")};
+            QStringLiteral("card_keys_closed"),
+            QStringLiteral("card_pending")};
 }
 
 QString PreviewState::scrollTargetOf(const QString& screen) {
@@ -114,6 +115,12 @@ PreviewState::PreviewState()
     _shell.settingsForm()->setCommands(&_settings);
     _shell.card()->setCommands(&_cardCommands);
     _shell.card()->setClock([] { return previewNow(); });
+    // A delay is chosen, and a shorter one waits for it.
+    _shell.settingsForm()->setChangeSchedule(
+        ChangeDelay::fifteenMinutes,
+        PendingChange{std::string(), ChangeField::delay, "5m", previewNow(),
+                      previewNow() + std::chrono::minutes(15)},
+        previewNow());
     _shell.setAddAccount([this](const QString& exchange, const QString& label) {
         _calls << exchange + u'/' + label;
         _accounts.addAccount(exchange, label);
@@ -362,6 +369,16 @@ AccountView PreviewState::cardAccount(const QString& scenario) {
         event(95, "", EnforcementKind::error, false, "Подключение не удалось: network unreachable",
               {{"connectFailed", {{"error", "network unreachable"}}}}),
     };
+    if (scenario == u"pending") {
+        // A raise of the position ceiling and switching protection off, both waiting.
+        view.pendingChanges = {
+            PendingChange{view.id.toStdString(), ChangeField::maxPositionValue, "2500",
+                          previewNow() - std::chrono::seconds(28),
+                          previewNow() + std::chrono::seconds(14 * 60 + 32)},
+            PendingChange{view.id.toStdString(), ChangeField::protection, "off", previewNow(),
+                          previewNow() + std::chrono::minutes(15)},
+        };
+    }
     if (scenario == u"stale_error") {
         view.connection = ConnectionState::error;
         // As the runtime does it: the error is journalled and shown as the account's error.

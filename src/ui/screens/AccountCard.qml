@@ -35,7 +35,9 @@ ColumnLayout {
         objectName: "protectionSection"
         Layout.fillWidth: true
         form: card.cardModel.protection
+        pendingChanges: card.cardModel.pendingChanges
         onOpenKeys: card.cardModel.openKeys()
+        onCancelPending: field => card.cardModel.cancelPendingChange(field)
     }
     PositionsSection {
         objectName: "positionsSection"

@@ -11,7 +11,26 @@ Item {
         // Ctrl+Q (Cmd+Q on macOS); StandardKey.Quit is empty on some platforms.
         sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
-        onActivated: shellView.shell.requestQuit()
+        onActivated: {
+            // While protection is on, quitting asks first: protection stops with the program.
+            const warning = shellView.shell.quitWarningText()
+            if (warning === "")
+                shellView.shell.requestQuit()
+            else
+                quitDialog.openWith(warning)
+        }
+    }
+
+    QuitDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        onConfirmed: shellView.shell.requestQuit()
+    }
+    Connections {
+        target: shellView.shell
+        function onQuitConfirmationRequested(warning) {
+            quitDialog.openWith(warning)
+        }
     }
 
     WorkspaceView {

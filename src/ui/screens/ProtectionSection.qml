@@ -14,7 +14,10 @@ import Kestrand.Controls
 TilePanel {
     id: section
     required property ProtectionForm form
+    // The account's changes that wait for their delay: [{field, label, text, countdown}].
+    property var pendingChanges: []
     signal openKeys
+    signal cancelPending(string field)
 
     readonly property bool wide: width >= 520
     readonly property alias cutDialog: cutDialog
@@ -154,6 +157,46 @@ TilePanel {
                     fieldState: section.form.entryField
                     label: L.maxEntryValue
                     hint: L.maxEntryHint
+                }
+            }
+
+            // Changes that loosen protection, waiting for their time
+            Repeater {
+                model: section.pendingChanges
+                delegate: RowLayout {
+                    required property var modelData
+                    objectName: "pendingChange_" + modelData.field
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Icon {
+                        name: "history"
+                        size: 16
+                        color: Theme.warn
+                    }
+                    Label {
+                        objectName: "pendingText"
+                        Layout.fillWidth: true
+                        text: modelData.label + ": " + modelData.text + " · " + modelData.countdown
+                        color: Theme.ink
+                        font.pixelSize: 12
+                        wrapMode: Text.Wrap
+                    }
+                    Button {
+                        id: cancelPendingButton
+                        objectName: "cancelPendingButton"
+                        text: L.pendingCancel
+                        onClicked: section.cancelPending(modelData.field)
+                        contentItem: Label {
+                            text: cancelPendingButton.text
+                            color: Theme.ink
+                            font.pixelSize: 12
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: cancelPendingButton.hovered ? Theme.line : "transparent"
+                            border.color: Theme.line
+                        }
+                    }
                 }
             }
 

@@ -112,6 +112,33 @@ Flickable {
                     Accessible.description: L.notificationsHint
                 }
             }
+            SettingsRow {
+                objectName: "changeDelayRow"
+                label: L.changeDelayTitle
+                hint: screen.settings.changeDelayPending !== "" ? screen.settings.changeDelayPending : L.changeDelayHint
+                divider: true
+            }
+            // Six choices do not fit beside the texts: they get a line of their own.
+            Flow {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 14
+                spacing: 8
+                SegmentedControl {
+                    objectName: "changeDelayControl"
+                    name: L.changeDelayTitle
+                    model: screen.settings.changeDelays.map((text, i) => ({ value: String(i), text: text }))
+                    value: String(screen.settings.changeDelayIndex)
+                    onActivated: value => screen.settings.chooseChangeDelay(parseInt(value))
+                }
+                Button {
+                    objectName: "cancelChangeDelayButton"
+                    visible: screen.settings.changeDelayPending !== ""
+                    text: L.pendingCancel
+                    onClicked: screen.settings.cancelChangeDelay()
+                }
+            }
         }
         Item {
             Layout.preferredHeight: 16

@@ -52,6 +52,9 @@ AccountCardModel::AccountCardModel(QObject* parent) : QObject(parent), _clock(&n
     // A coarse timer may fire early, before the text changes, and so twice.
     _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, &AccountCardModel::tick);
+    _countdownTimer.setSingleShot(true);
+    _countdownTimer.setTimerType(Qt::PreciseTimer);
+    connect(&_countdownTimer, &QTimer::timeout, this, &AccountCardModel::countdownTick);
     if (auto* app = QCoreApplication::instance()) {
         app->installEventFilter(this);
     }
@@ -65,6 +68,8 @@ void AccountCardModel::setClock(Clock clock) {
     _clock = clock ? std::move(clock) : Clock(&nowTimestamp);
     _updateAge();
     _scheduleTick();
+    _updatePending();
+    _scheduleCountdown();
 }
 
 void AccountCardModel::setActive(bool active) {
@@ -74,8 +79,10 @@ void AccountCardModel::setActive(bool active) {
     _active = active;
     if (_active) {
         _updateAge();  // time went by while nobody looked
+        _updatePending();
     }
     _scheduleTick();
+    _scheduleCountdown();
 }
 
 std::optional<std::chrono::milliseconds> AccountCardModel::nextTick() const {
@@ -126,6 +133,8 @@ void AccountCardModel::_show(const std::optional<AccountView>& account) {
         _account.reset();
         _timer.stop();
         _updateAge();
+        _updatePending();
+        _scheduleCountdown();
         if (had) {
             Q_EMIT accountChanged();
             Q_EMIT viewChanged();
@@ -149,6 +158,8 @@ void AccountCardModel::_show(const std::optional<AccountView>& account) {
     _events.setAccount(*account);
     _updateAge();
     _scheduleTick();
+    _updatePending();
+    _scheduleCountdown();
     if (fresh) {
         Q_EMIT accountChanged();
     }
@@ -209,6 +220,60 @@ void AccountCardModel::_updateAge() {
     }
 }
 
+QVariantList AccountCardModel::pendingChanges() const {
+    QVariantList list;
+    for (const PendingChangeRow& row : _pendingRows) {
+        list.append(QVariantMap{{QStringLiteral("field"), row.field},
+                                {QStringLiteral("label"), row.label},
+                                {QStringLiteral("text"), row.text},
+                                {QStringLiteral("countdown"), row.countdown}});
+    }
+    return list;
+}
+
+void AccountCardModel::cancelPendingChange(const QString& field) {
+    const auto which = changeFieldByName(field.toStdString());
+    if (!which) {
+        return;
+    }
+    _run([which](AccountCommands& c, QString id) {
+        return c.cancelPendingChange(std::move(id), which);
+    });
+}
+
+std::optional<std::chrono::milliseconds> AccountCardModel::nextCountdownTick() const {
+    if (!_countdownTimer.isActive()) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(_countdownTimer.interval());
+}
+
+void AccountCardModel::countdownTick() {
+    _updatePending();
+    _scheduleCountdown();
+}
+
+void AccountCardModel::_updatePending() {
+    QList<PendingChangeRow> rows =
+        _account ? pendingChangeRows(L::of(), *_account, _clock()) : QList<PendingChangeRow>();
+    if (rows != _pendingRows) {
+        _pendingRows = std::move(rows);
+        Q_EMIT pendingChanged();
+    }
+}
+
+void AccountCardModel::_scheduleCountdown() {
+    // The countdown runs only while someone can see it.
+    const std::optional<std::chrono::milliseconds> due =
+        _active && _account ? untilCountdownChanges(*_account, _clock()) : std::nullopt;
+    if (!due) {
+        _countdownTimer.stop();
+        return;
+    }
+    _countdownTimer.start(
+        std::clamp(*due, std::chrono::milliseconds(1), std::chrono::milliseconds(1000)));
+}
+
 void AccountCardModel::_run(std::function<QCoro::Task<void>(AccountCommands&, QString)> command) {
     if (!_commands || !_account) {
         return;
@@ -234,6 +299,7 @@ bool AccountCardModel::eventFilter(QObject* watched, QEvent* event) {
         Q_EMIT _protection.entryField()->stateChanged();
         Q_EMIT staleChanged();
         Q_EMIT viewChanged();
+        _updatePending();
     }
     return QObject::eventFilter(watched, event);
 }

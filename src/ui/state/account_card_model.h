@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QVariantList>
 
 #include "app_state/account_commands.h"
 #include "app_state/account_view.h"
@@ -17,6 +18,7 @@
 #include "ui/state/events_model.h"
 #include "ui/state/limit_drafts.h"
 #include "ui/state/orders_model.h"
+#include "ui/state/pending_changes.h"
 #include "ui/state/positions_model.h"
 #include "ui/state/protection_form.h"
 
@@ -42,6 +44,8 @@ class AccountCardModel : public QObject {
     Q_PROPERTY(bool showErrorNote READ showErrorNote NOTIFY viewChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY viewChanged)
     Q_PROPERTY(int keysOpenRequests READ keysOpenRequests NOTIFY keysOpenRequestsChanged)
+    // The account's pending changes: [{field, label, text, countdown}], in the order made.
+    Q_PROPERTY(QVariantList pendingChanges READ pendingChanges NOTIFY pendingChanged)
     Q_PROPERTY(kestrand::ui::ProtectionForm* protection READ protection CONSTANT)
     Q_PROPERTY(kestrand::ui::ApiKeysForm* apiKeys READ apiKeys CONSTANT)
     Q_PROPERTY(kestrand::ui::PositionsModel* positions READ positions CONSTANT)
@@ -73,6 +77,8 @@ public:
     bool showErrorNote() const;
     QString errorText() const;
     int keysOpenRequests() const { return _keysOpenRequests; }
+    QVariantList pendingChanges() const;
+    const QList<PendingChangeRow>& pendingRows() const { return _pendingRows; }
 
     ProtectionForm* protection() { return &_protection; }
     ApiKeysForm* apiKeys() { return &_apiKeys; }
@@ -84,6 +90,13 @@ public:
     Q_INVOKABLE void retry();
     // "Enter API keys" in the blocked protection section.
     Q_INVOKABLE void openKeys();
+    // "Cancel change" beside a pending change (its stored field name).
+    Q_INVOKABLE void cancelPendingChange(const QString& field);
+    // When the countdown of the pending changes ticks next; none while it is not running
+    // (nothing pending, or the card is not on screen).
+    std::optional<std::chrono::milliseconds> nextCountdownTick() const;
+    // One tick of the countdown.
+    void countdownTick();
     // One tick of the stale notice's timer. The timer runs only while the card is on screen
     // (setActive) and fires only when the notice appears or its text changes.
     void tick();
@@ -98,6 +111,7 @@ Q_SIGNALS:
     void viewChanged();
     void staleChanged();
     void keysOpenRequestsChanged();
+    void pendingChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +120,8 @@ private:
     void _show(const std::optional<AccountView>& account);
     void _updateAge();
     void _scheduleTick();
+    void _updatePending();
+    void _scheduleCountdown();
     void _run(std::function<QCoro::Task<void>(AccountCommands&, QString)> command);
 
     QList<AccountView> _accounts;
@@ -118,6 +134,8 @@ private:
     InMemoryLimitDrafts _ownDrafts;
     Clock _clock;
     QTimer _timer;
+    QTimer _countdownTimer;
+    QList<PendingChangeRow> _pendingRows;
     ProtectionForm _protection;
     ApiKeysForm _apiKeys;
     PositionsModel _positions;

@@ -1,9 +1,12 @@
 #include "ui/state/account_status.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
+#include "ui/format/formatters.h"
 #include "ui/l10n/explanation_text.h"
 #include "ui/l10n/l.h"
+#include "ui/state/pending_changes.h"
 
 namespace kestrand::ui {
 
@@ -48,7 +51,14 @@ QString accountErrorText(const L& l, const AccountView& account) {
     return programErrorText(l, *account.lastError);
 }
 
-ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account) {
+namespace {
+
+// A change that loosens protection waits: said after whatever the status is.
+QString withPendingNote(const L& l, QString text, bool pending) {
+    return pending ? text + QStringLiteral(" · ") + l.accountChangePending() : text;
+}
+
+ProtectionStatusInfo baseStatusOf(const L& l, const AccountView& account) {
     const bool hasError = account.lastError && !account.lastError->isEmpty();
     if (account.connection == ConnectionState::error || hasError) {
         return {SemanticColor::danger, ProtectionStatus::error,
@@ -74,7 +84,28 @@ ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account) 
     return {SemanticColor::muted, ProtectionStatus::idle, text};
 }
 
+ProtectionSummary baseSummary(const L& l, const QList<AccountView>& accounts);
+
+}  // namespace
+
+ProtectionStatusInfo protectionStatusOf(const L& l, const AccountView& account) {
+    ProtectionStatusInfo info = baseStatusOf(l, account);
+    info.text = withPendingNote(l, std::move(info.text), !account.pendingChanges.empty());
+    return info;
+}
+
 ProtectionSummary protectionSummary(const L& l, const QList<AccountView>& accounts) {
+    ProtectionSummary summary = baseSummary(l, accounts);
+    const bool pending = std::any_of(accounts.begin(), accounts.end(), [](const AccountView& a) {
+        return !a.pendingChanges.empty();
+    });
+    summary.text = withPendingNote(l, std::move(summary.text), pending);
+    return summary;
+}
+
+namespace {
+
+ProtectionSummary baseSummary(const L& l, const QList<AccountView>& accounts) {
     if (accounts.isEmpty()) {
         return {SemanticColor::muted, false, l.statusNoAccounts()};
     }
@@ -82,7 +113,7 @@ ProtectionSummary protectionSummary(const L& l, const QList<AccountView>& accoun
     int protecting = 0;
     QString firstText;
     for (const AccountView& account : accounts) {
-        const ProtectionStatusInfo info = protectionStatusOf(l, account);
+        const ProtectionStatusInfo info = baseStatusOf(l, account);
         if (firstText.isNull()) {
             firstText = info.text;
         }
@@ -100,6 +131,28 @@ ProtectionSummary protectionSummary(const L& l, const QList<AccountView>& accoun
     }
     return {SemanticColor::ok, true,
             l.statusProtectionOn() + QStringLiteral(" · ") + l.accountsCount(protecting)};
+}
+
+}  // namespace
+
+QString quitWarning(const L& l, const QList<AccountView>& accounts, Timestamp now) {
+    const bool protecting = std::any_of(accounts.begin(), accounts.end(),
+                                        [](const AccountView& a) { return a.isProtecting(); });
+    if (!protecting) {
+        return {};
+    }
+    QStringList changes;
+    for (const AccountView& account : accounts) {
+        for (const PendingChangeRow& row : pendingChangeRows(l, account, now)) {
+            changes << displayLabel(account.label) + QStringLiteral(": ") + row.label +
+                           QLatin1Char(' ') + row.text;
+        }
+    }
+    QString text = l.quitBody();
+    if (!changes.isEmpty()) {
+        text += QStringLiteral("\n\n") + l.quitPending(changes.join(QStringLiteral("; ")));
+    }
+    return text;
 }
 
 QString accountInitials(QStringView label) {

@@ -63,6 +63,11 @@ QString streakMessageOf(const L& l, std::string_view key);
 // best streak; or the paused headline and note.
 QString streakTooltip(const L& l, const StreakBanner& banner);
 
+// What quitting the program means, or empty when no account is protected: protection stops,
+// and the changes that wait for their delay ("Main: Max position value 10 000.00 USDT →
+// 25 000.00 USDT at 14:32") apply only once a Kestrand process runs again.
+QString quitWarning(const L& l, const QList<AccountView>& accounts, Timestamp now);
+
 // Open positions over all accounts.
 int openPositionCount(const QList<AccountView>& accounts);
 

@@ -181,6 +181,12 @@ EventLook eventLook(EnforcementKind kind, bool success) {
             return {"bolt", "warn"};
         case EnforcementKind::accountChanged:
             return {"swap_horiz", "warn"};
+        case EnforcementKind::changeScheduled:
+            return {"history", "warn"};
+        case EnforcementKind::changeApplied:
+            return {"lock_open", "warn"};
+        case EnforcementKind::changeCancelled:
+            return {"lock", "ok"};
         case EnforcementKind::error:
             break;
     }

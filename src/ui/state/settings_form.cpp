@@ -7,7 +7,9 @@
 
 #include "support/detached.h"
 #include "ui/l10n/app_language.h"
+#include "ui/l10n/explanation_text.h"
 #include "ui/l10n/l.h"
+#include "ui/state/pending_changes.h"
 
 namespace kestrand::ui {
 
@@ -123,6 +125,54 @@ void SettingsForm::setNotifications(bool enabled) {
     }
 }
 
+void SettingsForm::setChangeSchedule(ChangeDelay delay, std::optional<PendingChange> pending,
+                                     Timestamp now) {
+    _scheduleSeenAt = now;
+    if (delay == _changeDelay && pending == _pendingDelay) {
+        return;
+    }
+    _changeDelay = delay;
+    _pendingDelay = std::move(pending);
+    Q_EMIT changeDelayChanged();
+}
+
+QStringList SettingsForm::changeDelays() const {
+    QStringList labels;
+    for (const ChangeDelay delay :
+         {ChangeDelay::off, ChangeDelay::fiveMinutes, ChangeDelay::fifteenMinutes,
+          ChangeDelay::oneHour, ChangeDelay::fourHours, ChangeDelay::nextReset}) {
+        labels.append(changeDelayText(L::of(), delay));
+    }
+    return labels;
+}
+
+QString SettingsForm::changeDelayPending() const {
+    if (!_pendingDelay) {
+        return {};
+    }
+    const auto wanted = changeDelayByName(_pendingDelay->value);
+    if (!wanted) {
+        return {};
+    }
+    return L::of().changeDelayPending(changeDelayText(L::of(), *wanted),
+                                      dueTimeText(_pendingDelay->dueAt, _scheduleSeenAt));
+}
+
+void SettingsForm::chooseChangeDelay(int index) {
+    if (!_accountCommands || index < 0 || index > static_cast<int>(ChangeDelay::nextReset)) {
+        return;
+    }
+    startDetached(_accountCommands->setChangeDelay(static_cast<ChangeDelay>(index)),
+                  "Settings: setChangeDelay");
+}
+
+void SettingsForm::cancelChangeDelay() {
+    if (_accountCommands) {
+        startDetached(_accountCommands->cancelPendingChange(QString(), ChangeField::delay),
+                      "Settings: cancelChangeDelay");
+    }
+}
+
 void SettingsForm::systemLanguagesChanged() {
     Q_EMIT languagesChanged();
     Q_EMIT settingsChanged();
@@ -132,6 +182,7 @@ bool SettingsForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance()) {
         if (event->type() == QEvent::LanguageChange) {
             Q_EMIT languagesChanged();
+            Q_EMIT changeDelayChanged();
         } else if (event->type() == QEvent::LocaleChange) {
             systemLanguagesChanged();
         }

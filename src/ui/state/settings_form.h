@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "app_state/account_commands.h"
 #include "app_state/settings_commands.h"
 #include "app_state/settings_view.h"
 
@@ -35,6 +36,11 @@ class SettingsForm : public QObject {
     Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
     Q_PROPERTY(int languageIndex READ languageIndex NOTIFY settingsChanged)
     Q_PROPERTY(bool machineNote READ machineNote NOTIFY settingsChanged)
+    // "Changes that loosen protection take effect after": the choices' labels in order of
+    // strictness, the one in force, and the shorter one waiting for it ("" when none).
+    Q_PROPERTY(QStringList changeDelays READ changeDelays NOTIFY languagesChanged)
+    Q_PROPERTY(int changeDelayIndex READ changeDelayIndex NOTIFY changeDelayChanged)
+    Q_PROPERTY(QString changeDelayPending READ changeDelayPending NOTIFY changeDelayChanged)
 
 public:
     using PreferredLocales = std::function<QStringList()>;
@@ -64,15 +70,28 @@ public:
     int languageIndex() const;
     bool machineNote() const;
 
+    // The delay in force and a shorter choice that waits for it; set by the program.
+    void setChangeSchedule(ChangeDelay delay, std::optional<PendingChange> pending, Timestamp now);
+    void setAccountCommands(AccountCommands* commands) { _accountCommands = commands; }
+    QStringList changeDelays() const;
+    int changeDelayIndex() const { return static_cast<int>(_changeDelay); }
+    QString changeDelayPending() const;
+
     Q_INVOKABLE void setLocale(const QString& value);
     Q_INVOKABLE void setThemeMode(const QString& mode);
     Q_INVOKABLE void setMinimizeToTray(bool enabled);
     Q_INVOKABLE void setAutostart(bool enabled);
     Q_INVOKABLE void setNotifications(bool enabled);
+    // A choice by its index in changeDelays: a longer delay applies at once, a shorter one
+    // waits for the current one (the accounts store decides).
+    Q_INVOKABLE void chooseChangeDelay(int index);
+    // Withdraws the shorter delay that waits.
+    Q_INVOKABLE void cancelChangeDelay();
 
 Q_SIGNALS:
     void settingsChanged();
     void languagesChanged();
+    void changeDelayChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +102,10 @@ private:
     bool _trayChosen = false;
     SettingsCommands* _commands = nullptr;
     SettingsView _settings;
+    AccountCommands* _accountCommands = nullptr;
+    ChangeDelay _changeDelay = ChangeDelay::off;
+    std::optional<PendingChange> _pendingDelay;
+    Timestamp _scheduleSeenAt;
 };
 
 }  // namespace kestrand::ui

@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include "ui/l10n/l.h"
+#include "ui/state/account_status.h"
 
 namespace kestrand::ui {
 
@@ -38,12 +39,26 @@ QString ShellModel::selectedLabel() const {
     return _workspace.selectedLabel();
 }
 
+QString ShellModel::quitWarningText() const {
+    return quitWarning(L::of(), _all, _clock());
+}
+
+bool ShellModel::confirmQuit() {
+    const QString warning = quitWarningText();
+    if (warning.isEmpty()) {
+        return true;
+    }
+    Q_EMIT quitConfirmationRequested(warning);
+    return false;
+}
+
 void ShellModel::setAccounts(const QList<AccountView>& accounts) {
     QStringList labels;
     for (const AccountView& account : accounts) {
         labels << account.label;
     }
     _workspace.setAccounts(accounts);
+    _all = accounts;
     if (_shown) {
         _card.setAccounts(accounts);
         _card.setSelectedId(selectedAccountId());

@@ -53,6 +53,7 @@ public:
     QString selectedLabel() const;
 
     void setAccounts(const QList<AccountView>& accounts);
+    void setClock(std::function<Timestamp()> clock) { _clock = std::move(clock); }
     // Whether the window is on screen. Hidden, the sidebar and the card are not fed and the
     // card's timer stops; showing feeds them the latest accounts at once.
     void setShown(bool shown);
@@ -63,10 +64,18 @@ public:
     Q_INVOKABLE void addAccount();
     // The user asked to quit from the window (Ctrl+Q): the program quits as from the tray.
     Q_INVOKABLE void requestQuit() { Q_EMIT quitRequested(); }
+    // What quitting now would mean, for the confirmation; empty when nothing is protected
+    // and the program may quit without asking.
+    Q_INVOKABLE QString quitWarningText() const;
+    // Quitting from outside the window (the tray): asks in the window when quitting now
+    // means something; true when the program may quit at once.
+    bool confirmQuit();
 
 Q_SIGNALS:
     void accountsChanged();
     void quitRequested();
+    // The window should ask before quitting, with this text.
+    void quitConfirmationRequested(const QString& warning);
     void statusTextChanged();
 
 protected:
@@ -109,6 +118,8 @@ private:
     bool _cardBehind = false;  // accounts arrived while hidden
     QList<AccountView> _latest;
     Published _published;
+    QList<AccountView> _all;
+    std::function<Timestamp()> _clock = &nowTimestamp;
 };
 
 }  // namespace kestrand::ui

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -553,6 +555,93 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
                   .out.trimmed(),
               QStringLiteral("[]"));
+}
+
+// With a delay chosen, loosening from the command line waits; the profile's guard applies a
+// change whose time passed while nothing ran as it starts, and one that falls due while it runs.
+TEST_F(ProfileCommands, LooseningChangesWaitAndTheProfilesGuardAppliesThemWhenDue) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const QString id = addProfileAccount();
+    const auto accounts = [this](QStringList args) {
+        return cli(QStringList{QStringLiteral("accounts")} + args);
+    };
+    const CliRun delay = accounts({QStringLiteral("set-delay"), QStringLiteral("15m")});
+    ASSERT_EQ(delay.status, 0) << delay.err.toStdString();
+    EXPECT_EQ(delay.out.trimmed(), QStringLiteral("change delay: 15 min"));
+    EXPECT_EQ(accounts({QStringLiteral("set-delay"), QStringLiteral("2m")}).status, 2);
+
+    const CliRun raised =
+        accounts({QStringLiteral("set-limits"), id, QStringLiteral("--max-position"),
+                  QStringLiteral("25000"), QStringLiteral("--max-entry"), QStringLiteral("400"),
+                  QStringLiteral("--yes")});
+    ASSERT_EQ(raised.status, 0) << raised.err.toStdString();
+    EXPECT_TRUE(raised.out.contains(QRegularExpression(QStringLiteral(
+        "position ceiling 25000 USDT scheduled for \\d\\d:\\d\\d \\(delay 15 min\\)"))))
+        << raised.out.toStdString();
+    EXPECT_TRUE(raised.out.contains(QStringLiteral("entry ceiling 400 USDT")))
+        << "a new entry ceiling applies at once";
+
+    const CliRun shorter = accounts({QStringLiteral("set-delay"), QStringLiteral("off")});
+    EXPECT_TRUE(shorter.out.contains(QStringLiteral("(delay 15 min)")))
+        << shorter.out.toStdString();
+    const CliRun pending = accounts({QStringLiteral("pending")});
+    EXPECT_TRUE(
+        pending.out.contains(QStringLiteral("position ceiling 10000 USDT -> 25000 USDT at ")))
+        << pending.out.toStdString();
+    EXPECT_TRUE(pending.out.contains(QStringLiteral("change delay 15 min -> off at ")))
+        << pending.out.toStdString();
+    EXPECT_EQ(accounts({QStringLiteral("cancel-pending"), QStringLiteral("--delay")}).status, 0);
+    EXPECT_EQ(accounts({QStringLiteral("cancel-pending"), QStringLiteral("--delay")}).status, 2)
+        << "nothing left to cancel";
+
+    // Protection off: scheduled as well. Then the profile is closed for a while.
+    EXPECT_EQ(accounts({QStringLiteral("set-limits"), id, QStringLiteral("--protection"),
+                        QStringLiteral("off")})
+                  .status,
+              0);
+    auto listed =
+        Json::parse(accounts({QStringLiteral("list"), QStringLiteral("--json")}).out.toStdString());
+    ASSERT_EQ(listed[0]["pendingChanges"].size(), 2u) << listed.dump();
+    EXPECT_EQ(listed[0]["pendingChanges"][0]["field"], "maxPositionValue");
+    EXPECT_EQ(listed[0]["pendingChanges"][1]["field"], "protection");
+    EXPECT_EQ(listed[0]["limits"]["maxPositionValue"], "10000");
+    EXPECT_EQ(listed[0]["limits"]["enabled"], true);
+
+    // Time passes without any Kestrand process: the raise fell due an hour ago, the switch-off
+    // falls due a few seconds after the guard starts.
+    const QString path = home.filePath(QStringLiteral("data/kestrand/settings.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Json settings = Json::parse(file.readAll().toStdString());
+    file.close();
+    Json schedule = Json::parse(settings["changeDelay"].get<std::string>());
+    const auto utc = [](const QDateTime& at) {
+        return at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toStdString();
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    schedule["pending"][0]["dueAt"] = utc(now.addSecs(-3600));
+    schedule["pending"][1]["dueAt"] = utc(now.addSecs(4));
+    settings["changeDelay"] = schedule.dump();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(settings.dump(2)));
+    file.close();
+
+    guard.setProcessEnvironment(environment({}));
+    guard.start(QStringLiteral(KESTRAND_CLI_PATH),
+                {QStringLiteral("guard"), QStringLiteral("--profile")});
+    ASSERT_TRUE(guard.waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return out.count(R"("kind":"changeApplied")") >= 2; }, 30s))
+        << out.toStdString() << err.toStdString();
+    EXPECT_EQ(stopWith(SIGTERM), 0) << err.toStdString();
+
+    listed =
+        Json::parse(accounts({QStringLiteral("list"), QStringLiteral("--json")}).out.toStdString());
+    EXPECT_EQ(listed[0]["limits"]["maxPositionValue"], "25000");
+    EXPECT_EQ(listed[0]["limits"]["enabled"], false);
+    EXPECT_TRUE(listed[0]["pendingChanges"].empty());
+    EXPECT_EQ(accounts({QStringLiteral("remove"), id}).status, 0);
 }
 
 }  // namespace

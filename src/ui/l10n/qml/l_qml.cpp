@@ -595,6 +595,91 @@ QString LQml::trayStatusPending() const {
 QString LQml::tryItWindowTitle() const {
     return L::of().tryItWindowTitle();
 }
+QString LQml::changeDelayTitle() const {
+    return L::of().changeDelayTitle();
+}
+QString LQml::changeDelayHint() const {
+    return L::of().changeDelayHint();
+}
+QString LQml::changeDelayOff() const {
+    return L::of().changeDelayOff();
+}
+QString LQml::changeDelayOneHour() const {
+    return L::of().changeDelayOneHour();
+}
+QString LQml::changeDelayFourHours() const {
+    return L::of().changeDelayFourHours();
+}
+QString LQml::changeDelayReset() const {
+    return L::of().changeDelayReset();
+}
+QString LQml::changeDelayPending(const QString& delay, const QString& time) const {
+    return L::of().changeDelayPending(delay, time);
+}
+QString LQml::pendingChange(const QString& from, const QString& to, const QString& time) const {
+    return L::of().pendingChange(from, to, time);
+}
+QString LQml::pendingRemoval(const QString& what, const QString& time) const {
+    return L::of().pendingRemoval(what, time);
+}
+QString LQml::pendingCountdown(const QString& left) const {
+    return L::of().pendingCountdown(left);
+}
+QString LQml::pendingCancel() const {
+    return L::of().pendingCancel();
+}
+QString LQml::changeFieldEntryPolicy() const {
+    return L::of().changeFieldEntryPolicy();
+}
+QString LQml::changeFieldKeys() const {
+    return L::of().changeFieldKeys();
+}
+QString LQml::changeFieldAccount() const {
+    return L::of().changeFieldAccount();
+}
+QString LQml::changeFieldDelay() const {
+    return L::of().changeFieldDelay();
+}
+QString LQml::changeValueOn() const {
+    return L::of().changeValueOn();
+}
+QString LQml::changeValueOff() const {
+    return L::of().changeValueOff();
+}
+QString LQml::changeValueNone() const {
+    return L::of().changeValueNone();
+}
+QString LQml::changeValueShrink() const {
+    return L::of().changeValueShrink();
+}
+QString LQml::changeValueCancel() const {
+    return L::of().changeValueCancel();
+}
+QString LQml::changeValueRemoved() const {
+    return L::of().changeValueRemoved();
+}
+QString LQml::explainChangeScheduled(const QString& field, const QString& from, const QString& to,
+                                     const QString& time) const {
+    return L::of().explainChangeScheduled(field, from, to, time);
+}
+QString LQml::explainChangeApplied(const QString& field, const QString& to) const {
+    return L::of().explainChangeApplied(field, to);
+}
+QString LQml::explainChangeCancelled(const QString& field, const QString& to) const {
+    return L::of().explainChangeCancelled(field, to);
+}
+QString LQml::accountChangePending() const {
+    return L::of().accountChangePending();
+}
+QString LQml::quitTitle() const {
+    return L::of().quitTitle();
+}
+QString LQml::quitBody() const {
+    return L::of().quitBody();
+}
+QString LQml::quitPending(const QString& changes) const {
+    return L::of().quitPending(changes);
+}
 QString LQml::msFirstDay() const {
     return L::of().msFirstDay();
 }

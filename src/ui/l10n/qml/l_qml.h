@@ -151,6 +151,26 @@ class LQml : public QObject {
     Q_PROPERTY(QString trayQuit READ trayQuit NOTIFY languageChanged)
     Q_PROPERTY(QString trayStatusPending READ trayStatusPending NOTIFY languageChanged)
     Q_PROPERTY(QString tryItWindowTitle READ tryItWindowTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayTitle READ changeDelayTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayHint READ changeDelayHint NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayOff READ changeDelayOff NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayOneHour READ changeDelayOneHour NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayFourHours READ changeDelayFourHours NOTIFY languageChanged)
+    Q_PROPERTY(QString changeDelayReset READ changeDelayReset NOTIFY languageChanged)
+    Q_PROPERTY(QString pendingCancel READ pendingCancel NOTIFY languageChanged)
+    Q_PROPERTY(QString changeFieldEntryPolicy READ changeFieldEntryPolicy NOTIFY languageChanged)
+    Q_PROPERTY(QString changeFieldKeys READ changeFieldKeys NOTIFY languageChanged)
+    Q_PROPERTY(QString changeFieldAccount READ changeFieldAccount NOTIFY languageChanged)
+    Q_PROPERTY(QString changeFieldDelay READ changeFieldDelay NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueOn READ changeValueOn NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueOff READ changeValueOff NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueNone READ changeValueNone NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueShrink READ changeValueShrink NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueCancel READ changeValueCancel NOTIFY languageChanged)
+    Q_PROPERTY(QString changeValueRemoved READ changeValueRemoved NOTIFY languageChanged)
+    Q_PROPERTY(QString accountChangePending READ accountChangePending NOTIFY languageChanged)
+    Q_PROPERTY(QString quitTitle READ quitTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString quitBody READ quitBody NOTIFY languageChanged)
     Q_PROPERTY(QString msFirstDay READ msFirstDay NOTIFY languageChanged)
     Q_PROPERTY(QString msHalfYear READ msHalfYear NOTIFY languageChanged)
     Q_PROPERTY(QString msHundred READ msHundred NOTIFY languageChanged)
@@ -409,6 +429,38 @@ public:
     QString trayQuit() const;
     QString trayStatusPending() const;
     QString tryItWindowTitle() const;
+
+    // Delayed changes
+    QString changeDelayTitle() const;
+    QString changeDelayHint() const;
+    QString changeDelayOff() const;
+    QString changeDelayOneHour() const;
+    QString changeDelayFourHours() const;
+    QString changeDelayReset() const;
+    Q_INVOKABLE QString changeDelayPending(const QString& delay, const QString& time) const;
+    Q_INVOKABLE QString pendingChange(const QString& from, const QString& to,
+                                      const QString& time) const;
+    Q_INVOKABLE QString pendingRemoval(const QString& what, const QString& time) const;
+    Q_INVOKABLE QString pendingCountdown(const QString& left) const;
+    QString pendingCancel() const;
+    QString changeFieldEntryPolicy() const;
+    QString changeFieldKeys() const;
+    QString changeFieldAccount() const;
+    QString changeFieldDelay() const;
+    QString changeValueOn() const;
+    QString changeValueOff() const;
+    QString changeValueNone() const;
+    QString changeValueShrink() const;
+    QString changeValueCancel() const;
+    QString changeValueRemoved() const;
+    Q_INVOKABLE QString explainChangeScheduled(const QString& field, const QString& from,
+                                               const QString& to, const QString& time) const;
+    Q_INVOKABLE QString explainChangeApplied(const QString& field, const QString& to) const;
+    Q_INVOKABLE QString explainChangeCancelled(const QString& field, const QString& to) const;
+    QString accountChangePending() const;
+    QString quitTitle() const;
+    QString quitBody() const;
+    Q_INVOKABLE QString quitPending(const QString& changes) const;
 
     // Streak messages
     QString msFirstDay() const;

@@ -862,6 +862,146 @@
         <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
         <translation>Kestrand — Testmodus (simulierte Börse)</translation>
     </message>
+    <message id="changeDelayTitle">
+        <source>Changes that loosen protection take effect after</source>
+        <extracomment>Settings row: the delay before a change that weakens the trader&apos;s own protection takes effect.</extracomment>
+        <translation>Lockernde Änderungen am Schutz wirken erst nach</translation>
+    </message>
+    <message id="changeDelayHint">
+        <source>Raising or removing a ceiling, switching protection off or deleting keys waits this long; choosing a shorter delay waits too. A promise to yourself, not a lock.</source>
+        <extracomment>Settings hint under the delay choice.</extracomment>
+        <translation>Ein Limit erhöhen oder entfernen, den Schutz ausschalten oder Schlüssel löschen wartet so lange; auch eine kürzere Wartezeit wartet. Ein Versprechen an sich selbst, kein Schloss.</translation>
+    </message>
+    <message id="changeDelayOff">
+        <source>Off</source>
+        <extracomment>Delay choice: no delay.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message id="changeDelayOneHour">
+        <source>1 hour</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>1 Stunde</translation>
+    </message>
+    <message id="changeDelayFourHours">
+        <source>4 hours</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>4 Stunden</translation>
+    </message>
+    <message id="changeDelayReset">
+        <source>Next daily reset</source>
+        <extracomment>Delay choice: until the next daily reset of the limits.</extracomment>
+        <translation>Nächster Tageswechsel</translation>
+    </message>
+    <message id="changeDelayPending">
+        <source>Changes to %1 at %2</source>
+        <extracomment>Settings: a shorter delay was chosen and waits for the current one. Parameters: %1 = delay, %2 = time.</extracomment>
+        <translation>Wechselt um %2 zu %1</translation>
+    </message>
+    <message id="pendingChange">
+        <source>%1 → %2 at %3</source>
+        <extracomment>Card: a pending change beside its field, e.g. 10 000 → 25 000 USDT at 14:32. Parameters: %1 = from, %2 = to, %3 = time.</extracomment>
+        <translation>%1 → %2 um %3</translation>
+    </message>
+    <message id="pendingRemoval">
+        <source>%1: removal at %2</source>
+        <extracomment>Card: keys or the account will be removed at a time. Parameters: %1 = what, %2 = time.</extracomment>
+        <translation>%1: Entfernen um %2</translation>
+    </message>
+    <message id="pendingCountdown">
+        <source>in %1</source>
+        <extracomment>Card: time left until a pending change applies, e.g. in 14:59. Parameters: %1 = left.</extracomment>
+        <translation>in %1</translation>
+    </message>
+    <message id="pendingCancel">
+        <source>Cancel change</source>
+        <extracomment>Button beside a pending change.</extracomment>
+        <translation>Änderung verwerfen</translation>
+    </message>
+    <message id="changeFieldEntryPolicy">
+        <source>Entry policy</source>
+        <extracomment>Name of the setting: what happens to an order above the entry ceiling.</extracomment>
+        <translation>Einstiegsregel</translation>
+    </message>
+    <message id="changeFieldKeys">
+        <source>API keys</source>
+        <extracomment>Name of the account&apos;s stored API key and secret.</extracomment>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message id="changeFieldAccount">
+        <source>Account</source>
+        <extracomment>The account itself, as the subject of a pending removal.</extracomment>
+        <translation>Konto</translation>
+    </message>
+    <message id="changeFieldDelay">
+        <source>Delay for loosening changes</source>
+        <extracomment>Name of the delay setting in the journal.</extracomment>
+        <translation>Wartezeit für lockernde Änderungen</translation>
+    </message>
+    <message id="changeValueOn">
+        <source>on</source>
+        <extracomment>The protection switch&apos;s value: on.</extracomment>
+        <translation>an</translation>
+    </message>
+    <message id="changeValueOff">
+        <source>off</source>
+        <extracomment>The protection switch&apos;s value: off.</extracomment>
+        <translation>aus</translation>
+    </message>
+    <message id="changeValueNone">
+        <source>no ceiling</source>
+        <extracomment>A ceiling&apos;s value when there is none.</extracomment>
+        <translation>kein Limit</translation>
+    </message>
+    <message id="changeValueShrink">
+        <source>shrink</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is shrunk.</extracomment>
+        <translation>verkleinern</translation>
+    </message>
+    <message id="changeValueCancel">
+        <source>cancel</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is cancelled.</extracomment>
+        <translation>stornieren</translation>
+    </message>
+    <message id="changeValueRemoved">
+        <source>removed</source>
+        <extracomment>Value of keys or an account that are deleted.</extracomment>
+        <translation>entfernt</translation>
+    </message>
+    <message id="explainChangeScheduled">
+        <source>%1: %2 → %3 at %4, after the delay you chose</source>
+        <extracomment>Journal: a change that loosens protection waits for the delay the trader chose. Parameters: %1 = field, %2 = from, %3 = to, %4 = time.</extracomment>
+        <translation>%1: %2 → %3 um %4, nach der gewählten Wartezeit</translation>
+    </message>
+    <message id="explainChangeApplied">
+        <source>%1 is now %2: its delay has passed</source>
+        <extracomment>Journal: a pending change took effect after its delay. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1 ist jetzt %2: die Wartezeit ist vorbei</translation>
+    </message>
+    <message id="explainChangeCancelled">
+        <source>%1: the change to %2 was cancelled</source>
+        <extracomment>Journal: a pending change was withdrawn. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1: die Änderung auf %2 wurde verworfen</translation>
+    </message>
+    <message id="accountChangePending">
+        <source>A change is pending</source>
+        <extracomment>Sidebar row and tray status: a change that loosens protection is waiting.</extracomment>
+        <translation>Eine Änderung steht aus</translation>
+    </message>
+    <message id="quitTitle">
+        <source>Quit Kestrand?</source>
+        <extracomment>Title of the quit confirmation.</extracomment>
+        <translation>Kestrand beenden?</translation>
+    </message>
+    <message id="quitBody">
+        <source>Protection stops: no limit is enforced until Kestrand runs again.</source>
+        <extracomment>Quit confirmation: what quitting means while protection is on.</extracomment>
+        <translation>Der Schutz endet: Kein Limit wird durchgesetzt, bis Kestrand wieder läuft.</translation>
+    </message>
+    <message id="quitPending">
+        <source>Pending changes apply at their time once Kestrand runs: %1</source>
+        <extracomment>Quit confirmation: the pending changes that apply later. Parameters: %1 = changes.</extracomment>
+        <translation>Ausstehende Änderungen gelten zu ihrer Zeit, sobald Kestrand läuft: %1</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Erster Tag unter Schutz. Das Limit steht, die Obergrenze greift.</translation>

@@ -862,6 +862,146 @@
         <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
         <translation>Kestrand — आज़माइश मोड (सिम्युलेटेड एक्सचेंज)</translation>
     </message>
+    <message id="changeDelayTitle">
+        <source>Changes that loosen protection take effect after</source>
+        <extracomment>Settings row: the delay before a change that weakens the trader&apos;s own protection takes effect.</extracomment>
+        <translation>सुरक्षा ढीली करने वाले बदलाव इतनी देर बाद लागू होते हैं</translation>
+    </message>
+    <message id="changeDelayHint">
+        <source>Raising or removing a ceiling, switching protection off or deleting keys waits this long; choosing a shorter delay waits too. A promise to yourself, not a lock.</source>
+        <extracomment>Settings hint under the delay choice.</extracomment>
+        <translation>सीमा बढ़ाना या हटाना, सुरक्षा बंद करना या कुंजियाँ मिटाना इतनी देर रुकता है; छोटा विलंब चुनना भी रुकता है। यह ख़ुद से किया वादा है, ताला नहीं।</translation>
+    </message>
+    <message id="changeDelayOff">
+        <source>Off</source>
+        <extracomment>Delay choice: no delay.</extracomment>
+        <translation>बंद</translation>
+    </message>
+    <message id="changeDelayOneHour">
+        <source>1 hour</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>1 घंटा</translation>
+    </message>
+    <message id="changeDelayFourHours">
+        <source>4 hours</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>4 घंटे</translation>
+    </message>
+    <message id="changeDelayReset">
+        <source>Next daily reset</source>
+        <extracomment>Delay choice: until the next daily reset of the limits.</extracomment>
+        <translation>अगला दैनिक रीसेट</translation>
+    </message>
+    <message id="changeDelayPending">
+        <source>Changes to %1 at %2</source>
+        <extracomment>Settings: a shorter delay was chosen and waits for the current one. Parameters: %1 = delay, %2 = time.</extracomment>
+        <translation>%2 पर %1 में बदलेगा</translation>
+    </message>
+    <message id="pendingChange">
+        <source>%1 → %2 at %3</source>
+        <extracomment>Card: a pending change beside its field, e.g. 10 000 → 25 000 USDT at 14:32. Parameters: %1 = from, %2 = to, %3 = time.</extracomment>
+        <translation>%1 → %2, %3 पर</translation>
+    </message>
+    <message id="pendingRemoval">
+        <source>%1: removal at %2</source>
+        <extracomment>Card: keys or the account will be removed at a time. Parameters: %1 = what, %2 = time.</extracomment>
+        <translation>%1: %2 पर हटाया जाएगा</translation>
+    </message>
+    <message id="pendingCountdown">
+        <source>in %1</source>
+        <extracomment>Card: time left until a pending change applies, e.g. in 14:59. Parameters: %1 = left.</extracomment>
+        <translation>%1 में</translation>
+    </message>
+    <message id="pendingCancel">
+        <source>Cancel change</source>
+        <extracomment>Button beside a pending change.</extracomment>
+        <translation>बदलाव रद्द करें</translation>
+    </message>
+    <message id="changeFieldEntryPolicy">
+        <source>Entry policy</source>
+        <extracomment>Name of the setting: what happens to an order above the entry ceiling.</extracomment>
+        <translation>एंट्री नीति</translation>
+    </message>
+    <message id="changeFieldKeys">
+        <source>API keys</source>
+        <extracomment>Name of the account&apos;s stored API key and secret.</extracomment>
+        <translation>API कुंजियाँ</translation>
+    </message>
+    <message id="changeFieldAccount">
+        <source>Account</source>
+        <extracomment>The account itself, as the subject of a pending removal.</extracomment>
+        <translation>खाता</translation>
+    </message>
+    <message id="changeFieldDelay">
+        <source>Delay for loosening changes</source>
+        <extracomment>Name of the delay setting in the journal.</extracomment>
+        <translation>ढील वाले बदलावों का विलंब</translation>
+    </message>
+    <message id="changeValueOn">
+        <source>on</source>
+        <extracomment>The protection switch&apos;s value: on.</extracomment>
+        <translation>चालू</translation>
+    </message>
+    <message id="changeValueOff">
+        <source>off</source>
+        <extracomment>The protection switch&apos;s value: off.</extracomment>
+        <translation>बंद</translation>
+    </message>
+    <message id="changeValueNone">
+        <source>no ceiling</source>
+        <extracomment>A ceiling&apos;s value when there is none.</extracomment>
+        <translation>कोई सीमा नहीं</translation>
+    </message>
+    <message id="changeValueShrink">
+        <source>shrink</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is shrunk.</extracomment>
+        <translation>छोटा करें</translation>
+    </message>
+    <message id="changeValueCancel">
+        <source>cancel</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is cancelled.</extracomment>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="changeValueRemoved">
+        <source>removed</source>
+        <extracomment>Value of keys or an account that are deleted.</extracomment>
+        <translation>हटाया गया</translation>
+    </message>
+    <message id="explainChangeScheduled">
+        <source>%1: %2 → %3 at %4, after the delay you chose</source>
+        <extracomment>Journal: a change that loosens protection waits for the delay the trader chose. Parameters: %1 = field, %2 = from, %3 = to, %4 = time.</extracomment>
+        <translation>%1: %2 → %3, %4 पर, आपके चुने विलंब के बाद</translation>
+    </message>
+    <message id="explainChangeApplied">
+        <source>%1 is now %2: its delay has passed</source>
+        <extracomment>Journal: a pending change took effect after its delay. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1 अब %2 है: विलंब पूरा हुआ</translation>
+    </message>
+    <message id="explainChangeCancelled">
+        <source>%1: the change to %2 was cancelled</source>
+        <extracomment>Journal: a pending change was withdrawn. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1: %2 में बदलाव रद्द किया गया</translation>
+    </message>
+    <message id="accountChangePending">
+        <source>A change is pending</source>
+        <extracomment>Sidebar row and tray status: a change that loosens protection is waiting.</extracomment>
+        <translation>एक बदलाव लंबित है</translation>
+    </message>
+    <message id="quitTitle">
+        <source>Quit Kestrand?</source>
+        <extracomment>Title of the quit confirmation.</extracomment>
+        <translation>Kestrand बंद करें?</translation>
+    </message>
+    <message id="quitBody">
+        <source>Protection stops: no limit is enforced until Kestrand runs again.</source>
+        <extracomment>Quit confirmation: what quitting means while protection is on.</extracomment>
+        <translation>सुरक्षा रुक जाएगी: Kestrand दोबारा चलने तक कोई सीमा लागू नहीं होगी।</translation>
+    </message>
+    <message id="quitPending">
+        <source>Pending changes apply at their time once Kestrand runs: %1</source>
+        <extracomment>Quit confirmation: the pending changes that apply later. Parameters: %1 = changes.</extracomment>
+        <translation>लंबित बदलाव Kestrand चलने पर अपने समय पर लागू होंगे: %1</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>सुरक्षा में पहला दिन। सीमा तय है और ऊपरी सीमा काम कर रही है।</translation>

@@ -853,6 +853,146 @@
         <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
         <translation>Kestrand — 체험 모드(모의 거래소)</translation>
     </message>
+    <message id="changeDelayTitle">
+        <source>Changes that loosen protection take effect after</source>
+        <extracomment>Settings row: the delay before a change that weakens the trader&apos;s own protection takes effect.</extracomment>
+        <translation>보호를 느슨하게 하는 변경이 적용되기까지</translation>
+    </message>
+    <message id="changeDelayHint">
+        <source>Raising or removing a ceiling, switching protection off or deleting keys waits this long; choosing a shorter delay waits too. A promise to yourself, not a lock.</source>
+        <extracomment>Settings hint under the delay choice.</extracomment>
+        <translation>한도를 올리거나 없애기, 보호 끄기, 키 삭제는 이 시간만큼 기다립니다. 더 짧은 지연을 고르는 것도 기다립니다. 잠금이 아니라 자신과의 약속입니다.</translation>
+    </message>
+    <message id="changeDelayOff">
+        <source>Off</source>
+        <extracomment>Delay choice: no delay.</extracomment>
+        <translation>끔</translation>
+    </message>
+    <message id="changeDelayOneHour">
+        <source>1 hour</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>1시간</translation>
+    </message>
+    <message id="changeDelayFourHours">
+        <source>4 hours</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>4시간</translation>
+    </message>
+    <message id="changeDelayReset">
+        <source>Next daily reset</source>
+        <extracomment>Delay choice: until the next daily reset of the limits.</extracomment>
+        <translation>다음 일일 초기화</translation>
+    </message>
+    <message id="changeDelayPending">
+        <source>Changes to %1 at %2</source>
+        <extracomment>Settings: a shorter delay was chosen and waits for the current one. Parameters: %1 = delay, %2 = time.</extracomment>
+        <translation>%2에 %1(으)로 변경</translation>
+    </message>
+    <message id="pendingChange">
+        <source>%1 → %2 at %3</source>
+        <extracomment>Card: a pending change beside its field, e.g. 10 000 → 25 000 USDT at 14:32. Parameters: %1 = from, %2 = to, %3 = time.</extracomment>
+        <translation>%1 → %2 (%3)</translation>
+    </message>
+    <message id="pendingRemoval">
+        <source>%1: removal at %2</source>
+        <extracomment>Card: keys or the account will be removed at a time. Parameters: %1 = what, %2 = time.</extracomment>
+        <translation>%1: %2에 삭제</translation>
+    </message>
+    <message id="pendingCountdown">
+        <source>in %1</source>
+        <extracomment>Card: time left until a pending change applies, e.g. in 14:59. Parameters: %1 = left.</extracomment>
+        <translation>%1 후</translation>
+    </message>
+    <message id="pendingCancel">
+        <source>Cancel change</source>
+        <extracomment>Button beside a pending change.</extracomment>
+        <translation>변경 취소</translation>
+    </message>
+    <message id="changeFieldEntryPolicy">
+        <source>Entry policy</source>
+        <extracomment>Name of the setting: what happens to an order above the entry ceiling.</extracomment>
+        <translation>진입 정책</translation>
+    </message>
+    <message id="changeFieldKeys">
+        <source>API keys</source>
+        <extracomment>Name of the account&apos;s stored API key and secret.</extracomment>
+        <translation>API 키</translation>
+    </message>
+    <message id="changeFieldAccount">
+        <source>Account</source>
+        <extracomment>The account itself, as the subject of a pending removal.</extracomment>
+        <translation>계정</translation>
+    </message>
+    <message id="changeFieldDelay">
+        <source>Delay for loosening changes</source>
+        <extracomment>Name of the delay setting in the journal.</extracomment>
+        <translation>완화 변경 지연</translation>
+    </message>
+    <message id="changeValueOn">
+        <source>on</source>
+        <extracomment>The protection switch&apos;s value: on.</extracomment>
+        <translation>켜짐</translation>
+    </message>
+    <message id="changeValueOff">
+        <source>off</source>
+        <extracomment>The protection switch&apos;s value: off.</extracomment>
+        <translation>꺼짐</translation>
+    </message>
+    <message id="changeValueNone">
+        <source>no ceiling</source>
+        <extracomment>A ceiling&apos;s value when there is none.</extracomment>
+        <translation>한도 없음</translation>
+    </message>
+    <message id="changeValueShrink">
+        <source>shrink</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is shrunk.</extracomment>
+        <translation>축소</translation>
+    </message>
+    <message id="changeValueCancel">
+        <source>cancel</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is cancelled.</extracomment>
+        <translation>취소</translation>
+    </message>
+    <message id="changeValueRemoved">
+        <source>removed</source>
+        <extracomment>Value of keys or an account that are deleted.</extracomment>
+        <translation>삭제됨</translation>
+    </message>
+    <message id="explainChangeScheduled">
+        <source>%1: %2 → %3 at %4, after the delay you chose</source>
+        <extracomment>Journal: a change that loosens protection waits for the delay the trader chose. Parameters: %1 = field, %2 = from, %3 = to, %4 = time.</extracomment>
+        <translation>%1: %2 → %3, 선택한 지연 후 %4에</translation>
+    </message>
+    <message id="explainChangeApplied">
+        <source>%1 is now %2: its delay has passed</source>
+        <extracomment>Journal: a pending change took effect after its delay. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1이(가) 이제 %2: 지연이 지났습니다</translation>
+    </message>
+    <message id="explainChangeCancelled">
+        <source>%1: the change to %2 was cancelled</source>
+        <extracomment>Journal: a pending change was withdrawn. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1: %2(으)로의 변경이 취소되었습니다</translation>
+    </message>
+    <message id="accountChangePending">
+        <source>A change is pending</source>
+        <extracomment>Sidebar row and tray status: a change that loosens protection is waiting.</extracomment>
+        <translation>대기 중인 변경이 있습니다</translation>
+    </message>
+    <message id="quitTitle">
+        <source>Quit Kestrand?</source>
+        <extracomment>Title of the quit confirmation.</extracomment>
+        <translation>Kestrand를 종료할까요?</translation>
+    </message>
+    <message id="quitBody">
+        <source>Protection stops: no limit is enforced until Kestrand runs again.</source>
+        <extracomment>Quit confirmation: what quitting means while protection is on.</extracomment>
+        <translation>보호가 멈춥니다: Kestrand가 다시 실행될 때까지 한도가 적용되지 않습니다.</translation>
+    </message>
+    <message id="quitPending">
+        <source>Pending changes apply at their time once Kestrand runs: %1</source>
+        <extracomment>Quit confirmation: the pending changes that apply later. Parameters: %1 = changes.</extracomment>
+        <translation>대기 중인 변경은 Kestrand가 실행되면 예정 시각에 적용됩니다: %1</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>보호를 받는 첫날입니다. 한도가 설정되었고 제대로 작동합니다.</translation>

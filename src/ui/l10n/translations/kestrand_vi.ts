@@ -853,6 +853,146 @@
         <extracomment>Window title in the try-it profile; keep the name Kestrand.</extracomment>
         <translation>Kestrand — chế độ dùng thử (sàn mô phỏng)</translation>
     </message>
+    <message id="changeDelayTitle">
+        <source>Changes that loosen protection take effect after</source>
+        <extracomment>Settings row: the delay before a change that weakens the trader&apos;s own protection takes effect.</extracomment>
+        <translation>Thay đổi nới lỏng bảo vệ có hiệu lực sau</translation>
+    </message>
+    <message id="changeDelayHint">
+        <source>Raising or removing a ceiling, switching protection off or deleting keys waits this long; choosing a shorter delay waits too. A promise to yourself, not a lock.</source>
+        <extracomment>Settings hint under the delay choice.</extracomment>
+        <translation>Nâng hoặc bỏ một mức trần, tắt bảo vệ hay xóa khóa đều phải chờ chừng này; chọn thời gian chờ ngắn hơn cũng phải chờ. Một lời hứa với chính mình, không phải ổ khóa.</translation>
+    </message>
+    <message id="changeDelayOff">
+        <source>Off</source>
+        <extracomment>Delay choice: no delay.</extracomment>
+        <translation>Tắt</translation>
+    </message>
+    <message id="changeDelayOneHour">
+        <source>1 hour</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>1 giờ</translation>
+    </message>
+    <message id="changeDelayFourHours">
+        <source>4 hours</source>
+        <extracomment>Delay choice.</extracomment>
+        <translation>4 giờ</translation>
+    </message>
+    <message id="changeDelayReset">
+        <source>Next daily reset</source>
+        <extracomment>Delay choice: until the next daily reset of the limits.</extracomment>
+        <translation>Lần đặt lại hằng ngày tiếp theo</translation>
+    </message>
+    <message id="changeDelayPending">
+        <source>Changes to %1 at %2</source>
+        <extracomment>Settings: a shorter delay was chosen and waits for the current one. Parameters: %1 = delay, %2 = time.</extracomment>
+        <translation>Đổi thành %1 lúc %2</translation>
+    </message>
+    <message id="pendingChange">
+        <source>%1 → %2 at %3</source>
+        <extracomment>Card: a pending change beside its field, e.g. 10 000 → 25 000 USDT at 14:32. Parameters: %1 = from, %2 = to, %3 = time.</extracomment>
+        <translation>%1 → %2 lúc %3</translation>
+    </message>
+    <message id="pendingRemoval">
+        <source>%1: removal at %2</source>
+        <extracomment>Card: keys or the account will be removed at a time. Parameters: %1 = what, %2 = time.</extracomment>
+        <translation>%1: xóa lúc %2</translation>
+    </message>
+    <message id="pendingCountdown">
+        <source>in %1</source>
+        <extracomment>Card: time left until a pending change applies, e.g. in 14:59. Parameters: %1 = left.</extracomment>
+        <translation>sau %1</translation>
+    </message>
+    <message id="pendingCancel">
+        <source>Cancel change</source>
+        <extracomment>Button beside a pending change.</extracomment>
+        <translation>Hủy thay đổi</translation>
+    </message>
+    <message id="changeFieldEntryPolicy">
+        <source>Entry policy</source>
+        <extracomment>Name of the setting: what happens to an order above the entry ceiling.</extracomment>
+        <translation>Quy tắc vào lệnh</translation>
+    </message>
+    <message id="changeFieldKeys">
+        <source>API keys</source>
+        <extracomment>Name of the account&apos;s stored API key and secret.</extracomment>
+        <translation>Khóa API</translation>
+    </message>
+    <message id="changeFieldAccount">
+        <source>Account</source>
+        <extracomment>The account itself, as the subject of a pending removal.</extracomment>
+        <translation>Tài khoản</translation>
+    </message>
+    <message id="changeFieldDelay">
+        <source>Delay for loosening changes</source>
+        <extracomment>Name of the delay setting in the journal.</extracomment>
+        <translation>Thời gian chờ thay đổi nới lỏng</translation>
+    </message>
+    <message id="changeValueOn">
+        <source>on</source>
+        <extracomment>The protection switch&apos;s value: on.</extracomment>
+        <translation>bật</translation>
+    </message>
+    <message id="changeValueOff">
+        <source>off</source>
+        <extracomment>The protection switch&apos;s value: off.</extracomment>
+        <translation>tắt</translation>
+    </message>
+    <message id="changeValueNone">
+        <source>no ceiling</source>
+        <extracomment>A ceiling&apos;s value when there is none.</extracomment>
+        <translation>không giới hạn</translation>
+    </message>
+    <message id="changeValueShrink">
+        <source>shrink</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is shrunk.</extracomment>
+        <translation>thu nhỏ</translation>
+    </message>
+    <message id="changeValueCancel">
+        <source>cancel</source>
+        <extracomment>Entry policy value: an order above the entry ceiling is cancelled.</extracomment>
+        <translation>hủy</translation>
+    </message>
+    <message id="changeValueRemoved">
+        <source>removed</source>
+        <extracomment>Value of keys or an account that are deleted.</extracomment>
+        <translation>đã xóa</translation>
+    </message>
+    <message id="explainChangeScheduled">
+        <source>%1: %2 → %3 at %4, after the delay you chose</source>
+        <extracomment>Journal: a change that loosens protection waits for the delay the trader chose. Parameters: %1 = field, %2 = from, %3 = to, %4 = time.</extracomment>
+        <translation>%1: %2 → %3 lúc %4, sau thời gian chờ bạn đã chọn</translation>
+    </message>
+    <message id="explainChangeApplied">
+        <source>%1 is now %2: its delay has passed</source>
+        <extracomment>Journal: a pending change took effect after its delay. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1 giờ là %2: đã hết thời gian chờ</translation>
+    </message>
+    <message id="explainChangeCancelled">
+        <source>%1: the change to %2 was cancelled</source>
+        <extracomment>Journal: a pending change was withdrawn. Parameters: %1 = field, %2 = to.</extracomment>
+        <translation>%1: đã hủy thay đổi thành %2</translation>
+    </message>
+    <message id="accountChangePending">
+        <source>A change is pending</source>
+        <extracomment>Sidebar row and tray status: a change that loosens protection is waiting.</extracomment>
+        <translation>Có thay đổi đang chờ</translation>
+    </message>
+    <message id="quitTitle">
+        <source>Quit Kestrand?</source>
+        <extracomment>Title of the quit confirmation.</extracomment>
+        <translation>Thoát Kestrand?</translation>
+    </message>
+    <message id="quitBody">
+        <source>Protection stops: no limit is enforced until Kestrand runs again.</source>
+        <extracomment>Quit confirmation: what quitting means while protection is on.</extracomment>
+        <translation>Bảo vệ sẽ dừng: không giới hạn nào được áp dụng cho đến khi Kestrand chạy lại.</translation>
+    </message>
+    <message id="quitPending">
+        <source>Pending changes apply at their time once Kestrand runs: %1</source>
+        <extracomment>Quit confirmation: the pending changes that apply later. Parameters: %1 = changes.</extracomment>
+        <translation>Các thay đổi đang chờ sẽ áp dụng đúng giờ khi Kestrand chạy: %1</translation>
+    </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
         <translation>Ngày đầu tiên được bảo vệ. Hạn mức đã đặt và đang hoạt động.</translation>
