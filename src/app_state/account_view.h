@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "domain/daily/daily_loss.h"
 #include "domain/decimal/decimal.h"
 #include "domain/models/limits.h"
 #include "domain/models/open_order.h"
@@ -27,6 +28,18 @@ std::string_view nameOf(AccountPauseReason reason);
 // The part of an API key shown as "ending in …": its last four characters, none for a key so
 // short that they would give most of it away.
 std::optional<QString> apiKeyTailOf(const QString& apiKey);
+
+// The account's trading day: what is kept across restarts (the baseline and a lockout) and
+// today's result as last told.
+struct DailyLossView {
+    DayState state;
+    std::optional<Decimal> today;
+    std::optional<RealisedSource> source;
+
+    // The figure counts from the first sight of the account that day, not its start.
+    bool fromFirstSight() const { return state.baseline && !state.baseline->atDayStart; }
+    friend bool operator==(const DailyLossView&, const DailyLossView&) = default;
+};
 
 // Everything the rest of the program may know about one account at one moment. A value:
 // the runtime derives a new one for every change and nothing else modifies it.
@@ -51,6 +64,10 @@ struct AccountView {
     // The stored API key's last four characters, so that the trader can tell which key is
     // stored; none until the key was read or saved, and never without stored keys.
     std::optional<QString> apiKeyTail;
+    DailyLossView daily;
+
+    // Locked out of new entries at `now` by the daily loss limit.
+    bool lockedAt(Timestamp now) const { return daily.state.lockedAt(now); }
 
     struct Changes {
         std::optional<QString> label;
@@ -68,6 +85,7 @@ struct AccountView {
         std::optional<QString> lastError;
         std::optional<Timestamp> lastSyncAt;
         std::optional<QString> apiKeyTail;
+        std::optional<DailyLossView> daily;
         bool clearPausedBy = false;
         bool clearError = false;
     };

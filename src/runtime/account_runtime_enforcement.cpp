@@ -63,6 +63,7 @@ QCoro::Task<void> AccountRuntime::_tick() {
             snapshot.positions = _picture.positions();
             snapshot.orders = _picture.orders();
             snapshot.increases = _picture.increases();
+            snapshot.lockedOut = _view.lockedAt(_now());
             const auto missingRules = std::make_shared<bool>(false);
             snapshot.instrumentInfo = [client, missingRules](QString symbol) {
                 return rulesNotingGaps(client, std::move(symbol), missingRules);

@@ -44,6 +44,8 @@ struct AccountRecord {
     bool hasCredentials = false;
     RiskLimits limits;
     std::optional<QString> accountIdentity;
+    // The trading day's baseline and a lockout, kept across restarts.
+    DayState day;
 
     static AccountRecord of(const AccountView& view);
     friend bool operator==(const AccountRecord&, const AccountRecord&) = default;
@@ -88,6 +90,8 @@ public:
         // False: manage the stored accounts only (command-line tools). No runtime is started
         // or reconnected, nothing goes to the exchange and the journal is not read.
         bool connect = true;
+        // The hour (UTC) at which trading days start anew.
+        int resetHourUtc = 0;
     };
 
     // Creates nothing yet; build() loads. Throws std::invalid_argument when a dependency is
@@ -99,6 +103,8 @@ public:
     // first published list. The runtimes are started from the event loop right after, so
     // the caller holds the first list before any change arrives. Call once.
     AccountViews build();
+    // The hour (UTC) at which trading days start anew, for every account.
+    void setResetHour(int resetHourUtc);
     // The published list.
     const AccountViews& accounts() const { return _published; }
     bool isBuilt() const { return _built; }
@@ -134,6 +140,8 @@ Q_SIGNALS:
     void accountsChanged(const kestrand::AccountViews& accounts);
 
 private:
+    // True, with the reason shown on the account, while its lockout forbids the change.
+    bool _refusedByLockout(const QString& id);
     QList<AccountRecord> _loadRecords();
     AccountRuntime* _createRuntime(const AccountRecord& record);
     QString _newAccountId();
@@ -161,6 +169,9 @@ private:
     std::unique_ptr<StreakTracker> _streaks;
     std::uint64_t _idCounter = 0;
     QHash<QString, std::optional<QString>> _identities;
+    // The day state last stored per account: a change is stored.
+    QHash<QString, DayState> _days;
+    int _resetHourUtc = 0;
 
     AppendOnlyLog& _log;
     std::function<Timestamp()> _clock;

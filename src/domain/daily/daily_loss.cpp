@@ -1,6 +1,6 @@
 #include "domain/daily/daily_loss.h"
 
-#include <set>
+#include <cstdio>
 
 namespace kestrand {
 namespace {
@@ -201,6 +201,38 @@ DayState DayState::fromJson(const nlohmann::ordered_json& json) {
         s.lockout = Lockout::fromJson(*it);
     }
     return s;
+}
+
+std::string hourMinuteUtc(Timestamp at) {
+    const auto sinceMidnight = at - std::chrono::floor<std::chrono::days>(at);
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(sinceMidnight).count();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes / 60),
+                  static_cast<int>(minutes % 60));
+    return text;
+}
+
+LockoutHold holdDuringLockout(const RiskLimits& current, const RiskLimits& wanted) {
+    LockoutHold out{wanted, false};
+    if (!wanted.enabled && current.enabled) {
+        out.limits.enabled = true;
+        out.held = true;
+    }
+    if (current.hasDailyLossLimit()) {
+        const bool loosens =
+            !wanted.hasDailyLossLimit() || *wanted.maxDailyLoss > *current.maxDailyLoss;
+        if (loosens) {
+            out.limits.maxDailyLoss = current.maxDailyLoss;
+            out.held = true;
+        }
+    }
+    return out;
+}
+
+std::string lockoutRefusalText(Timestamp until) {
+    return "Дневной лимит убытка достигнут, блокировка до " + hourMinuteUtc(until) +
+           " UTC: ослабить лимит убытка, выключить защиту, удалить ключи или аккаунт можно "
+           "только после сброса";
 }
 
 DayStep advanceDay(const DayState& state, const DayInput& input, const Decimal& tolerance) {

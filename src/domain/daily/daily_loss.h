@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/decimal/decimal.h"
+#include "domain/models/limits.h"
 #include "domain/models/position.h"
 #include "domain/models/timestamp.h"
 
@@ -113,5 +114,20 @@ struct DayStep {
 // began (or none was taken), tells today's result and starts a lockout when it crossed
 // the limit. Pure: the same input gives the same step.
 DayStep advanceDay(const DayState& state, const DayInput& input, const Decimal& tolerance);
+
+// "02:00": the time of day of `at` in UTC.
+std::string hourMinuteUtc(Timestamp at);
+
+// The limits that may take effect while a lockout lasts: the loss limit may only be
+// tightened (lowered, never raised or removed) and protection stays on; every other part
+// is taken as wanted. `held` is true when something wanted had to wait.
+struct LockoutHold {
+    RiskLimits limits;
+    bool held = false;
+};
+LockoutHold holdDuringLockout(const RiskLimits& current, const RiskLimits& wanted);
+
+// The explanation of a refusal while locked, in the journal's language.
+std::string lockoutRefusalText(Timestamp until);
 
 }  // namespace kestrand

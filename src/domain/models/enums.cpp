@@ -15,6 +15,8 @@ constexpr std::array kKindNames{
     std::pair{EnforcementKind::entryFilledFirst, std::string_view("entryFilledFirst")},
     std::pair{EnforcementKind::accountChanged, std::string_view("accountChanged")},
     std::pair{EnforcementKind::error, std::string_view("error")},
+    std::pair{EnforcementKind::lossLimitReached, std::string_view("lossLimitReached")},
+    std::pair{EnforcementKind::lockoutEnded, std::string_view("lockoutEnded")},
 };
 
 }  // namespace

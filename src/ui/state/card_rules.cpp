@@ -181,6 +181,10 @@ EventLook eventLook(EnforcementKind kind, bool success) {
             return {"bolt", "warn"};
         case EnforcementKind::accountChanged:
             return {"swap_horiz", "warn"};
+        case EnforcementKind::lossLimitReached:
+            return {"block", "danger"};
+        case EnforcementKind::lockoutEnded:
+            return {"info", "ok"};
         case EnforcementKind::error:
             break;
     }
