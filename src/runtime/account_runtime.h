@@ -137,7 +137,7 @@ public:
     bool isStale() const { return _stale; }
     bool isTicking() const { return _ticking; }
     // A poll or another fetch of the account's lists is under way.
-    bool isFetching() const { return _polling || _picture.fetching(); }
+    bool isFetching() const { return _polling || _dayFetches > 0 || _picture.fetching(); }
     bool hasPendingRetry() const { return _retryTimer != nullptr; }
     int retryAttempt() const { return _retryAttempt; }
     // Action keys whose cooldown is remembered.
@@ -184,6 +184,8 @@ private:
     // positions, the lockout's start and end. `fresh`: the positions were just fetched.
     QCoro::Task<void> _updateDay(QPointer<ExchangeClient> client, std::uint64_t session,
                                  bool fresh);
+    // After a burst of updates: the day first (a lockout may start), then the cycle.
+    QCoro::Task<void> _updateDayThenTick();
 
     // Enforcement cycle.
     QCoro::Task<void> _tick();
@@ -253,6 +255,7 @@ private:
     std::unique_ptr<RuntimeTimer> _cooldownTimer;
     std::optional<SteadyTime> _cooldownTimerAt;
     int _resetHourUtc = 0;
+    int _dayFetches = 0;
     // The last realised P&L learnt, for the day that started at `_realisedDayStart`, when
     // it was asked for and the legs (keys and sizes) it was asked for after.
     std::optional<RealisedPnl> _realised;

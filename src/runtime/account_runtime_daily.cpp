@@ -38,6 +38,20 @@ void AccountRuntime::_showRefusal(const QString& reason) {
     _publish(changes);
 }
 
+QCoro::Task<void> AccountRuntime::_updateDayThenTick() {
+    if (!_client || _disposed) {
+        co_return;
+    }
+    QPointer<AccountRuntime> self(this);
+    const QPointer<ExchangeClient> client = _client.get();
+    const std::uint64_t session = _session;
+    co_await _updateDay(client, session, true);
+    if (!self || !_isCurrent(client, session)) {
+        co_return;
+    }
+    co_await _tick();
+}
+
 void AccountRuntime::setResetHour(int resetHourUtc) {
     if (!isValidResetHour(resetHourUtc) || resetHourUtc == _resetHourUtc) {
         return;
@@ -68,12 +82,17 @@ QCoro::Task<void> AccountRuntime::_updateDay(QPointer<ExchangeClient> client, st
         if (due) {
             _realisedAskedAt = _steadyNow();
             std::optional<RealisedPnl> fetched;
+            ++_dayFetches;
             try {
                 fetched = co_await client->fetchRealisedPnl(dayStart);
             } catch (...) {
                 // No figure this time; the next poll asks again after the interval.
             }
-            if (!self || !_isCurrent(client, session)) {
+            if (!self) {
+                co_return;
+            }
+            --_dayFetches;
+            if (!_isCurrent(client, session)) {
                 co_return;
             }
             if (fetched) {
