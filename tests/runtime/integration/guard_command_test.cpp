@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -722,6 +724,103 @@ TEST_F(ProfileCommands, ALockedKeyringIsToldOnceWhileTheGuardKeepsRetrying) {
     }
     EXPECT_EQ(keyringErrors, 1);
     EXPECT_FALSE(out.contains(secret.toUtf8()) || err.contains(secret.toUtf8()));
+}
+
+// A day whose loss limit was reached: the command line refuses what would lift the lockout
+// early and takes what tightens.
+TEST_F(ProfileCommands, ALockedDayRefusesLooseningAndRemovalFromTheCommandLine) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const CliRun added =
+        cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QString id = added.out.trimmed();
+    const auto setLimits = [&](const QStringList& options) {
+        return cli(QStringList{QStringLiteral("accounts"), QStringLiteral("set-limits"), id} +
+                   options);
+    };
+    const CliRun limited = setLimits({QStringLiteral("--max-daily-loss"), QStringLiteral("300")});
+    ASSERT_EQ(limited.status, 0) << limited.err.toStdString();
+    EXPECT_TRUE(limited.out.contains(QStringLiteral("max daily loss 300 USDT")));
+    const auto listJson = [&] {
+        const CliRun listed =
+            cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")});
+        EXPECT_EQ(listed.status, 0);
+        return nlohmann::ordered_json::parse(listed.out.toStdString(), nullptr, false);
+    };
+    auto list = listJson();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["maxDailyLoss"], "300");
+    EXPECT_TRUE(list[0]["lockout"].is_null());
+    EXPECT_TRUE(list[0]["today"].is_null());
+
+    // The profile as a guard leaves it when the limit was reached an hour ago.
+    QString settingsPath;
+    QDirIterator it(home.path(), {QStringLiteral("settings.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext()) {
+        settingsPath = it.next();
+    }
+    ASSERT_FALSE(settingsPath.isEmpty());
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto settings = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    file.close();
+    auto accounts = nlohmann::ordered_json::parse(settings["accounts"].get<std::string>());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    accounts[0]["day"] = {{"baseline", nullptr},
+                          {"lockout",
+                           {{"since", now - 3600000},
+                            {"until", now + 3600000},
+                            {"result", "-312.5"},
+                            {"limit", "300"}}}};
+    settings["accounts"] = accounts.dump();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(settings.dump(2)));
+    file.close();
+
+    list = listJson();
+    ASSERT_TRUE(list[0]["lockout"].is_object()) << list.dump();
+    EXPECT_EQ(list[0]["lockout"]["result"], "-312.5");
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a higher loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("500")}, 1},
+        {"no loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("none")}, 1},
+        {"protection off", {QStringLiteral("--protection"), QStringLiteral("off")}, 1},
+        {"a lower loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("200")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = setLimits(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        if (c.status != 0) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("daily loss limit")))
+                << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(listJson()[0]["maxDailyLoss"], "200");
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("clear-keys"), id}).status, 1);
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 1);
+    EXPECT_EQ(listJson().size(), 1u);
+
+    EXPECT_EQ(
+        cli({QStringLiteral("accounts"), QStringLiteral("set-reset-hour"), QStringLiteral("24")})
+            .status,
+        2);
+    const CliRun hour =
+        cli({QStringLiteral("accounts"), QStringLiteral("set-reset-hour"), QStringLiteral("2")});
+    EXPECT_EQ(hour.status, 0) << hour.err.toStdString();
+    EXPECT_TRUE(hour.out.contains(QStringLiteral("02:00 UTC")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    settings = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    const auto preferences = nlohmann::ordered_json::parse(settings["settings"].get<std::string>());
+    EXPECT_EQ(preferences["resetHourUtc"], 2);
 }
 
 }  // namespace
