@@ -108,6 +108,11 @@ protected:
         return guard.exitCode();
     }
 
+    void settleFor(std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        waitUntil([&] { return std::chrono::steady_clock::now() >= until; }, span + 1s);
+    }
+
     int stopWith(int signal) {
         ::kill(static_cast<pid_t>(guard.processId()), signal);
         EXPECT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 30s));
@@ -273,6 +278,48 @@ TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
     EXPECT_EQ(accounts, (QStringList{QStringLiteral("cli-main"), QStringLiteral("cli-spare_2")}));
     EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
     EXPECT_EQ(sizeOf(key2), kestrand::Decimal::fromString("0.333"));
+}
+
+// The plain guard with a daily loss limit: a mark move past it locks the account, and a
+// guard started again the same day keeps the lockout from the file beside the journal.
+TEST_F(GuardCommand, ADailyLossLockoutOutlivesARestartOfTheGuard) {
+    setPosition(key, "1");
+    const QStringList args{QStringLiteral("--demo"), QStringLiteral("--max-daily-loss"),
+                           QStringLiteral("100")};
+    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key,
+                           QStringLiteral("KESTRAND_API_SECRET=") + secret};
+    launch(args, keys);
+    // The day's first look (its baseline) is taken once closed P&L was asked for.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !sim.requests(QStringLiteral("/v5/position/closed-pnl")).isEmpty(); }, 30s))
+        << err.toStdString();
+    settleFor(300ms);
+    sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("29800"));  // -200 today
+    ASSERT_TRUE(waitUntil([&] { return out.contains("lossLimitReached"); }, 30s))
+        << err.toStdString();
+    EXPECT_EQ(stopWith(SIGINT), 0) << err.toStdString();
+    QFile days(home.filePath(QStringLiteral("data/kestrand/guard-day.json")));
+    ASSERT_TRUE(days.open(QIODevice::ReadOnly));
+    const Json kept = Json::parse(days.readAll().toStdString());
+    ASSERT_TRUE(kept["cli"]["lockout"].is_object()) << kept.dump();
+
+    // Back at the mark it opened at, with an order waiting that would add to the position.
+    sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("30000"));
+    kestrand::sim::SimOrder o;
+    o.symbol = QStringLiteral("BTCUSDT");
+    o.side = QStringLiteral("Buy");
+    o.qty = QStringLiteral("0.1");
+    o.price = QStringLiteral("29000");
+    const QString orderId = sim.placeOrder(key, o);
+    out.clear();
+    err.clear();
+    launch(args, keys);
+    ASSERT_TRUE(waitUntil([&] { return out.contains("orderCancelled"); }, 30s))
+        << err.toStdString();
+    EXPECT_EQ(stopWith(SIGINT), 0);
+    EXPECT_EQ(sim.order(key, orderId)->orderStatus, QStringLiteral("Cancelled"));
+    EXPECT_FALSE(out.contains("lossLimitReached")) << "one lockout, started once";
+    EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("1"));
 }
 
 TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
