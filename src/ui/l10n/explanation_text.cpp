@@ -1,10 +1,14 @@
 #include "ui/l10n/explanation_text.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
 
+#include <QDateTime>
+
 #include "domain/decimal/decimal.h"
+#include "support/iso_time.h"
 #include "ui/format/formatters.h"
 
 namespace kestrand::ui {
@@ -44,6 +48,18 @@ public:
         const std::optional<Decimal> value = number(name);
         const QString asset = text("asset");
         return value ? formatQty(*value) + kNoBreakSpace + asset : QString();
+    }
+
+    // A moment as the trader's local time of day: "02:00".
+    QString time(std::string_view name) {
+        const std::optional<Timestamp> at = parseIsoDateTime(text(name));
+        if (!at) {
+            _ok = false;
+            return {};
+        }
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(at->time_since_epoch()).count();
+        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("HH:mm"));
     }
 
 private:
@@ -105,6 +121,20 @@ const std::unordered_map<std::string_view, Clause>& clauses() {
              return l.explainCancelBelowMinLot(a.qty("minLot"), a.qty("open"));
          }},
         {"cancelOrder", [](const L& l, Args& a) { return l.explainCancelOrder(a.qty("open")); }},
+        {"orderDuringLockout",
+         [](const L& l, Args& a) {
+             return l.explainOrderDuringLockout(a.text("symbol"), a.money("value"));
+         }},
+        {"entryDuringLockout",
+         [](const L& l, Args& a) {
+             return l.explainEntryDuringLockout(a.text("symbol"), a.money("value"));
+         }},
+        {"lossLimitReached",
+         [](const L& l, Args& a) {
+             return l.explainLossLimitReached(a.money("result"), a.money("limit"));
+         }},
+        {"lockedUntil", [](const L& l, Args& a) { return l.explainLockedUntil(a.time("until")); }},
+        {"lockoutEnded", [](const L& l, Args&) { return l.explainLockoutEnded(); }},
         {"cancelUnfilledRest",
          [](const L& l, Args& a) {
              return l.explainCancelUnfilledRest(a.qty("filled"), a.qty("open"));

@@ -238,6 +238,16 @@ public:
     // "{symbol} order for {value} would open a position over the position limit of {limit}"
     QString explainOrderOpensPosition(const QString& symbol, const QString& value,
                                       const QString& limit) const;
+    // "{symbol} order for {value} came while the daily loss limit holds every new entry"
+    QString explainOrderDuringLockout(const QString& symbol, const QString& value) const;
+    // "{symbol} entry of {value} came while the daily loss limit holds every new entry"
+    QString explainEntryDuringLockout(const QString& symbol, const QString& value) const;
+    // "Today's result of {result} went past the daily loss limit of {limit}"
+    QString explainLossLimitReached(const QString& result, const QString& limit) const;
+    // "no position may be opened or enlarged until {until}"
+    QString explainLockedUntil(const QString& until) const;
+    // "The daily lockout is over: new entries are allowed again"
+    QString explainLockoutEnded() const;
     // "{symbol} position of {value} is over the position limit of {limit}"
     QString explainPositionOverLimit(const QString& symbol, const QString& value,
                                      const QString& limit) const;
@@ -710,6 +720,11 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"explainOrderOverEntry", 3, false},
     {"explainOrderRaisesPosition", 4, false},
     {"explainOrderOpensPosition", 3, false},
+    {"explainOrderDuringLockout", 2, false},
+    {"explainEntryDuringLockout", 2, false},
+    {"explainLossLimitReached", 2, false},
+    {"explainLockedUntil", 1, false},
+    {"explainLockoutEnded", 0, false},
     {"explainPositionOverLimit", 3, false},
     {"explainPositionOverLimitEntryToo", 4, false},
     {"explainEntryOverLimit", 3, false},

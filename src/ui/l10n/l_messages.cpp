@@ -535,6 +535,36 @@ QString L::explainOrderOpensPosition(const QString& symbol, const QString& value
     return text(QT_TRID_NOOP("explainOrderOpensPosition")).arg(symbol, value, limit);
 }
 
+QString L::explainOrderDuringLockout(const QString& symbol, const QString& value) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.
+    //% "%1 order for %2 came while the daily loss limit holds every new entry"
+    return text(QT_TRID_NOOP("explainOrderDuringLockout")).arg(symbol, value);
+}
+
+QString L::explainEntryDuringLockout(const QString& symbol, const QString& value) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.
+    //% "%1 entry of %2 came while the daily loss limit holds every new entry"
+    return text(QT_TRID_NOOP("explainEntryDuringLockout")).arg(symbol, value);
+}
+
+QString L::explainLossLimitReached(const QString& result, const QString& limit) const {
+    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.
+    //% "Today's result of %1 went past the daily loss limit of %2"
+    return text(QT_TRID_NOOP("explainLossLimitReached")).arg(result, limit);
+}
+
+QString L::explainLockedUntil(const QString& until) const {
+    //: What protection did. Parameters: %1 = time of day in the trader's time zone, such as 02:00.
+    //% "no position may be opened or enlarged until %1"
+    return text(QT_TRID_NOOP("explainLockedUntil")).arg(until);
+}
+
+QString L::explainLockoutEnded() const {
+    //: What happened. No parameters.
+    //% "The daily lockout is over: new entries are allowed again"
+    return text(QT_TRID_NOOP("explainLockoutEnded"));
+}
+
 QString L::explainPositionOverLimit(const QString& symbol, const QString& value, const QString& limit) const {
     //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.
     //% "%1 position of %2 is over the position limit of %3"

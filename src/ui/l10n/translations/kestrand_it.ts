@@ -449,6 +449,31 @@
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
         <translation>L’ordine %1 da %2 aprirebbe una posizione oltre il limite di posizione di %3</translation>
     </message>
+    <message id="explainOrderDuringLockout">
+        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>L’ordine %1 da %2 è arrivato mentre il limite di perdita giornaliera blocca ogni nuova entrata</translation>
+    </message>
+    <message id="explainEntryDuringLockout">
+        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>L’entrata su %1 da %2 è arrivata mentre il limite di perdita giornaliera blocca ogni nuova entrata</translation>
+    </message>
+    <message id="explainLossLimitReached">
+        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
+        <translation>Il risultato del giorno, %1, ha superato il limite di perdita giornaliera di %2</translation>
+    </message>
+    <message id="explainLockedUntil">
+        <source>no position may be opened or enlarged until %1</source>
+        <extracomment>What protection did. Parameters: %1 = time of day in the trader's time zone, such as 02:00.</extracomment>
+        <translation>nessuna posizione può essere aperta o aumentata fino alle %1</translation>
+    </message>
+    <message id="explainLockoutEnded">
+        <source>The daily lockout is over: new entries are allowed again</source>
+        <extracomment>What happened. No parameters.</extracomment>
+        <translation>Il blocco giornaliero è finito: le nuove entrate sono di nuovo consentite</translation>
+    </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>

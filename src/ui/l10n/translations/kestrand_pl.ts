@@ -455,6 +455,31 @@
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
         <translation>Zlecenie %1 na %2 otworzyłoby pozycję powyżej limitu pozycji %3</translation>
     </message>
+    <message id="explainOrderDuringLockout">
+        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>Zlecenie %1 o wartości %2 przyszło, gdy dzienny limit straty blokuje każde nowe wejście</translation>
+    </message>
+    <message id="explainEntryDuringLockout">
+        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>Wejście w %1 o wartości %2 nastąpiło, gdy dzienny limit straty blokuje każde nowe wejście</translation>
+    </message>
+    <message id="explainLossLimitReached">
+        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
+        <translation>Wynik dnia %1 przekroczył dzienny limit straty %2</translation>
+    </message>
+    <message id="explainLockedUntil">
+        <source>no position may be opened or enlarged until %1</source>
+        <extracomment>What protection did. Parameters: %1 = time of day in the trader's time zone, such as 02:00.</extracomment>
+        <translation>do %1 nie można otwierać ani powiększać pozycji</translation>
+    </message>
+    <message id="explainLockoutEnded">
+        <source>The daily lockout is over: new entries are allowed again</source>
+        <extracomment>What happened. No parameters.</extracomment>
+        <translation>Dzienna blokada się skończyła: nowe wejścia są znów dozwolone</translation>
+    </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>

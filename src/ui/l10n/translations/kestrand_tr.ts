@@ -443,6 +443,31 @@
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
         <translation>%2 tutarındaki %1 emri, %3 tutarındaki pozisyon limitini aşan bir pozisyon açar</translation>
     </message>
+    <message id="explainOrderDuringLockout">
+        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>%1 için %2 tutarındaki emir, günlük zarar limiti her yeni girişi durdururken geldi</translation>
+    </message>
+    <message id="explainEntryDuringLockout">
+        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>%1 için %2 tutarındaki giriş, günlük zarar limiti her yeni girişi durdururken geldi</translation>
+    </message>
+    <message id="explainLossLimitReached">
+        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
+        <translation>Günün sonucu %1, %2 günlük zarar limitini aştı</translation>
+    </message>
+    <message id="explainLockedUntil">
+        <source>no position may be opened or enlarged until %1</source>
+        <extracomment>What protection did. Parameters: %1 = time of day in the trader's time zone, such as 02:00.</extracomment>
+        <translation>%1 saatine kadar pozisyon açılamaz veya büyütülemez</translation>
+    </message>
+    <message id="explainLockoutEnded">
+        <source>The daily lockout is over: new entries are allowed again</source>
+        <extracomment>What happened. No parameters.</extracomment>
+        <translation>Günlük kilit bitti: yeni girişlere yeniden izin var</translation>
+    </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
