@@ -180,6 +180,14 @@ public:
     QString limitScope() const;
     // "Closest position to the limit"
     QString worstUsage() const;
+    // "Today"
+    QString dailyLossToday() const;
+    // "{today} of {limit}"
+    QString dailyLossOfLimit(const QString& today, const QString& limit) const;
+    // "Counted from Kestrand's first look at the account today"
+    QString dailyLossFirstSight() const;
+    // "Locked until {time}"
+    QString lockedUntil(const QString& time) const;
 
     // Positions, orders and events
     // "Open positions"
@@ -694,6 +702,10 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"basisHintNotional", 2, false},
     {"limitScope", 0, false},
     {"worstUsage", 0, false},
+    {"dailyLossToday", 0, false},
+    {"dailyLossOfLimit", 2, false},
+    {"dailyLossFirstSight", 0, false},
+    {"lockedUntil", 1, false},
     {"positionsTitle", 0, false},
     {"noPositions", 0, false},
     {"noPositionsHint", 0, false},

@@ -397,6 +397,30 @@ QString L::worstUsage() const {
     return text(QT_TRID_NOOP("worstUsage"));
 }
 
+QString L::dailyLossToday() const {
+    //: Label of today's result against the daily loss limit, in the protection section.
+    //% "Today"
+    return text(QT_TRID_NOOP("dailyLossToday"));
+}
+
+QString L::dailyLossOfLimit(const QString& today, const QString& limit) const {
+    //: Today's result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.
+    //% "%1 of %2"
+    return text(QT_TRID_NOOP("dailyLossOfLimit")).arg(today, limit);
+}
+
+QString L::dailyLossFirstSight() const {
+    //: Under today's result when Kestrand was not running when the day started.
+    //% "Counted from Kestrand's first look at the account today"
+    return text(QT_TRID_NOOP("dailyLossFirstSight"));
+}
+
+QString L::lockedUntil(const QString& time) const {
+    //: The daily loss limit was reached: no entries until the reset. Parameters: %1 = time of day in the trader's time zone, such as 02:00.
+    //% "Locked until %1"
+    return text(QT_TRID_NOOP("lockedUntil")).arg(time);
+}
+
 QString L::positionsTitle() const {
     //% "Open positions"
     return text(QT_TRID_NOOP("positionsTitle"));

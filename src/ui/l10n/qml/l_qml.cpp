@@ -248,6 +248,9 @@ QString LQml::limitScope() const {
 QString LQml::worstUsage() const {
     return L::of().worstUsage();
 }
+QString LQml::dailyLossToday() const {
+    return L::of().dailyLossToday();
+}
 QString LQml::positionsTitle() const {
     return L::of().positionsTitle();
 }

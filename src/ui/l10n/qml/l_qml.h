@@ -78,6 +78,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString cutOrders READ cutOrders NOTIFY languageChanged)
     Q_PROPERTY(QString limitScope READ limitScope NOTIFY languageChanged)
     Q_PROPERTY(QString worstUsage READ worstUsage NOTIFY languageChanged)
+    Q_PROPERTY(QString dailyLossToday READ dailyLossToday NOTIFY languageChanged)
     Q_PROPERTY(QString positionsTitle READ positionsTitle NOTIFY languageChanged)
     Q_PROPERTY(QString noPositions READ noPositions NOTIFY languageChanged)
     Q_PROPERTY(QString noPositionsHint READ noPositionsHint NOTIFY languageChanged)
@@ -275,6 +276,7 @@ public:
     Q_INVOKABLE QString basisHintNotional(const QString& limit, const QString& own) const;
     QString limitScope() const;
     QString worstUsage() const;
+    QString dailyLossToday() const;
 
     // Positions, orders and events
     QString positionsTitle() const;

@@ -337,6 +337,26 @@
         <source>Closest position to the limit</source>
         <translation>Position la plus proche de la limite</translation>
     </message>
+    <message id="dailyLossToday">
+        <source>Today</source>
+        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message id="dailyLossOfLimit">
+        <source>%1 of %2</source>
+        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message id="dailyLossFirstSight">
+        <source>Counted from Kestrand&apos;s first look at the account today</source>
+        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
+        <translation>Compté depuis le premier regard de Kestrand sur le compte aujourd’hui</translation>
+    </message>
+    <message id="lockedUntil">
+        <source>Locked until %1</source>
+        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time of day in the trader&apos;s time zone, such as 02:00.</extracomment>
+        <translation>Bloqué jusqu’à %1</translation>
+    </message>
     <message id="positionsTitle">
         <source>Open positions</source>
         <translation>Positions ouvertes</translation>
