@@ -75,7 +75,8 @@ AccountView AccountView::withoutAccountData(std::optional<QString> newAccountIde
 }
 
 bool AccountView::isProtecting() const {
-    return connection == ConnectionState::connected && limits.isConfigured();
+    return connection == ConnectionState::connected &&
+           (limits.isConfigured() || (limits.enabled && limits.hasDailyLossLimit()));
 }
 
 std::optional<double> AccountView::worstPositionUsage() const {

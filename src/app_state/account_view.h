@@ -97,7 +97,7 @@ struct AccountView {
     // belong to another exchange account. Keeps settings, connection and pause reason.
     AccountView withoutAccountData(std::optional<QString> newAccountIdentity) const;
 
-    // Connected with usable, enabled limits.
+    // Connected with usable, enabled limits (a ceiling or a daily loss limit).
     bool isProtecting() const;
     // Largest position value as a share of the position ceiling (1.0 = at the ceiling); none
     // without a ceiling or positions. For display only.
