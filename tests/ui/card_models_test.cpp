@@ -510,7 +510,8 @@ TEST_F(ProtectionFlows, TodaysResultStandsAgainstTheDailyLossLimit) {
         publish(a);
         ASSERT_TRUE(form().showToday());
         EXPECT_EQ(form().todayText(), QString::fromUtf16(c.text));
-        EXPECT_EQ(form().todayTone(), QString::fromUtf16(c.tone)) << form().todayText().toStdString();
+        EXPECT_EQ(form().todayTone(), QString::fromUtf16(c.tone))
+            << form().todayText().toStdString();
         EXPECT_TRUE(form().todayNote().isEmpty());
     }
     EXPECT_DOUBLE_EQ(form().todayFill(), 0.8);
@@ -526,7 +527,8 @@ TEST_F(ProtectionFlows, TodaysResultStandsAgainstTheDailyLossLimit) {
     publish(a);
     EXPECT_EQ(form().todayTone(), u"danger"_qs);
     EXPECT_DOUBLE_EQ(form().todayFill(), 1.0);
-    EXPECT_TRUE(form().todayNote().startsWith(u"Locked until "_qs)) << form().todayNote().toStdString();
+    EXPECT_TRUE(form().todayNote().startsWith(u"Locked until "_qs))
+        << form().todayNote().toStdString();
 }
 
 class KeysFlows : public ProtectionFlows {
