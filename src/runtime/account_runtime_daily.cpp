@@ -121,7 +121,7 @@ QCoro::Task<void> AccountRuntime::_updateDay(QPointer<ExchangeClient> client, st
 
     DailyLossView next = _view.daily;
     next.state = step.state;
-    if (step.today) {
+    if (step.today && _realised) {
         next.today = step.today;
         next.source = _realised->source;
     } else if (!next.state.baseline || next.state.baseline->dayStart != dayStart) {

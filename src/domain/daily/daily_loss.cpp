@@ -58,11 +58,12 @@ std::map<std::string, Decimal> mapFromJson(const nlohmann::ordered_json& json) {
     return out;
 }
 
-DayBaseline takeBaseline(const DayInput& input, Timestamp dayStart) {
+DayBaseline takeBaseline(const DayInput& input, const std::vector<Position>& positions,
+                         Timestamp dayStart) {
     DayBaseline b;
     b.dayStart = dayStart;
     b.atDayStart = input.now - dayStart <= input.startGrace;
-    for (const Position& p : *input.positions) {
+    for (const Position& p : positions) {
         b.unrealised[p.key()] += p.unrealisedPnl;
     }
     b.cumRealised = input.cumRealised;
@@ -218,9 +219,9 @@ LockoutHold holdDuringLockout(const RiskLimits& current, const RiskLimits& wante
         out.limits.enabled = true;
         out.held = true;
     }
-    if (current.hasDailyLossLimit()) {
-        const bool loosens =
-            !wanted.hasDailyLossLimit() || *wanted.maxDailyLoss > *current.maxDailyLoss;
+    if (const std::optional<Decimal>& limit = current.maxDailyLoss; limit && limit->isPositive()) {
+        const std::optional<Decimal>& next = wanted.maxDailyLoss;
+        const bool loosens = !next || !next->isPositive() || *next > *limit;
         if (loosens) {
             out.limits.maxDailyLoss = current.maxDailyLoss;
             out.held = true;
@@ -252,7 +253,7 @@ DayStep advanceDay(const DayState& state, const DayInput& input, const Decimal& 
             }
             return step;
         }
-        s.baseline = takeBaseline(input, dayStart);
+        s.baseline = takeBaseline(input, *input.positions, dayStart);
     }
     DayBaseline& b = *s.baseline;
     if (!b.cumRealised && input.cumRealised) {
@@ -275,7 +276,7 @@ DayStep advanceDay(const DayState& state, const DayInput& input, const Decimal& 
     if (!s.lockedAt(input.now) && input.protectionOn &&
         lossLimitReached(*step.today, input.maxDailyLoss, tolerance)) {
         s.lockout = Lockout{input.now, nextDailyReset(input.now, input.resetHourUtc), *step.today,
-                            *input.maxDailyLoss};
+                            input.maxDailyLoss.value_or(Decimal())};
         step.lockoutStarted = true;
     }
     return step;
