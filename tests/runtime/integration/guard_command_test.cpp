@@ -582,7 +582,7 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
     const auto after = nlohmann::ordered_json::parse(
         cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
             .out.toStdString());
-    EXPECT_EQ(after[0]["accountIdentity"], "demo:5001");
+    EXPECT_EQ(after[0]["accountIdentity"], "demo:5001") << err.toStdString() << after.dump();
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
                   .out.trimmed(),
