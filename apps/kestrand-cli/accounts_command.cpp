@@ -15,12 +15,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_state/settings_view.h"
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
+#include "domain/daily/daily_loss.h"
 #include "domain/ports/exchange_credentials.h"
 #include "domain/protection/change_delay.h"
 #include "profile.h"
 #include "runtime/accounts_notifier.h"
+#include "support/iso_time.h"
 
 namespace kestrand::cli {
 namespace {
@@ -34,7 +37,9 @@ constexpr std::string_view kHelp =
        kestrand-cli accounts remove ACCOUNT
        kestrand-cli accounts set-limits ACCOUNT [--max-position USDT|none]
                           [--max-entry USDT|none] [--policy shrink|cancel]
-                          [--protection on|off] [--yes]
+                          [--protection on|off] [--max-daily-loss USDT|none]
+                          [--yes]
+       kestrand-cli accounts set-reset-hour HOUR
        kestrand-cli accounts set-keys ACCOUNT --demo|--live
        kestrand-cli accounts clear-keys ACCOUNT
        kestrand-cli accounts set-delay off|5m|15m|1h|4h|reset
@@ -60,6 +65,13 @@ at the same time: it refuses while another Kestrand process holds the profile.
               than the current ones make the running guard cut every position
               above the new position ceiling at market and shrink or cancel
               orders above the entry ceiling: such a change needs --yes.
+              --max-daily-loss sets the largest loss of one trading day: once
+              it is reached no position may be opened or enlarged until the
+              day's reset. While that lockout lasts the loss limit cannot be
+              raised or removed, protection cannot be switched off and the
+              account and its keys cannot be removed.
+  set-reset-hour  the hour (UTC, 0 to 23) at which every account's trading day
+              starts anew (default 0)
   set-keys    stores the API key and secret read from KESTRAND_API_KEY and
               KESTRAND_API_SECRET (never from the command line) in the keychain;
               --demo or --live says which Bybit environment they belong to
@@ -136,6 +148,8 @@ std::string fieldText(ChangeField field) {
             return "entry ceiling";
         case ChangeField::entryPolicy:
             return "entry policy";
+        case ChangeField::maxDailyLoss:
+            return "max daily loss";
         case ChangeField::keys:
             return "keys";
         case ChangeField::account:
@@ -147,7 +161,8 @@ std::string fieldText(ChangeField field) {
 }
 
 std::string valueText(ChangeField field, const std::string& value) {
-    if ((field == ChangeField::maxPositionValue || field == ChangeField::maxEntryValue) &&
+    if ((field == ChangeField::maxPositionValue || field == ChangeField::maxEntryValue ||
+         field == ChangeField::maxDailyLoss) &&
         value != "none") {
         return value + " USDT";
     }
@@ -182,6 +197,9 @@ std::optional<ChangeField> fieldArgument(const std::string& name) {
     if (name == "policy") {
         return ChangeField::entryPolicy;
     }
+    if (name == "loss") {
+        return ChangeField::maxDailyLoss;
+    }
     const auto field = changeFieldByName(name);
     return field == ChangeField::delay ? std::nullopt : field;
 }
@@ -205,6 +223,16 @@ Json viewJson(const AccountView& view) {
         pending.push_back(std::move(item));
     }
     json["pendingChanges"] = std::move(pending);
+    json["maxDailyLoss"] = view.limits.hasDailyLossLimit()
+                               ? Json(view.limits.maxDailyLoss->toString())
+                               : Json(nullptr);
+    json["today"] = view.daily.today ? Json(view.daily.today->toString()) : Json(nullptr);
+    json["lockout"] = view.lockedAt(nowTimestamp())
+                          ? Json{{"since", text(formatIsoUtc(view.daily.state.lockout->since))},
+                                 {"until", text(formatIsoUtc(view.daily.state.lockout->until))},
+                                 {"result", view.daily.state.lockout->result.toString()},
+                                 {"limit", view.daily.state.lockout->limit.toString()}}
+                          : Json(nullptr);
     return json;
 }
 
@@ -218,7 +246,12 @@ void printView(std::ostream& out, const AccountView& view) {
         << "  position ceiling: " << ceilingText(view.limits.maxPositionValue) << "\n"
         << "  entry ceiling:    " << ceilingText(view.limits.maxEntryValue) << "\n"
         << "  entry policy:     " << nameOf(view.limits.entryPolicy) << "\n"
-        << "  identity:         "
+        << "  max daily loss:   " << ceilingText(view.limits.maxDailyLoss) << "\n";
+    if (view.lockedAt(nowTimestamp())) {
+        out << "  locked until:     " << text(formatIsoUtc(view.daily.state.lockout->until))
+            << " (daily loss limit reached)\n";
+    }
+    out << "  identity:         "
         << (view.accountIdentity ? text(*view.accountIdentity) : std::string("not verified yet"))
         << "\n";
     for (const PendingChange& change : view.pendingChanges) {
@@ -336,6 +369,17 @@ void rejectSecretsInArguments(const std::vector<std::string>& args) {
     }
 }
 
+// The reason a change must wait while the account's daily lockout lasts, if it must.
+std::optional<std::string> lockoutForbids(const AccountView& view) {
+    if (!view.lockedAt(nowTimestamp())) {
+        return std::nullopt;
+    }
+    return "the daily loss limit of \"" + text(view.label) + "\" was reached; until " +
+           text(formatIsoUtc(view.daily.state.lockout->until)) +
+           " the loss limit cannot be raised or removed, protection cannot be switched off and "
+           "the account and its keys cannot be removed. Nothing was changed.";
+}
+
 int runActions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string action = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -363,6 +407,9 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
         deps.engine = &providers.limitEnginePort();
         deps.enforcementLog = &providers.enforcementLog();
         deps.connect = false;
+        const std::optional<SettingsView> preferences = SettingsView::fromJsonText(
+            providers.settingsStore().getString(QStringLiteral("settings")).value_or(QString()));
+        deps.resetHourUtc = preferences ? preferences->resetHourUtc : 0;
         AccountsNotifier accounts(std::move(deps));
         accounts.build();
         // Whoever holds the profile carries out what fell due, this command included.
@@ -432,17 +479,23 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                 const Arguments a = splitArguments(rest, {});
                 expectPositional(a, 1, "remove ACCOUNT");
                 const AccountView view = findAccount(views, a.positional[0]);
-                QCoro::waitFor(accounts.removeAccount(view.id));
-                if (accounts.runtime(view.id) != nullptr) {
-                    out << "removal of " << text(view.id) << ": "
-                        << scheduledNote(view.id, ChangeField::account) << "\n";
+                if (const auto forbidden = lockoutForbids(view)) {
+                    err << "kestrand-cli: " << *forbidden << "\n";
+                    status = kExitFailure;
                 } else {
-                    out << "removed " << text(view.id) << " (\"" << text(view.label)
-                        << "\") with its keys and streak\n";
+                    QCoro::waitFor(accounts.removeAccount(view.id));
+                    if (accounts.runtime(view.id) != nullptr) {
+                        out << "removal of " << text(view.id) << ": "
+                            << scheduledNote(view.id, ChangeField::account) << "\n";
+                    } else {
+                        out << "removed " << text(view.id) << " (\"" << text(view.label)
+                            << "\") with its keys and streak\n";
+                    }
                 }
             } else if (action == "set-limits") {
-                const Arguments a = splitArguments(
-                    rest, {"--max-position", "--max-entry", "--policy", "--protection"});
+                const Arguments a =
+                    splitArguments(rest, {"--max-position", "--max-entry", "--policy",
+                                          "--protection", "--max-daily-loss"});
                 expectPositional(a, 1, "set-limits ACCOUNT [--max-position USDT|none] ...");
                 const AccountView& view = findAccount(views, a.positional[0]);
                 RiskLimits next = view.limits;
@@ -456,6 +509,9 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                         changed = true;
                     } else if (name == "--max-entry") {
                         next.maxEntryValue = ceilingArgument(name, *value);
+                        changed = true;
+                    } else if (name == "--max-daily-loss") {
+                        next.maxDailyLoss = ceilingArgument(name, *value);
                         changed = true;
                     } else if (name == "--policy") {
                         const auto policy = entryViolationPolicyByName(*value);
@@ -478,9 +534,15 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                 }
                 if (!changed) {
                     throw UsageError{
-                        "give at least one of --max-position, --max-entry, --policy, --protection"};
+                        "give at least one of --max-position, --max-entry, --policy, --protection, "
+                        "--max-daily-loss"};
                 }
-                if (tightens(view.limits, next) && !confirmed) {
+                const std::optional<std::string> forbidden =
+                    holdDuringLockout(view.limits, next).held ? lockoutForbids(view) : std::nullopt;
+                if (forbidden) {
+                    err << "kestrand-cli: " << *forbidden << "\n";
+                    status = kExitFailure;
+                } else if (tightens(view.limits, next) && !confirmed) {
                     err << "kestrand-cli: the new limits are stricter than the current ones. While "
                            "Kestrand "
                            "protects this account, every position above the new position ceiling "
@@ -499,10 +561,11 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                         << (now.enabled ? "on" : "off") << ", position ceiling "
                         << ceilingText(now.maxPositionValue) << ", entry ceiling "
                         << ceilingText(now.maxEntryValue) << ", policy " << nameOf(now.entryPolicy)
-                        << "\n";
+                        << ", max daily loss " << ceilingText(now.maxDailyLoss) << "\n";
                     for (const ChangeField field :
                          {ChangeField::protection, ChangeField::maxPositionValue,
-                          ChangeField::maxEntryValue, ChangeField::entryPolicy}) {
+                          ChangeField::maxEntryValue, ChangeField::entryPolicy,
+                          ChangeField::maxDailyLoss}) {
                         const PendingChange* change =
                             accounts.changeSchedule().find(id.toStdString(), field);
                         if (change != nullptr && change->value == limitsFieldValue(next, field)) {
@@ -559,12 +622,17 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                 expectPositional(a, 1, "clear-keys ACCOUNT");
                 const AccountView& view = findAccount(views, a.positional[0]);
                 const QString id = view.id;
-                QCoro::waitFor(accounts.clearCredentials(id));
-                if (accounts.changeSchedule().find(id.toStdString(), ChangeField::keys)) {
-                    out << "keys of " << text(id) << ": " << scheduledNote(id, ChangeField::keys)
-                        << "\n";
+                if (const auto forbidden = lockoutForbids(view)) {
+                    err << "kestrand-cli: " << *forbidden << "\n";
+                    status = kExitFailure;
                 } else {
-                    out << "keys of " << text(id) << " deleted\n";
+                    QCoro::waitFor(accounts.clearCredentials(id));
+                    if (accounts.changeSchedule().find(id.toStdString(), ChangeField::keys)) {
+                        out << "keys of " << text(id) << ": "
+                            << scheduledNote(id, ChangeField::keys) << "\n";
+                    } else {
+                        out << "keys of " << text(id) << " deleted\n";
+                    }
                 }
             } else if (action == "set-delay") {
                 const Arguments a = splitArguments(rest, {});
@@ -635,7 +703,7 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                         if (!field) {
                             throw UsageError{
                                 "FIELD must be protection, position, entry, policy, "
-                                "keys or account, not \"" +
+                                "loss, keys or account, not \"" +
                                 a.positional[1] + "\""};
                         }
                     }
@@ -647,6 +715,30 @@ int runActions(const std::vector<std::string>& args, std::ostream& out, std::ost
                     }
                     out << "cancelled " << (before - after) << " pending change"
                         << (before - after == 1 ? "" : "s") << " of " << text(id) << "\n";
+                }
+            } else if (action == "set-reset-hour") {
+                const Arguments a = splitArguments(rest, {});
+                expectPositional(a, 1, "set-reset-hour HOUR");
+                bool ok = false;
+                const int hour = QString::fromStdString(a.positional[0]).toInt(&ok);
+                if (!ok || !isValidResetHour(hour)) {
+                    throw UsageError{"the reset hour is a whole hour in UTC from 0 to 23, not \"" +
+                                     a.positional[0] + "\""};
+                }
+                SettingsStore& store = providers.settingsStore();
+                const std::optional<QString> stored = store.getString(QStringLiteral("settings"));
+                std::optional<SettingsView> current =
+                    SettingsView::fromJsonText(stored.value_or(QString()));
+                if (!current && stored && !stored->trimmed().isEmpty()) {
+                    err << "kestrand-cli: the stored preferences cannot be read; open the "
+                           "desktop program once to repair them. Nothing was changed.\n";
+                    status = kExitFailure;
+                } else {
+                    const SettingsView next =
+                        current.value_or(SettingsView{}).copyWith({.resetHourUtc = hour});
+                    QCoro::waitFor(store.setString(QStringLiteral("settings"), next.toJsonText()));
+                    out << "trading days start at " << (hour < 10 ? "0" : "") << hour
+                        << ":00 UTC\n";
                 }
             } else {
                 throw UsageError{"unknown action \"" + action + "\""};

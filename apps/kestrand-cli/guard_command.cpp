@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,9 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QString>
 #include <QtGlobal>
@@ -22,6 +26,7 @@
 #include "composition/engine_adapter.h"
 #include "composition/exchange_factory.h"
 #include "composition/providers.h"
+#include "domain/daily/daily_loss.h"
 #include "domain/engine/limit_engine.h"
 #include "domain/models/limits.h"
 #include "domain/ports/append_only_log.h"
@@ -40,6 +45,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     R"(Usage: kestrand-cli guard [--demo] [--max-position USDT] [--max-entry USDT]
+                          [--max-daily-loss USDT] [--reset-hour H]
                           [--policy shrink|cancel] [--account NAME]...
        kestrand-cli guard --profile
 
@@ -83,6 +89,14 @@ Options:
   --max-position USDT     position ceiling: the largest value any one position
                           may reach
   --max-entry USDT        entry ceiling: the largest value a single entry may add
+  --max-daily-loss USDT   the largest loss of one trading day (closed P&L with
+                          fees plus the change of unrealised P&L since the day
+                          started): once it is exceeded no position may be
+                          opened or enlarged until the day's reset; the day's
+                          figures and a lockout are kept in guard-day.json
+                          beside the journal, so a restart keeps the lockout
+  --reset-hour H          the hour (UTC, 0 to 23) at which a trading day starts
+                          (default 0)
   --policy shrink|cancel  what to do with an order that is too large an entry by
                           itself: shrink it to what fits (default) or cancel it
   --account NAME          guard the account whose keys are in
@@ -90,8 +104,8 @@ Options:
                           (letters, digits and "_"; repeat for several accounts,
                           all with the same ceilings); without it the keys are
                           KESTRAND_API_KEY and KESTRAND_API_SECRET
-A ceiling counts as breached only when it is exceeded by more than 0.5 %. At
-least one ceiling is required.
+A ceiling (and the daily loss limit) counts as breached only when it is exceeded
+by more than 0.5 %. At least one ceiling or a daily loss limit is required.
 
 Environment:
   KESTRAND_API_KEY, KESTRAND_API_SECRET
@@ -117,6 +131,8 @@ struct GuardOptions {
     bool demo = false;
     std::optional<Decimal> maxPosition;
     std::optional<Decimal> maxEntry;
+    std::optional<Decimal> maxDailyLoss;
+    int resetHour = 0;
     EntryViolationPolicy policy = EntryViolationPolicy::shrink;
     std::vector<std::string> accounts;  // names; empty: the default account
 };
@@ -126,6 +142,35 @@ struct GuardAccount {
     QString apiKey;
     QString apiSecret;
 };
+
+// The kept trading days by account id; an unreadable file counts as none kept.
+nlohmann::ordered_json readDays(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return nlohmann::ordered_json::object();
+    }
+    auto json = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
+    return json.is_object() ? json : nlohmann::ordered_json::object();
+}
+
+// Replaced atomically: a sibling ".tmp" file renamed over it.
+bool writeDays(const QString& path, const nlohmann::ordered_json& days) {
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile file(tmp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const std::string text = days.dump();
+    const bool written = file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.flush();
+    file.close();
+    if (!written) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return std::rename(tmp.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0;
+}
 
 bool matches(const std::string& arg, const std::string& name) {
     return arg == name || arg.rfind(name + "=", 0) == 0;
@@ -178,6 +223,25 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Guard
                 return name + " must be a positive amount in USDT, not \"" + value + "\"";
             }
             (position ? o.maxPosition : o.maxEntry) = std::move(ceiling);
+        } else if (matches(arg, "--max-daily-loss")) {
+            if (!takeValue(args, i, "--max-daily-loss", value)) {
+                return "--max-daily-loss needs an amount in USDT";
+            }
+            auto limit = Decimal::parse(value);
+            if (!limit || !limit->isPositive()) {
+                return "--max-daily-loss must be a positive amount in USDT, not \"" + value + "\"";
+            }
+            o.maxDailyLoss = std::move(limit);
+        } else if (matches(arg, "--reset-hour")) {
+            if (!takeValue(args, i, "--reset-hour", value)) {
+                return "--reset-hour needs an hour from 0 to 23";
+            }
+            bool ok = false;
+            const int hour = QString::fromStdString(value).toInt(&ok);
+            if (!ok || !isValidResetHour(hour)) {
+                return "--reset-hour is a whole hour in UTC from 0 to 23, not \"" + value + "\"";
+            }
+            o.resetHour = hour;
         } else if (matches(arg, "--policy")) {
             if (!takeValue(args, i, "--policy", value)) {
                 return "--policy needs shrink or cancel";
@@ -217,9 +281,9 @@ std::optional<std::string> parseArgs(const std::vector<std::string>& args, Guard
         }
         return std::nullopt;
     }
-    if (!o.maxPosition && !o.maxEntry) {
-        return "give at least one ceiling (--max-position, --max-entry): without one there is "
-               "nothing to guard";
+    if (!o.maxPosition && !o.maxEntry && !o.maxDailyLoss) {
+        return "give at least one ceiling (--max-position, --max-entry) or --max-daily-loss: "
+               "without one there is nothing to guard";
     }
     return std::nullopt;
 }
@@ -359,10 +423,13 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
     QSocketNotifier stopNotifier(gSignalPipe[0], QSocketNotifier::Read);
 
     std::unique_ptr<AppendOnlyLog> fileLog;
+    // The accounts' trading days, kept beside the journal: none when it cannot be opened.
+    std::optional<QString> dayFile;
     try {
         fileLog = QCoro::waitFor(FileAppendOnlyLog::open());
-        err << "guard: journal "
-            << static_cast<FileAppendOnlyLog*>(fileLog.get())->file().toStdString() << "\n";
+        const QString journalFile = static_cast<FileAppendOnlyLog*>(fileLog.get())->file();
+        err << "guard: journal " << journalFile.toStdString() << "\n";
+        dayFile = QFileInfo(journalFile).dir().filePath(QStringLiteral("guard-day.json"));
     } catch (const std::exception& e) {
         err << "guard: the journal file cannot be opened, events are only printed: " << e.what()
             << "\n";
@@ -378,6 +445,9 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
     limits.maxPositionValue = options.maxPosition;
     limits.maxEntryValue = options.maxEntry;
     limits.entryPolicy = options.policy;
+    limits.maxDailyLoss = options.maxDailyLoss;
+    auto days = std::make_shared<nlohmann::ordered_json>(
+        dayFile ? readDays(*dayFile) : nlohmann::ordered_json::object());
 
     std::vector<std::unique_ptr<AccountRuntime>> runtimes;
     for (const GuardAccount& account : accounts) {
@@ -404,12 +474,27 @@ int runEnvironmentAccounts(const GuardOptions& options, std::vector<GuardAccount
         p.label = account.id;
         p.limits = limits;
         p.secure = &secure;
+        p.resetHourUtc = options.resetHour;
+        const std::string dayKey = account.id.toStdString();
+        if (const auto kept = days->find(dayKey); kept != days->end()) {
+            p.day = DayState::fromJson(*kept);
+        }
         auto lastState = std::make_shared<std::string>();
-        p.onChanged = [&err, id = account.id.toStdString(), lastState](const AccountView& v) {
+        auto lastDay = std::make_shared<DayState>(p.day);
+        p.onChanged = [&err, id = account.id.toStdString(), lastState, lastDay, days,
+                       dayFile](const AccountView& v) {
             const std::string state = stateLine(v);
             if (state != *lastState) {
                 *lastState = state;
                 err << "guard: " << id << " " << state << std::endl;
+            }
+            if (!(v.daily.state == *lastDay)) {
+                *lastDay = v.daily.state;
+                (*days)[id] = v.daily.state.toJson();
+                if (dayFile && !writeDays(*dayFile, *days)) {
+                    err << "guard: " << id << " the day's figures cannot be kept in "
+                        << dayFile->toStdString() << std::endl;
+                }
             }
         };
         runtimes.push_back(std::make_unique<AccountRuntime>(std::move(p)));

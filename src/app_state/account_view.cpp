@@ -47,6 +47,8 @@ AccountView AccountView::copyWith(const Changes& c) const {
         next.lastSyncAt = c.lastSyncAt;
     if (c.apiKeyTail)
         next.apiKeyTail = c.apiKeyTail;
+    if (c.daily)
+        next.daily = *c.daily;
     if (!next.hasCredentials)
         next.apiKeyTail.reset();
     if (c.clearPausedBy)
@@ -67,11 +69,14 @@ AccountView AccountView::withoutAccountData(std::optional<QString> newAccountIde
     next.limits = limits;
     next.pausedBy = pausedBy;
     next.accountIdentity = std::move(newAccountIdentity);
+    // A lockout outlasts a change of keys; the other account's day figures do not.
+    next.daily.state.lockout = daily.state.lockout;
     return next;
 }
 
 bool AccountView::isProtecting() const {
-    return connection == ConnectionState::connected && limits.isConfigured();
+    return connection == ConnectionState::connected &&
+           (limits.isConfigured() || (limits.enabled && limits.hasDailyLossLimit()));
 }
 
 std::optional<double> AccountView::worstPositionUsage() const {

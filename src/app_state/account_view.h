@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include "domain/daily/daily_loss.h"
 #include "domain/decimal/decimal.h"
 #include "domain/models/limits.h"
 #include "domain/models/open_order.h"
@@ -28,6 +29,18 @@ std::string_view nameOf(AccountPauseReason reason);
 // The part of an API key shown as "ending in …": its last four characters, none for a key so
 // short that they would give most of it away.
 std::optional<QString> apiKeyTailOf(const QString& apiKey);
+
+// The account's trading day: what is kept across restarts (the baseline and a lockout) and
+// today's result as last told.
+struct DailyLossView {
+    DayState state;
+    std::optional<Decimal> today;
+    std::optional<RealisedSource> source;
+
+    // The figure counts from the first sight of the account that day, not its start.
+    bool fromFirstSight() const { return state.baseline && !state.baseline->atDayStart; }
+    friend bool operator==(const DailyLossView&, const DailyLossView&) = default;
+};
 
 // Everything the rest of the program may know about one account at one moment. A value:
 // the runtime derives a new one for every change and nothing else modifies it.
@@ -55,6 +68,10 @@ struct AccountView {
     // Changes that loosen this account's protection and wait for their due time, in the
     // order they were made; filled in by the accounts store, never the runtime.
     std::vector<PendingChange> pendingChanges;
+    DailyLossView daily;
+
+    // Locked out of new entries at `now` by the daily loss limit.
+    bool lockedAt(Timestamp now) const { return daily.state.lockedAt(now); }
 
     struct Changes {
         std::optional<QString> label;
@@ -72,6 +89,7 @@ struct AccountView {
         std::optional<QString> lastError;
         std::optional<Timestamp> lastSyncAt;
         std::optional<QString> apiKeyTail;
+        std::optional<DailyLossView> daily;
         bool clearPausedBy = false;
         bool clearError = false;
     };
@@ -83,7 +101,7 @@ struct AccountView {
     // belong to another exchange account. Keeps settings, connection and pause reason.
     AccountView withoutAccountData(std::optional<QString> newAccountIdentity) const;
 
-    // Connected with usable, enabled limits.
+    // Connected with usable, enabled limits (a ceiling or a daily loss limit).
     bool isProtecting() const;
     // Largest position value as a share of the position ceiling (1.0 = at the ceiling); none
     // without a ceiling or positions. For display only.

@@ -21,6 +21,8 @@ public:
     // actually did, with `autostartAvailable` false when it refused or failed.
     virtual QCoro::Task<void> setAutostart(bool enabled) = 0;
     virtual QCoro::Task<void> setNotifications(bool enabled) = 0;
+    // The hour (UTC, 0..23) at which trading days start anew; other values change nothing.
+    virtual QCoro::Task<void> setResetHour(int resetHourUtc) = 0;
 };
 
 }  // namespace kestrand

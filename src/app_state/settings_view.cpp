@@ -1,5 +1,7 @@
 #include "app_state/settings_view.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace kestrand {
@@ -51,6 +53,9 @@ SettingsView SettingsView::copyWith(const Changes& changes) const {
     if (changes.notifications) {
         next.notifications = *changes.notifications;
     }
+    if (changes.resetHourUtc && *changes.resetHourUtc >= 0 && *changes.resetHourUtc <= 23) {
+        next.resetHourUtc = *changes.resetHourUtc;
+    }
     return next;
 }
 
@@ -61,6 +66,9 @@ QString SettingsView::toJsonText() const {
     json["minimizeToTray"] = minimizeToTray;
     json["autostart"] = autostart;
     json["notifications"] = notifications;
+    if (resetHourUtc != 0) {
+        json["resetHourUtc"] = resetHourUtc;
+    }
     return QString::fromStdString(json.dump());
 }
 
@@ -94,6 +102,10 @@ std::optional<SettingsView> SettingsView::fromJsonText(const QString& text) {
             }
             value.*field = flag->get<bool>();
         }
+    }
+    if (const Json* hour = member("resetHourUtc"); hour && hour->is_number_integer()) {
+        const auto h = hour->get<std::int64_t>();
+        value.resetHourUtc = h >= 0 && h <= 23 ? static_cast<int>(h) : 0;
     }
     return value;
 }

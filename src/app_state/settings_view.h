@@ -27,6 +27,8 @@ struct SettingsView {
     bool autostartAvailable = true;
     // Desktop notifications when protection acts, fails or stops working.
     bool notifications = true;
+    // The hour (UTC, 0..23) at which a trading day ends and the daily loss figures start anew.
+    int resetHourUtc = 0;
 
     bool followsSystemLocale() const { return locale == QLatin1String("system"); }
 
@@ -37,15 +39,17 @@ struct SettingsView {
         std::optional<bool> autostart;
         std::optional<bool> autostartAvailable;
         std::optional<bool> notifications;
+        std::optional<int> resetHourUtc;  // outside 0..23 it keeps the old value
     };
     // Absent fields keep their value.
     SettingsView copyWith(const Changes& changes) const;
 
     // Compact JSON {"locale", "themeMode", "minimizeToTray", "autostart", "notifications"},
-    // in that order.
+    // in that order, then "resetHourUtc" when it is not 0.
     QString toJsonText() const;
     // The stored text read back. None when the text is not a JSON object or a member has the
     // wrong type ("locale": 3, "minimizeToTray": "yes"); an unknown "themeMode" reads as dark,
+    // a "resetHourUtc" that is no whole number in 0..23 as 0,
     // missing or null members take their defaults. `autostartAvailable` is always true.
     static std::optional<SettingsView> fromJsonText(const QString& text);
 

@@ -57,6 +57,7 @@ QCoro::Task<std::vector<EnforcementAction>> LimitEngineAdapter::evaluate(Account
                                                      .since = increase.since});
     }
     input.limits = std::move(snapshot.limits);
+    input.lockedOut = snapshot.lockedOut;
     input.positions = std::move(snapshot.positions);
     input.orders = std::move(snapshot.orders);
     co_return _engine.evaluate(input).actions;

@@ -288,7 +288,12 @@ AccountsNotifier& Providers::accounts() {
         deps.enforcementLog = &enforcementLog();
         deps.clock = _values->clock;
         deps.scheduler = _values->scheduler;
+        deps.resetHourUtc = settings().settings().resetHourUtc;
         _accounts = std::make_unique<AccountsNotifier>(std::move(deps));
+        QObject::connect(&settings(), &SettingsNotifier::settingsChanged, _accounts.get(),
+                         [accounts = _accounts.get()](const SettingsView& value) {
+                             accounts->setResetHour(value.resetHourUtc);
+                         });
         _accounts->build();
     }
     return *_accounts;

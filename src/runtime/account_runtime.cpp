@@ -46,6 +46,8 @@ AccountRuntime::AccountRuntime(Params params, QObject* parent)
     _view.hasCredentials = params.hasCredentials;
     _view.limits = params.limits;
     _view.accountIdentity = params.accountIdentity;
+    _view.daily.state = std::move(params.day);
+    _resetHourUtc = isValidResetHour(params.resetHourUtc) ? params.resetHourUtc : 0;
 }
 
 AccountRuntime::~AccountRuntime() {
@@ -381,11 +383,20 @@ QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
 }
 
 void AccountRuntime::applyLimits(RiskLimits limits) {
+    std::optional<QString> refusal;
+    if (_view.lockedAt(_now())) {
+        LockoutHold hold = holdDuringLockout(_view.limits, limits);
+        if (hold.held) {
+            limits = std::move(hold.limits);
+            refusal = QString::fromStdString(lockoutRefusalText(_view.daily.state.lockout->until));
+        }
+    }
     if (!(limits == _view.limits)) {
         _picture.limitsChanged(!limits.isConfigured() || !_view.limits.isConfigured());
     }
     AccountView::Changes changes;
     changes.limits = std::move(limits);
+    changes.lastError = refusal;
     _publish(changes);
     if (_client) {
         startDetached(_tick(), "enforcement cycle");

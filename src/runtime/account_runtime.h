@@ -76,6 +76,10 @@ public:
         SecureStore* secure = nullptr;
         // Clock and timers; none: the event loop's timers and the system clock.
         RuntimeScheduler* scheduler = nullptr;
+        // The hour (UTC) at which the trading day starts anew.
+        int resetHourUtc = 0;
+        // The account's day as it was kept: a lockout in it is enforced from the first cycle.
+        DayState day;
     };
 
     // Arguments of updateMeta; absent ones keep their value.
@@ -104,7 +108,14 @@ public:
     // mishandles as by-value coroutine arguments when the caller is itself a coroutine.
     QCoro::Task<void> updateMeta(const MetaUpdate& update);
     // Publishes the new limits and, when connected, runs the enforcement cycle at once.
+    // While a lockout lasts the loss limit cannot be loosened or removed nor protection
+    // switched off: those parts keep their values and the account says why.
     void applyLimits(RiskLimits limits);
+    // The hour (UTC) at which the trading day starts anew; a running lockout keeps its end.
+    void setResetHour(int resetHourUtc);
+    int resetHour() const { return _resetHourUtc; }
+    // Locked out of new entries now by the daily loss limit.
+    bool lockedOut() const { return _view.lockedAt(_now()); }
     // Appends older journal events (newest first) behind the view's own; ignored once the
     // account's history was dropped because the keys changed owner.
     void restoreEvents(const QList<EnforcementEvent>& events);
@@ -118,6 +129,8 @@ public:
     // "symbol" when given) for the interface.
     void _recordError(const char* clauseId, const QString& prefix, const QString& error,
                       const QString& symbol = QString());
+    // Shows why a change was refused as the account's error, without journalling it.
+    void _showRefusal(const QString& reason);
 
     // Inspection (tests, diagnostics).
     bool hasClient() const { return _client != nullptr; }
@@ -127,7 +140,7 @@ public:
     bool isStale() const { return _stale; }
     bool isTicking() const { return _ticking; }
     // A poll or another fetch of the account's lists is under way.
-    bool isFetching() const { return _polling || _picture.fetching(); }
+    bool isFetching() const { return _polling || _dayFetches > 0 || _picture.fetching(); }
     bool hasPendingRetry() const { return _retryTimer != nullptr; }
     int retryAttempt() const { return _retryAttempt; }
     // Action keys whose cooldown is remembered.
@@ -169,6 +182,13 @@ private:
     QCoro::Task<void> _stop(std::optional<AccountPauseReason> reason);
     void _clearAccountState();
     bool _isCurrent(const QPointer<ExchangeClient>& client, std::uint64_t session) const;
+
+    // The trading day: today's result from the realised P&L (asked for when due) and the
+    // positions, the lockout's start and end. `fresh`: the positions were just fetched.
+    QCoro::Task<void> _updateDay(QPointer<ExchangeClient> client, std::uint64_t session,
+                                 bool fresh);
+    // After a burst of updates: the day first (a lockout may start), then the cycle.
+    QCoro::Task<void> _updateDayThenTick();
 
     // Enforcement cycle.
     QCoro::Task<void> _tick();
@@ -237,6 +257,15 @@ private:
     bool _clearCooldownsAfterCycle = false;
     std::unique_ptr<RuntimeTimer> _cooldownTimer;
     std::optional<SteadyTime> _cooldownTimerAt;
+    int _resetHourUtc = 0;
+    int _dayFetches = 0;
+    // The last realised P&L learnt, for the day that started at `_realisedDayStart`, when
+    // it was asked for and the legs (keys and sizes) it was asked for after.
+    std::optional<RealisedPnl> _realised;
+    std::optional<Timestamp> _realisedDayStart;
+    std::optional<SteadyTime> _realisedAskedAt;
+    std::string _realisedLegs;
+
     // The last error journalled; the same error again is not journalled until something else is.
     std::optional<std::pair<QString, QString>> _lastJournalledError;
 };

@@ -40,7 +40,8 @@ void AccountRuntime::_schedule() {
     if (!_client || _disposed) {
         return;
     }
-    _debounceTimer = _scheduler->singleShot(_config.debounce, [this] { _tick(); });
+    _debounceTimer = _scheduler->singleShot(
+        _config.debounce, [this] { startDetached(_updateDayThenTick(), "enforcement cycle"); });
 }
 
 QCoro::Task<void> AccountRuntime::_tick() {
@@ -56,13 +57,14 @@ QCoro::Task<void> AccountRuntime::_tick() {
     const QPointer<ExchangeClient> client = _client.get();
     std::optional<QString> failure;
     try {
-        if (_view.limits.isConfigured()) {
+        if (_view.limits.isConfigured() || _view.lockedAt(_now())) {
             const SteadyTime evaluatedAt = _steadyNow();
             AccountSnapshot snapshot;
             snapshot.limits = _view.limits;
             snapshot.positions = _picture.positions();
             snapshot.orders = _picture.orders();
             snapshot.increases = _picture.increases();
+            snapshot.lockedOut = _view.lockedAt(_now());
             const auto missingRules = std::make_shared<bool>(false);
             snapshot.instrumentInfo = [client, missingRules](QString symbol) {
                 return rulesNotingGaps(client, std::move(symbol), missingRules);

@@ -161,6 +161,10 @@ QCoro::Task<void> AccountRuntime::_poll() {
         if (std::exchange(_pollQueued, false)) {
             startDetached(_poll(), "poll");
         }
+        co_await _updateDay(client, session, positions.fresh);
+        if (!self || !_isCurrent(client, session)) {
+            co_return;
+        }
         co_await _tick();
     } catch (const std::exception& e) {
         failure = textOf(e);

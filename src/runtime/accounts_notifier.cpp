@@ -87,6 +87,10 @@ std::optional<AccountRecord> readRecord(const Json& object) {
         }
         record.accountIdentity = QString::fromStdString(identity->get<std::string>());
     }
+    if (const Json* day = memberOf(object, "day")) {
+        // A damaged day state loses only itself: the account is read all the same.
+        record.day = DayState::fromJson(*day);
+    }
     return record;
 }
 
@@ -105,6 +109,7 @@ AccountRecord AccountRecord::of(const AccountView& view) {
     record.hasCredentials = view.hasCredentials;
     record.limits = view.limits;
     record.accountIdentity = view.accountIdentity;
+    record.day = view.daily.state;
     return record;
 }
 
@@ -147,6 +152,9 @@ QString encodeAccountRecords(const QList<AccountRecord>& records) {
         if (record.accountIdentity) {
             object["accountIdentity"] = record.accountIdentity->toStdString();
         }
+        if (record.day.baseline || record.day.lockout) {
+            object["day"] = record.day.toJson();
+        }
         list.push_back(std::move(object));
     }
     return QString::fromStdString(list.dump());
@@ -169,7 +177,7 @@ AccountsNotifier::AccountsNotifier(Dependencies deps, QObject* parent)
     , _clock(deps.clock ? std::move(deps.clock) : std::function<Timestamp()>(&nowTimestamp))
     , _scheduler(deps.scheduler)
     , _connect(deps.connect) {
-    _resetHourUtc = deps.resetHourUtc;
+    _resetHourUtc = isValidResetHour(deps.resetHourUtc) ? deps.resetHourUtc : 0;
     _journal = std::make_unique<EventJournal>(_log, _config.journalConfig());
     _streaks = std::make_unique<StreakTracker>(_settings, _clock);
 }
@@ -267,6 +275,9 @@ AccountRuntime* AccountsNotifier::_createRuntime(const AccountRecord& record) {
     p.onChanged = [this](const AccountView& view) { _onRuntimeChanged(view); };
     p.secure = &_secure;
     p.scheduler = _scheduler;
+    p.resetHourUtc = _resetHourUtc;
+    p.day = record.day;
+    _days.insert(record.id, record.day);
     auto runtime = std::make_unique<AccountRuntime>(std::move(p));
     AccountRuntime* raw = runtime.get();
     _runtimes[record.id] = std::move(runtime);
@@ -375,8 +386,12 @@ void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
     }
     _publish();
     const auto known = _identities.constFind(view.id);
-    if (known == _identities.constEnd() || *known != view.accountIdentity) {
+    const auto day = _days.constFind(view.id);
+    const bool identityChanged = known == _identities.constEnd() || *known != view.accountIdentity;
+    const bool dayChanged = day == _days.constEnd() || !(*day == view.daily.state);
+    if (identityChanged || dayChanged) {
         _identities.insert(view.id, view.accountIdentity);
+        _days.insert(view.id, view.daily.state);
         startDetached(_persist(), "AccountsStore: persist");
     }
 }
@@ -400,6 +415,26 @@ QCoro::Task<QString> AccountsNotifier::addAccount(QString exchange, QString labe
     co_return id;
 }
 
+void AccountsNotifier::setResetHour(int resetHourUtc) {
+    if (!isValidResetHour(resetHourUtc)) {
+        return;
+    }
+    _resetHourUtc = resetHourUtc;
+    for (auto& [id, r] : _runtimes) {
+        r->setResetHour(resetHourUtc);
+    }
+}
+
+bool AccountsNotifier::_refusedByLockout(const QString& id) {
+    AccountRuntime* r = runtime(id);
+    if (r == nullptr || !r->lockedOut()) {
+        return false;
+    }
+    r->_showRefusal(
+        QString::fromStdString(lockoutRefusalText(r->view().daily.state.lockout->until)));
+    return true;
+}
+
 QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
     if (runtime(id) == nullptr) {
         co_return;
@@ -419,7 +454,7 @@ QCoro::Task<void> AccountsNotifier::removeAccount(QString id) {
 
 QCoro::Task<void> AccountsNotifier::_removeNow(QString id) {
     auto it = _runtimes.find(id);
-    if (it == _runtimes.end()) {
+    if (it == _runtimes.end() || _refusedByLockout(id)) {
         co_return;
     }
     std::unique_ptr<AccountRuntime> removed = std::move(it->second);
@@ -531,7 +566,7 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(QString id, QString apiKey, 
 }
 
 QCoro::Task<void> AccountsNotifier::clearCredentials(QString id) {
-    if (runtime(id) == nullptr) {
+    if (runtime(id) == nullptr || _refusedByLockout(id)) {
         co_return;
     }
     if (_removalLoosens(id)) {

@@ -49,6 +49,8 @@ struct AccountRecord {
     bool hasCredentials = false;
     RiskLimits limits;
     std::optional<QString> accountIdentity;
+    // The trading day's baseline and a lockout, kept across restarts.
+    DayState day;
 
     static AccountRecord of(const AccountView& view);
     friend bool operator==(const AccountRecord&, const AccountRecord&) = default;
@@ -93,7 +95,7 @@ public:
         // False: manage the stored accounts only (command-line tools). No runtime is started
         // or reconnected, nothing goes to the exchange and the journal is not read.
         bool connect = true;
-        // The hour (UTC) of the daily reset that the longest change delay waits for.
+        // The hour (UTC) at which trading days start anew; the longest change delay waits for it.
         int resetHourUtc = 0;
     };
 
@@ -106,6 +108,8 @@ public:
     // first published list. The runtimes are started from the event loop right after, so
     // the caller holds the first list before any change arrives. Call once.
     AccountViews build();
+    // The hour (UTC) at which trading days start anew, for every account.
+    void setResetHour(int resetHourUtc);
     // The published list.
     const AccountViews& accounts() const { return _published; }
     bool isBuilt() const { return _built; }
@@ -150,6 +154,8 @@ Q_SIGNALS:
     void changeScheduleChanged();
 
 private:
+    // True, with the reason shown on the account, while its lockout forbids the change.
+    bool _refusedByLockout(const QString& id);
     QList<AccountRecord> _loadRecords();
     AccountRuntime* _createRuntime(const AccountRecord& record);
     QString _newAccountId();
@@ -175,7 +181,6 @@ private:
 
     ChangeSchedule _schedule;
     std::unique_ptr<RuntimeTimer> _dueTimer;
-    int _resetHourUtc = 0;
 
     std::map<QString, std::unique_ptr<AccountRuntime>> _runtimes;
     // Runtimes of a torn-down store, kept until it goes (they must not outlive the journal).
@@ -192,6 +197,9 @@ private:
     std::unique_ptr<StreakTracker> _streaks;
     std::uint64_t _idCounter = 0;
     QHash<QString, std::optional<QString>> _identities;
+    // The day state last stored per account: a change is stored.
+    QHash<QString, DayState> _days;
+    int _resetHourUtc = 0;
 
     AppendOnlyLog& _log;
     std::function<Timestamp()> _clock;

@@ -54,6 +54,8 @@ struct AccountSnapshot {
     std::vector<OpenOrder> orders;
     LegIncreaseMap increases;
     InstrumentLookup instrumentInfo;
+    // The day's loss limit was reached: nothing may open or enlarge a position.
+    bool lockedOut = false;
 };
 
 // What the runtime asks of the limit engine. An implementation yields the actions in

@@ -24,6 +24,8 @@ struct RuntimeConfig {
     int fastPollsAfterConnect = 2;
     // Least time between two equity fetches (the first poll always fetches it).
     std::chrono::milliseconds equityInterval{30000};
+    // Closed P&L is asked for at most this often, and besides after each change of the legs.
+    std::chrono::milliseconds realisedPnlInterval{30000};
     // The entry tracker's burst window (the tracker holds the same 3 s as its constant).
     std::chrono::milliseconds entryWindow{3000};
     // Least time between two reductions of the same position leg.

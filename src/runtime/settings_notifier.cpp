@@ -108,4 +108,12 @@ QCoro::Task<void> SettingsNotifier::setNotifications(bool enabled) {
     co_await _persist();
 }
 
+QCoro::Task<void> SettingsNotifier::setResetHour(int resetHourUtc) {
+    if (resetHourUtc < 0 || resetHourUtc > 23 || resetHourUtc == _value.resetHourUtc) {
+        co_return;
+    }
+    _publish(_value.copyWith({.resetHourUtc = resetHourUtc}));
+    co_await _persist();
+}
+
 }  // namespace kestrand

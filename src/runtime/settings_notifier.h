@@ -50,6 +50,7 @@ public:
     QCoro::Task<void> setMinimizeToTray(bool enabled) override;
     QCoro::Task<void> setAutostart(bool enabled) override;
     QCoro::Task<void> setNotifications(bool enabled) override;
+    QCoro::Task<void> setResetHour(int resetHourUtc) override;
 
 Q_SIGNALS:
     // Every publish, with the new value.

@@ -10,12 +10,12 @@
 namespace kestrand {
 namespace {
 
-// Outcomes in which the limits had to act. Failed or unconfirmed actions and account
-// changes alone do not break a streak.
+// Outcomes in which the limits had to act, and the day's loss limit being reached. Failed
+// or unconfirmed actions and account changes alone do not break a streak.
 constexpr std::array kBreachKinds{
     EnforcementKind::positionReduced,  EnforcementKind::orderShrunk,
     EnforcementKind::orderCancelled,   EnforcementKind::limitHitNoAction,
-    EnforcementKind::entryFilledFirst,
+    EnforcementKind::entryFilledFirst, EnforcementKind::lossLimitReached,
 };
 
 bool isBreachKind(EnforcementKind kind) {

@@ -57,6 +57,10 @@ public:
         _s.limits.enabled = false;
         return *this;
     }
+    Snapshot& locked() {
+        _s.lockedOut = true;
+        return *this;
+    }
     Snapshot& instrument(const std::string& symbol, const char* step, const char* minQty) {
         _s.instruments[symbol] = Instrument{symbol, d(step), d(minQty), d("0.1")};
         return *this;
@@ -831,6 +835,83 @@ TEST(LimitEnginePositions, UnusableIncreasesPositionsAndContractsAreLeftAlone) {
              .position(worth(position("BTCUSDT", PositionSide::long_, "0", "30000"), "500")),
          "(none)\n"},
     });
+}
+
+// ---------------------------------------------------------------- the day's lockout
+
+Snapshot lockedOut(Snapshot s) {
+    return s.locked();
+}
+
+TEST(LimitEngineLockout, EveryOrderThatOpensOrEnlargesGoesAndReductionsStay) {
+    OpenOrder reduceOnly = limitOrder("ro", "BTCUSDT", "Sell", "0.5", "31000");
+    reduceOnly.reduceOnly = true;
+    OpenOrder takeProfit = limitOrder("tp", "BTCUSDT", "Sell", "0.2", "32000");  // closes part
+    OpenOrder noPrice = limitOrder("np", "SOLUSDT", "Buy", "3", "0");
+    noPrice.price.reset();
+    noPrice.type = OrderType::market;
+    Snapshot s;
+    s.instrument("BTCUSDT", "0.001", "0.001")
+        .instrument("ETHUSDT", "0.01", "0.01")
+        .position(position("BTCUSDT", PositionSide::long_, "0.5", "30000"))
+        .position(position("ETHUSDT", PositionSide::short_, "2", "2000", 2))
+        .order(limitOrder("add", "BTCUSDT", "Buy", "0.001", "29000"))       // tiny, still goes
+        .order(reduceOnly)                                                  // stays
+        .order(takeProfit)                                                  // stays
+        .order(limitOrder("flip", "BTCUSDT", "Sell", "0.8", "31000"))       // keeps the close
+        .order(limitOrder("hedge-add", "ETHUSDT", "Sell", "1", "2100", 2))  // enlarges the short
+        .order(limitOrder("hedge-cut", "ETHUSDT", "Buy", "1", "1900", 2))   // reduces it
+        .order(limitOrder("new", "XRPUSDT", "Buy", "10", "1"))              // unknown contract
+        .order(noPrice);                                                    // no price at all
+    // Without the lockout and without ceilings nothing happens.
+    EXPECT_TRUE(decide(s).empty());
+    const auto actions = decide(lockedOut(s));
+    EXPECT_EQ(describe(actions),
+              "cancel add: Ордер BTCUSDT на 29.00 $ во время дневной блокировки (убыток дня "
+              "достиг лимита) — снимаю ордер (0.001 BTC)\n"
+              "amend flip to 0.5: Ордер BTCUSDT на 9 300.00 $ во время дневной блокировки "
+              "(убыток дня достиг лимита) — уменьшаю ордер до 0.00 $ (0.5 BTC вместо 0.8 BTC)\n"
+              "cancel hedge-add: Ордер ETHUSDT на 2 100.00 $ во время дневной блокировки (убыток "
+              "дня достиг лимита) — снимаю ордер (1 ETH)\n"
+              "cancel new: Ордер XRPUSDT на 10.00 $ во время дневной блокировки (убыток дня "
+              "достиг лимита) — снимаю ордер (10 XRP)\n"
+              "cancel np: Ордер SOLUSDT на 0.00 $ во время дневной блокировки (убыток дня достиг "
+              "лимита) — снимаю ордер (3 SOL)\n");
+    const auto& first = std::get<CancelOrderAction>(actions[0]);
+    ASSERT_EQ(first.explanation.size(), 2U);
+    EXPECT_EQ(first.explanation[0].id, "orderDuringLockout");
+    EXPECT_EQ(first.explanation[1].id, "cancelOrder");
+}
+
+TEST(LimitEngineLockout, AnyEntryIsCutInFullAndCeilingsStillHold) {
+    Snapshot s;
+    s.positionLimit("10000")
+        .entryLimit("100000")
+        .instrument("BTCUSDT", "0.001", "0.001")
+        .instrument("ETHUSDT", "0.01", "0.01")
+        .position(position("BTCUSDT", PositionSide::long_, "0.5", "30000"))  // over its ceiling
+        .position(position("ETHUSDT", PositionSide::long_, "3", "2000"))
+        .increase("ETHUSDT", 0, "1", "2000");  // a small entry the ceilings allow
+    const auto open = decide(s);
+    ASSERT_EQ(open.size(), 1U) << describe(open);
+
+    const auto actions = decide(lockedOut(s));
+    EXPECT_EQ(describe(actions),
+              "reduce BTCUSDT#0 Buy 0.167: Позиция BTCUSDT 15 000.00 $ больше лимита объёма "
+              "10 000.00 $ — сокращаю на 5 010.00 $ (0.167 BTC)\n"
+              "reduce ETHUSDT#0 Buy 1: Вход по ETHUSDT 2 000.00 $ во время дневной блокировки "
+              "(убыток дня достиг лимита) — сокращаю на 2 000.00 $ (1 ETH)\n");
+    EXPECT_EQ(std::get<ReducePositionAction>(actions[1]).explanation[0].id, "entryDuringLockout");
+
+    // Protection off or no ceilings: the lockout alone still acts, and only on the entry.
+    Snapshot bare;
+    bare.instrument("ETHUSDT", "0.01", "0.01")
+        .position(position("ETHUSDT", PositionSide::long_, "0.5", "2000"))
+        .increase("ETHUSDT", 0, "0.8", "2000")  // more than the leg holds now
+        .disabled();
+    const auto cut = decide(lockedOut(bare));
+    ASSERT_EQ(cut.size(), 1U) << describe(cut);
+    EXPECT_EQ(std::get<ReducePositionAction>(cut[0]).qty, d("0.5"));
 }
 
 }  // namespace

@@ -70,4 +70,20 @@ TEST(RiskLimits, CopyWithKeepsClearsAndOverrides) {
     EXPECT_EQ(base.copyWith({}), base);
 }
 
+TEST(RiskLimits, TheDailyLossLimitIsWrittenOnlyWhenSetAndReadTolerantly) {
+    RiskLimits l = read(R"({"maxDailyLoss": "300.50"})");
+    EXPECT_EQ(l.maxDailyLoss, Decimal::fromString("300.5"));
+    EXPECT_TRUE(l.hasDailyLossLimit());
+    EXPECT_FALSE(l.isConfigured());  // it is no ceiling
+    EXPECT_EQ(l.toJson()["maxDailyLoss"], "300.5");
+    EXPECT_EQ(RiskLimits::fromJson(l.toJson()), l);
+    EXPECT_FALSE(read(R"({"maxDailyLoss": "x"})").maxDailyLoss);
+    EXPECT_FALSE(read(R"({"maxDailyLoss": "0"})").hasDailyLossLimit());
+    EXPECT_FALSE(read("{}").toJson().contains("maxDailyLoss"));
+
+    EXPECT_EQ(l.copyWith({.maxDailyLoss = Decimal(200)}).maxDailyLoss, Decimal(200));
+    EXPECT_FALSE(l.copyWith({.maxDailyLoss = Decimal(200), .clearDailyLoss = true}).maxDailyLoss);
+    EXPECT_EQ(l.copyWith({.enabled = false}).maxDailyLoss, l.maxDailyLoss);
+}
+
 }  // namespace

@@ -97,6 +97,12 @@ TEST_F(SettingsState, ReadsStoredValuesAndFallsBackToDefaults) {
          defaults.copyWith({.locale = QStringLiteral("de"), .notifications = false})},
         {"notifications of the wrong type", QStringLiteral(R"({"locale":"de","notifications":0})"),
          defaults},
+        {"reset hour", QStringLiteral(R"({"locale":"de","resetHourUtc":22})"),
+         defaults.copyWith({.locale = QStringLiteral("de"), .resetHourUtc = 22})},
+        {"reset hour out of range reads as 0",
+         QStringLiteral(R"({"locale":"de","resetHourUtc":24})"),
+         defaults.copyWith({.locale = QStringLiteral("de")})},
+        {"reset hour not a whole number", QStringLiteral(R"({"resetHourUtc":"2"})"), defaults},
         {"not an object", QStringLiteral("[1,2]"), defaults},
         {"not JSON", QStringLiteral("{locale"), defaults},
     };

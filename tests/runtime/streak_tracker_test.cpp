@@ -170,6 +170,9 @@ TEST_F(StreakTrackerTest, BreachKindsDatedTodayBreakTheStreak) {
              Case{EnforcementKind::error, false},
              Case{EnforcementKind::outcomeUnknown, false},
              Case{EnforcementKind::accountChanged, false},
+             // A day on which the loss limit locked the account is no clean day.
+             Case{EnforcementKind::lossLimitReached, true},
+             Case{EnforcementKind::lockoutEnded, false},
          }) {
         SCOPED_TRACE(std::string(nameOf(c.kind)));
         const std::string id = std::string("kind-") + std::string(nameOf(c.kind));

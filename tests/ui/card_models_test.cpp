@@ -493,6 +493,45 @@ TEST_F(ProtectionFlows, WorstUsageToneSteps) {
     EXPECT_DOUBLE_EQ(form().worstUsageFill(), 1.0);
 }
 
+TEST_F(ProtectionFlows, TodaysResultStandsAgainstTheDailyLossLimit) {
+    EXPECT_FALSE(form().showToday()) << "no loss limit, no row";
+    AccountView a = _view;
+    a.limits.maxDailyLoss = Decimal::fromString("300");
+    struct Case {
+        std::optional<const char*> today;
+        const char16_t* text;
+        const char16_t* tone;
+    };
+    for (const Case& c : {Case{std::nullopt, u"— of -300.00\u00A0USDT", u""},
+                          Case{"125", u"125.00 of -300.00\u00A0USDT", u""},
+                          Case{"-182.4", u"-182.40 of -300.00\u00A0USDT", u""},
+                          Case{"-240", u"-240.00 of -300.00\u00A0USDT", u"warn"}}) {
+        a.daily.today =
+            c.today ? std::optional<Decimal>(Decimal::fromString(*c.today)) : std::nullopt;
+        publish(a);
+        ASSERT_TRUE(form().showToday());
+        EXPECT_EQ(form().todayText(), QString::fromUtf16(c.text));
+        EXPECT_EQ(form().todayTone(), QString::fromUtf16(c.tone))
+            << form().todayText().toStdString();
+        EXPECT_TRUE(form().todayNote().isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(form().todayFill(), 0.8);
+
+    // Counted from a late first look: said under the figure.
+    a.daily.state.baseline = DayBaseline{};
+    publish(a);
+    EXPECT_EQ(form().todayNote(), u"Counted from Kestrand's first look at the account today"_qs);
+
+    // Locked: full bar, danger, and until when.
+    a.daily.state.lockout = Lockout{nowTimestamp() - 1h, nowTimestamp() + 2h,
+                                    Decimal::fromString("-310"), Decimal::fromString("300")};
+    publish(a);
+    EXPECT_EQ(form().todayTone(), u"danger"_qs);
+    EXPECT_DOUBLE_EQ(form().todayFill(), 1.0);
+    EXPECT_TRUE(form().todayNote().startsWith(u"Locked until "_qs))
+        << form().todayNote().toStdString();
+}
+
 class KeysFlows : public ProtectionFlows {
 protected:
     ApiKeysForm& keys() { return *_card.apiKeys(); }

@@ -1,5 +1,6 @@
 #include "ui/l10n/explanation_text.h"
 
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -66,6 +67,11 @@ const std::map<std::string, ExplanationPart> kEveryClause = {
     {"engineFailed", {"engineFailed", {{"error", "E-1"}}}},
     {"actionFailed", {"actionFailed", {{"symbol", "S-1"}, {"error", "E-1"}}}},
     {"saveKeysFailed", {"saveKeysFailed", {{"error", "E-1"}}}},
+    {"orderDuringLockout", {"orderDuringLockout", {{"symbol", "S-1"}, {"value", "11"}}}},
+    {"entryDuringLockout", {"entryDuringLockout", {{"symbol", "S-1"}, {"value", "11"}}}},
+    {"lossLimitReached", {"lossLimitReached", {{"result", "-16"}, {"limit", "12"}}}},
+    {"lockedUntil", {"lockedUntil", {{"until", "2026-03-14T20:30:00.000Z"}}}},
+    {"lockoutEnded", {"lockoutEnded", {}}},
 };
 
 TEST(ExplanationText, SaysTheEngineSentenceInTheInterfaceLanguage) {
@@ -156,11 +162,11 @@ TEST(ExplanationText, EveryClauseIsSaidInEveryLanguageWithAllItsArguments) {
             ASSERT_TRUE(text) << language.code.toStdString() << " " << id;
             EXPECT_FALSE(text->contains(u'%')) << text->toStdString();
             for (const auto& [name, value] : part.args) {
-                if (name == "asset") {
-                    continue;
+                if (name == "asset" || name == "until") {
+                    continue;  // a moment is shown as a local time of day, checked below
                 }
                 // Amounts come out with two decimals and the unit, quantities with the asset.
-                const bool money = name == "value" || name == "resulting" ||
+                const bool money = name == "value" || name == "resulting" || name == "result" ||
                                    name.ends_with("imit") || name == "entryLimit" ||
                                    name == "positionLimit";
                 const bool quantity = name == "minLot" || name == "open" || name == "filled" ||
@@ -217,6 +223,25 @@ TEST(ExplanationText, DelayedChangesNameTheSettingAndItsValuesInEveryLanguage) {
     ExplanationPart badTime = scheduled;
     badTime.args[3].second = "soon";
     EXPECT_FALSE(explanationText(lookupL(u"en"), {badTime}));
+}
+
+// The end of a lockout is told in the trader's own time zone: 20:30 UTC is 02:00 in India.
+TEST(ExplanationText, ALockoutsEndIsALocalTimeOfDay) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    const std::optional<QString> text =
+        explanationText(lookupL(u"en"_qs), {kEveryClause.at("lockedUntil")});
+    if (zone.isNull()) {
+        qunsetenv("TZ");
+    } else {
+        qputenv("TZ", zone);
+    }
+    tzset();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, u"no position may be opened or enlarged until 02:00"_qs);
+    // An unreadable moment spoils the clause, as any malformed argument does.
+    EXPECT_FALSE(explanationText(lookupL(u"en"_qs), {{"lockedUntil", {{"until", "soon"}}}}));
 }
 
 }  // namespace

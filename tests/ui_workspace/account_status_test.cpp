@@ -1,5 +1,7 @@
 #include "ui/state/account_status.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include "ui/qstring_printer.h"
@@ -38,8 +40,25 @@ AccountView account(const char* id, ConnectionState connection, bool keys, bool 
     return view;
 }
 
+// An account with a daily loss limit only; locked until `until` when given.
+AccountView lossLimited(ConnectionState connection, std::optional<Timestamp> until = {},
+                        const char* error = nullptr) {
+    AccountView view = account("a", connection, true, true, nullptr, nullptr, error);
+    view.limits.maxDailyLoss = Decimal::fromString("300");
+    if (until) {
+        view.daily.state.lockout =
+            Lockout{*until - std::chrono::hours(20), *until, Decimal(-301), Decimal(300)};
+    }
+    return view;
+}
+
 TEST_F(English, ProtectionStatusTakesTheFirstMatchingRule) {
     using C = ConnectionState;
+    // 21:37 local time today, whatever the zone: shown as that time of day.
+    const QDateTime local(QDate::currentDate(), QTime(21, 37));
+    const Timestamp lockedUntil =
+        Timestamp(std::chrono::milliseconds(local.toMSecsSinceEpoch() + 24LL * 3600 * 1000));
+    const QByteArray lockedText = QByteArrayLiteral("Locked until 21:37");
     struct Case {
         const char* name;
         AccountView account;
@@ -72,6 +91,14 @@ TEST_F(English, ProtectionStatusTakesTheFirstMatchingRule) {
          SemanticColor::muted, ProtectionStatus::idle, "Not connected to the exchange"},
         {"switch off", account("a", C::connected, true, false, "100", nullptr),
          SemanticColor::muted, ProtectionStatus::idle, "Protection switch is off"},
+        {"a daily loss limit alone protects", lossLimited(C::connected), SemanticColor::ok,
+         ProtectionStatus::protecting, "Protection is working"},
+        {"locked for the day", lossLimited(C::connected, lockedUntil), SemanticColor::warn,
+         ProtectionStatus::protecting, lockedText.constData()},
+        {"an error wins over the lockout", lossLimited(C::connected, lockedUntil, "Invalid key"),
+         SemanticColor::danger, ProtectionStatus::error, "Error: Invalid key"},
+        {"a lockout that ended", lossLimited(C::connected, nowTimestamp() - std::chrono::hours(1)),
+         SemanticColor::ok, ProtectionStatus::protecting, "Protection is working"},
     };
     for (const Case& c : cases) {
         const ProtectionStatusInfo info = protectionStatusOf(l(), c.account);

@@ -100,6 +100,22 @@ TEST_F(Notices, AnExplainedActionIsToldInTheInterfaceLanguage) {
         << shown[0].toStdString();
 }
 
+TEST_F(Notices, TheStartOfADailyLockoutIsToldButNotItsEnd) {
+    AccountView a = protecting("a", "Main");
+    notices.update({withEvents(a, {})});
+    EnforcementEvent locked = event(EnforcementKind::lossLimitReached, "locked", true, 1);
+    locked.explanation = {{"lossLimitReached", {{"result", "-310.00"}, {"limit", "300.00"}}}};
+    notices.update({withEvents(a, {locked})});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("Main: protection acted | Today's result of "
+                                       "-310.00\u00A0USDT went past the daily loss limit of "
+                                       "300.00\u00A0USDT"));
+    clock.advance(20s);
+    const EnforcementEvent ended = event(EnforcementKind::lockoutEnded, "ended", true, 2);
+    notices.update({withEvents(a, {ended, locked})});
+    EXPECT_EQ(shown.size(), 1);
+}
+
 TEST_F(Notices, AtMostOnePerAccountPerTenSecondsTheRestSummarised) {
     AccountView a = protecting("a", "A");
     AccountView b = protecting("b", "B");

@@ -176,6 +176,7 @@ void ExchangeSimulator::addAccount(const SimAccount& account) {
     AccountState& acc = _d->accounts[account.apiKey];
     acc.spec = account;
     acc.equity = parseDecimal(account.equity).value_or(Decimal{});
+    acc.feeRate = parseDecimal(account.feeRate).value_or(Decimal{});
 }
 
 bool ExchangeSimulator::hasAccount(const QString& apiKey) const {
@@ -714,8 +715,25 @@ Decimal ExchangeSimulator::Impl::applyFill(AccountState& acc, OrderState& order,
         const Decimal closed = qty < p.size ? qty : p.size;
         const Decimal pnlPerUnit =
             p.side == QLatin1String("Buy") ? price - p.avgPrice : p.avgPrice - price;
-        p.cumRealisedPnl += pnlPerUnit * closed;
-        acc.equity += pnlPerUnit * closed;
+        const Decimal fees = (p.avgPrice + price) * closed * acc.feeRate;
+        const Decimal realised = pnlPerUnit * closed - fees;
+        p.cumRealisedPnl += realised;
+        acc.equity += realised;
+        if (closed.isPositive()) {
+            ClosedPnlRecord r;
+            r.symbol = order.symbol;
+            r.orderId = order.orderId;
+            r.side = order.side;
+            r.orderType = order.orderType;
+            r.qty = order.qty;
+            r.orderPrice = order.price.value_or(price);
+            r.closedSize = closed;
+            r.avgEntryPrice = p.avgPrice;
+            r.avgExitPrice = price;
+            r.closedPnl = realised;
+            r.createdTime = now();
+            acc.closedPnl.push_back(std::move(r));
+        }
         p.size = p.size - closed;
         const Decimal rest = qty - closed;
         if (p.size.isZero()) {
@@ -1215,6 +1233,7 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
         {"/v5/position/list", "GET", true, true, false},
         {"/v5/order/realtime", "GET", true, true, false},
         {"/v5/order/history", "GET", true, true, false},
+        {"/v5/position/closed-pnl", "GET", true, true, false},
         {"/v5/order/create", "POST", true, true, true},
         {"/v5/order/amend", "POST", true, true, true},
         {"/v5/order/cancel", "POST", true, true, true},
@@ -1301,6 +1320,9 @@ RestReply ExchangeSimulator::Impl::dispatchRest(const HttpRequest& request, Reco
     }
     if (request.path == QLatin1String("/v5/order/history")) {
         return orderHistory(*acc, query);
+    }
+    if (request.path == QLatin1String("/v5/position/closed-pnl")) {
+        return closedPnl(*acc, query);
     }
     const Json body = Json::parse(request.body.toStdString(), nullptr, false);
     if (body.is_discarded() || !body.is_object()) {

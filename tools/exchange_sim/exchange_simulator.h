@@ -64,6 +64,11 @@ struct SimAccount {
     bool readOnly = false;      // a read-only key: order create/amend/cancel answer 10005
     bool contractTrade = true;  // without it position/order endpoints answer 10005
     bool hedgeMode = false;     // false: one-way (positionIdx 0); true: hedge (1 long, 2 short)
+    // Fee of every fill as a share of its value ("0.00055"); charged, both sides of a closed
+    // quantity together, when it closes (closed P&L, cumulative realised P&L and equity).
+    QString feeRate = QStringLiteral("0");
+    // As Bybit's demo environment: /v5/position/closed-pnl answers retCode 10032.
+    bool refuseClosedPnl = false;
 };
 
 // Trading rules of one linear contract. markPrice seeds the symbol's mark. Bybit's linear

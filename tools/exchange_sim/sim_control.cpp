@@ -57,6 +57,8 @@ SimAccount accountFrom(const Json& j) {
     a.readOnly = boolean(j, "readOnly", a.readOnly);
     a.contractTrade = boolean(j, "contractTrade", a.contractTrade);
     a.hedgeMode = boolean(j, "hedgeMode", a.hedgeMode);
+    a.feeRate = text(j, "feeRate", a.feeRate);
+    a.refuseClosedPnl = boolean(j, "refuseClosedPnl", a.refuseClosedPnl);
     return a;
 }
 
@@ -461,7 +463,8 @@ QString ExchangeSimulator::controlHelp() {
         "\"positions\":[{\"apiKey\":..}],\"orders\":[{\"apiKey\":..}]}\n"
         "  POST /__control/accounts         "
         "{\"apiKey\",\"apiSecret\",\"userId\",\"equity\",\"readOnly\",\n"
-        "                                    \"contractTrade\",\"hedgeMode\"}\n"
+        "                                    \"contractTrade\",\"hedgeMode\",\"feeRate\",\n"
+        "                                    \"refuseClosedPnl\"}\n"
         "  POST /__control/instruments      "
         "{\"symbol\",\"qtyStep\",\"minOrderQty\",\"maxOrderQty\",\n"
         "                                    \"tickSize\",\"markPrice\"}\n"

@@ -425,6 +425,85 @@ RestReply ExchangeSimulator::Impl::orderHistory(AccountState& acc, const QueryMa
     return ok(std::move(result));
 }
 
+RestReply ExchangeSimulator::Impl::closedPnl(AccountState& acc, const QueryMap& query) {
+    if (acc.spec.refuseClosedPnl) {
+        return error(10032, QStringLiteral("Demo trading are not supported"));
+    }
+    const QString category = queryValue(query, "category");
+    if (category != QLatin1String("linear") && category != QLatin1String("inverse")) {
+        return error(10001, QStringLiteral("params error: Category is invalid"));
+    }
+    const auto limit = limitParam(query, 100, 50);
+    if (!limit) {
+        return error(10001, QStringLiteral("params error: limit is invalid"));
+    }
+    const auto offset = offsetFromCursor(queryValue(query, "cursor"));
+    if (!offset) {
+        return error(10001, QStringLiteral("params error: cursor is invalid"));
+    }
+    // Without times the last 7 days; with one of them, 7 days from (or up to) it.
+    constexpr qint64 kWeekMs = 7LL * 24 * 60 * 60 * 1000;
+    const QString startText = queryValue(query, "startTime");
+    const QString endText = queryValue(query, "endTime");
+    bool startOk = !startText.isEmpty();
+    bool endOk = !endText.isEmpty();
+    qint64 start = startOk ? startText.toLongLong(&startOk) : 0;
+    qint64 end = endOk ? endText.toLongLong(&endOk) : 0;
+    if ((!startText.isEmpty() && !startOk) || (!endText.isEmpty() && !endOk)) {
+        return error(10001, QStringLiteral("params error: time is invalid"));
+    }
+    if (!startOk && !endOk) {
+        end = now();
+        start = end - kWeekMs;
+    } else if (!endOk) {
+        end = start + kWeekMs;
+    } else if (!startOk) {
+        start = end - kWeekMs;
+    }
+    if (end < start || end - start > kWeekMs) {
+        return error(10001, QStringLiteral("params error: The time range is too wide"));
+    }
+    const QString symbol = queryValue(query, "symbol");
+    std::vector<const ClosedPnlRecord*> rows;
+    for (auto it = acc.closedPnl.rbegin(); it != acc.closedPnl.rend(); ++it) {
+        // Every contract here is linear.
+        const bool inCategory = category == QLatin1String("linear");
+        if (inCategory && it->createdTime >= start && it->createdTime <= end &&
+            (symbol.isEmpty() || it->symbol == symbol)) {
+            rows.push_back(&*it);
+        }
+    }
+    Json list = Json::array();
+    const qsizetype stop = std::min<qsizetype>(qsizetype(rows.size()), *offset + *limit);
+    for (qsizetype i = *offset; i < stop; ++i) {
+        const ClosedPnlRecord& r = *rows[size_t(i)];
+        Json j;
+        j["symbol"] = str(r.symbol);
+        j["orderId"] = str(r.orderId);
+        j["side"] = str(r.side);
+        j["qty"] = qtyText(r.symbol, r.qty);
+        j["orderPrice"] = priceText(r.symbol, r.orderPrice);
+        j["orderType"] = str(r.orderType);
+        j["execType"] = "Trade";
+        j["closedSize"] = qtyText(r.symbol, r.closedSize);
+        j["cumEntryValue"] = (r.avgEntryPrice * r.closedSize).round(8).toString();
+        j["avgEntryPrice"] = r.avgEntryPrice.round(8).toString();
+        j["cumExitValue"] = (r.avgExitPrice * r.closedSize).round(8).toString();
+        j["avgExitPrice"] = r.avgExitPrice.round(8).toString();
+        j["closedPnl"] = r.closedPnl.round(8).toString();
+        j["fillCount"] = "1";
+        j["leverage"] = std::to_string(r.leverage);
+        j["createdTime"] = std::to_string(r.createdTime);
+        j["updatedTime"] = std::to_string(r.createdTime);
+        list.push_back(std::move(j));
+    }
+    Json result;
+    result["category"] = str(category);
+    result["list"] = std::move(list);
+    result["nextPageCursor"] = stop < qsizetype(rows.size()) ? str(cursorFor(stop)) : std::string();
+    return ok(std::move(result));
+}
+
 RestReply ExchangeSimulator::Impl::orderCreate(AccountState& acc, const Json& body) {
     FieldError ferr = FieldError::none;
     const auto category = bodyString(body, "category", ferr);

@@ -78,11 +78,29 @@ struct OrderState {
     bool isActive() const;
 };
 
+// One closing fill as /v5/position/closed-pnl reports it.
+struct ClosedPnlRecord {
+    QString symbol;
+    QString orderId;
+    QString side;  // of the closing order
+    QString orderType;
+    Decimal qty;
+    Decimal orderPrice;
+    Decimal closedSize;
+    Decimal avgEntryPrice;
+    Decimal avgExitPrice;
+    Decimal closedPnl;  // fees of both sides taken off
+    int leverage = 10;
+    qint64 createdTime = 0;
+};
+
 struct AccountState {
     SimAccount spec;
     Decimal equity;
-    std::vector<PositionState> positions;  // creation order
-    std::vector<OrderState> orders;        // creation order, finished ones kept
+    Decimal feeRate;
+    std::vector<ClosedPnlRecord> closedPnl;  // oldest first
+    std::vector<PositionState> positions;    // creation order
+    std::vector<OrderState> orders;          // creation order, finished ones kept
 };
 
 struct InstrumentState {
@@ -227,6 +245,7 @@ struct ExchangeSimulator::Impl {
     detail::RestReply positionList(detail::AccountState& acc, const detail::QueryMap& query);
     detail::RestReply orderRealtime(detail::AccountState& acc, const detail::QueryMap& query);
     detail::RestReply orderHistory(detail::AccountState& acc, const detail::QueryMap& query);
+    detail::RestReply closedPnl(detail::AccountState& acc, const detail::QueryMap& query);
     detail::RestReply orderCreate(detail::AccountState& acc, const Json& body);
     detail::RestReply orderAmend(detail::AccountState& acc, const Json& body);
     detail::RestReply orderCancel(detail::AccountState& acc, const Json& body);

@@ -22,6 +22,7 @@ inline const QString kWalletPath = QStringLiteral("/v5/account/wallet-balance");
 inline const QString kIdentityPath = QStringLiteral("/v5/user/query-api");
 inline const QString kPositionsPath = QStringLiteral("/v5/position/list");
 inline const QString kOrdersPath = QStringLiteral("/v5/order/realtime");
+inline const QString kClosedPnlPath = QStringLiteral("/v5/position/closed-pnl");
 inline const QString kOrderHistoryPath = QStringLiteral("/v5/order/history");
 inline const QString kInstrumentsPath = QStringLiteral("/v5/market/instruments-info");
 inline const QString kCancelPath = QStringLiteral("/v5/order/cancel");

@@ -277,12 +277,12 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
 
 QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(
     QString path, QueryParams baseParams, int limit, std::int64_t* answeredAtMs,
-    std::optional<RequestPriority> priorityIn) {
+    std::optional<RequestPriority> priorityIn, int pages) {
     const RequestPriority priority = priorityIn.value_or(_pollPriority());
     const std::shared_ptr<bool> alive = _alive;
     std::vector<Json> gathered;
     QString cursor;
-    for (int page = 1; page <= maxPages; ++page) {
+    for (int page = 1; page <= pages; ++page) {
         QueryParams params = baseParams;
         appendPaging(params, limit, cursor);
         const Json envelope = co_await _rest->get(path, std::move(params), true, priority);
@@ -303,9 +303,9 @@ QCoro::Task<std::vector<Json>> BybitExchangeClient::_fetchAllPages(
             co_return gathered;
         }
     }
-    throw BybitException(
-        QStringLiteral("список не поместился в 10 страниц — снимок мог оказаться неполным"),
-        BybitErrorKind::business, path);
+    throw BybitException(QStringLiteral("список не поместился в ") + QString::number(pages) +
+                             QStringLiteral(" страниц — снимок мог оказаться неполным"),
+                         BybitErrorKind::business, path);
 }
 
 QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
@@ -334,6 +334,7 @@ QCoro::Task<Fetched<Position>> BybitExchangeClient::fetchPositions() {
             BybitMappers::positionKey(BybitJson::str(item, "symbol"), positionIdxOf(item));
         stamps[key] = updatedTimeOf(item);
         freshStamps[key] = Stamp{updatedTimeOf(item), BybitJson::integer(item, "seq")};
+        _noteCumRealised(key, item);
     }
     std::vector<Position> positions = BybitMappers::positions(items);
     for (const Position& p : positions) {
@@ -411,6 +412,63 @@ QCoro::Task<Fetched<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
     _markSuccess();
     _emitOrders();
     co_return Fetched<OpenOrder>{std::move(orders), true};
+}
+
+void BybitExchangeClient::_noteCumRealised(const std::string& key, const Json& item) {
+    if (const Json* cum = BybitJson::member(item, "cumRealisedPnl");
+        cum != nullptr && !cum->is_null()) {
+        _cumRealised[key] = BybitJson::decAny(item, {"cumRealisedPnl"});
+    }
+}
+
+QCoro::Task<std::optional<RealisedPnl>> BybitExchangeClient::fetchRealisedPnl(Timestamp since) {
+    const std::shared_ptr<bool> alive = _alive;
+    if (!_closedPnlRefused) {
+        const std::int64_t sinceMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(since.time_since_epoch()).count();
+        QueryParams params{{kCategory, kLinear},
+                           {QStringLiteral("startTime"), QString::number(sinceMs)}};
+        std::vector<Json> items;
+        std::optional<BybitException> failure;
+        try {
+            items = co_await _fetchAllPages(kClosedPnlPath, std::move(params), closedPnlPageSize,
+                                            nullptr, std::nullopt, closedPnlMaxPages);
+        } catch (const BybitException& e) {
+            failure = e;
+        }
+        if (!*alive) {
+            co_return std::nullopt;
+        }
+        if (failure && failure->retCode() != demoNotSupportedRetCode) {
+            devLog(QStringLiteral("closed P&L: ") + failure->toString());
+            co_return std::nullopt;
+        }
+        if (!failure) {
+            RealisedPnl out;
+            for (const Json& item : items) {
+                // Only USDT contracts count, and only what closed inside the window.
+                const std::string symbol = BybitJson::str(item, "symbol");
+                const std::int64_t created = BybitJson::integer(item, "createdTime");
+                if (!symbol.ends_with("USDT") || (created > 0 && created < sinceMs)) {
+                    continue;
+                }
+                out.closedSince += BybitJson::decAny(item, {"closedPnl"});
+            }
+            co_return out;
+        }
+        _closedPnlRefused = true;
+        devLog(
+            QStringLiteral("closed P&L is refused here (retCode 10032): today's realised "
+                           "P&L comes from the positions' cumulative figures"));
+    }
+    RealisedPnl out;
+    out.source = RealisedSource::cumulative;
+    for (const auto& [key, value] : _cumRealised) {
+        if (key.find("USDT#") != std::string::npos) {
+            out.cumulative.emplace(key, value);
+        }
+    }
+    co_return out;
 }
 
 QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(QString symbol) {
@@ -572,6 +630,7 @@ bool BybitExchangeClient::_applyPositionItem(const Json& item, std::uint64_t rev
     }
     _positionStamps[key] = stamp;
     _positionTouches[key] = Touch{revision, touchTimeOf(item)};
+    _noteCumRealised(key, item);
     std::optional<Position> position = BybitMappers::position(item);
     if (!position) {
         return _positionsByKey.remove(key);

@@ -103,6 +103,11 @@ public:
     static constexpr int positionPageSize = 200;
     static constexpr int orderPageSize = 50;
     static constexpr int maxPages = 10;
+    static constexpr int closedPnlPageSize = 100;
+    // A day of closed-P&L records: up to 5 000 closes.
+    static constexpr int closedPnlMaxPages = 50;
+    // The exchange's answer when its demo environment does not serve an endpoint.
+    static constexpr std::int64_t demoNotSupportedRetCode = 10032;
 
     explicit BybitExchangeClient(BybitExchangeClientOptions options = {},
                                  QObject* parent = nullptr);
@@ -115,6 +120,7 @@ public:
     QCoro::Task<Fetched<Position>> fetchPositions() override;
     QCoro::Task<Fetched<OpenOrder>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) override;
+    QCoro::Task<std::optional<RealisedPnl>> fetchRealisedPnl(Timestamp since) override;
 
     QCoro::Task<ActionOutcome> cancelOrder(QString orderId, QString symbol) override;
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, QString orderId,
@@ -173,7 +179,7 @@ private:
     // priority unless `priority` says otherwise (a cut's confirmation goes with enforcement).
     QCoro::Task<std::vector<nlohmann::ordered_json>> _fetchAllPages(
         QString path, QueryParams baseParams, int limit, std::int64_t* answeredAtMs = nullptr,
-        std::optional<RequestPriority> priority = std::nullopt);
+        std::optional<RequestPriority> priority = std::nullopt, int pages = maxPages);
     QCoro::Task<std::optional<Instrument>> _loadInstrument(QString symbol);
 
     // `idName`: "orderId", or "orderLinkId" for an order known by its client order id.
@@ -214,6 +220,7 @@ private:
     void _onWsState(ConnectionState state);
     void _onWsError(const BybitException& error);
     void _onWsSubscribed();
+    void _noteCumRealised(const std::string& key, const nlohmann::ordered_json& item);
     void _applyPositionData(const std::vector<nlohmann::ordered_json>& items);
     void _applyOrderData(const std::vector<nlohmann::ordered_json>& items);
     bool _applyPositionItem(const nlohmann::ordered_json& item, std::uint64_t revision);
@@ -259,6 +266,10 @@ private:
     };
     std::map<std::string, Stamp> _positionStamps;
     std::map<std::string, Touch> _orderTouches;
+    // Each leg's cumulative realised P&L as last reported, kept after the leg closes.
+    std::map<std::string, Decimal> _cumRealised;
+    // The exchange refused closed P&L for this account (its demo environment does).
+    bool _closedPnlRefused = false;
     // Settle coin by symbol as the exchange named it; "" for a symbol that is no linear contract.
     std::map<QString, QString> _settleCoins;
     std::map<QString, std::vector<ParkedItem>> _parked;

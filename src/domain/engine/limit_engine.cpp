@@ -456,6 +456,70 @@ void checkOrders(const EngineSnapshot& snapshot, const Ceilings& c, const Positi
     }
 }
 
+// While locked out every order that would open or enlarge a position goes: cancelled, or
+// cut back to the part that closes an opposite one-way position. Orders that only reduce
+// are never touched, and no price is needed to cancel.
+void checkOrdersLocked(const EngineSnapshot& snapshot, const PositionIndex& index,
+                       std::vector<EnforcementAction>& actions) {
+    SeenIds seen(snapshot.orders.size());
+    for (const OpenOrder& order : snapshot.orders) {
+        if (!seen.firstTime(order.orderId) || order.reduceOnly) {
+            continue;
+        }
+        if (!order.qty.isPositive() || !greater(order.qty, order.filled)) {
+            continue;
+        }
+        const std::optional<Exposure> exposure = exposureOf(order, index);
+        if (!exposure) {
+            continue;
+        }
+        const Decimal increase =
+            exposure->absorbed != nullptr ? minus(order.qty, *exposure->absorbed) : order.qty;
+        if (!increase.isPositive()) {
+            continue;
+        }
+        const auto instrument = snapshot.instruments.find(order.symbol);
+        const bool known = instrument != snapshot.instruments.end();
+        const Decimal one(1);
+        const Decimal& step = known ? instrument->second.qtyStep : one;
+        const Decimal* price = orderPrice(order, index);
+        const Decimal entryValue = price != nullptr ? increase * *price : Decimal();
+        const std::string asset = baseAsset(order.symbol);
+
+        std::string text;
+        text.reserve(kMessageCapacity);
+        Explanation explanation(2);
+        ExplanationPart& found = explanation[0];
+        ExplanationPart& done = explanation[1];
+        append(text, "Ордер ", order.symbol, " на ", Money{entryValue},
+               " во время дневной блокировки (убыток дня достиг лимита) — ");
+        found.id = "orderDuringLockout";
+        found.args = {{"symbol", order.symbol}, {"value", moneyArg(entryValue)}};
+        done.args = {{"asset", asset}};
+        const bool keepClosingPart = exposure->absorbed != nullptr && known &&
+                                     !less(*exposure->absorbed, instrument->second.minOrderQty) &&
+                                     greater(*exposure->absorbed, order.filled);
+        if (keepClosingPart) {
+            const Decimal& newQty = *exposure->absorbed;
+            append(text, "уменьшаю ордер до ", Money{Decimal()}, " (", Qty{newQty, step, asset},
+                   " вместо ", Qty{order.qty, step, asset}, ")");
+            done.id = "shrinkOrder";
+            done.args.emplace_back("value", moneyArg(Decimal()));
+            done.args.emplace_back("newQty", qtyArg(newQty, step));
+            done.args.emplace_back("qty", qtyArg(order.qty, step));
+            actions.emplace_back(AmendOrderAction{order.symbol, std::move(text), order.orderId,
+                                                  newQty, std::move(explanation)});
+            continue;
+        }
+        const Decimal open = minus(order.qty, order.filled);
+        append(text, "снимаю ордер (", Qty{open, step, asset}, ")");
+        done.id = "cancelOrder";
+        done.args.emplace_back("open", qtyArg(open, step));
+        actions.emplace_back(CancelOrderAction{order.symbol, std::move(text), order.orderId,
+                                               std::move(explanation)});
+    }
+}
+
 // The leg's recent burst of increase, when it has a quantity and a price.
 const LegIncrease* recentIncrease(const EngineSnapshot& snapshot, const Position& position) {
     const auto it = snapshot.increases.find(legKey(position.symbol, position.positionIdx));
@@ -470,6 +534,7 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
                     std::vector<EnforcementAction>& actions) {
     const std::optional<Ceiling>& entryCeiling = c.entry;
     const std::optional<Ceiling>& positionCeiling = c.position;
+    const bool locked = snapshot.lockedOut;
     for (const Position& position : snapshot.positions) {
         // One action at most per leg, also when the list repeats a leg: only the leg's
         // first entry, the one every lookup finds, is judged.
@@ -489,7 +554,13 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
         }
         std::optional<Decimal> cutByEntry;
         Decimal entryValue;
-        if (entryCeiling) {
+        if (locked) {
+            // The whole of any entry goes.
+            if (const LegIncrease* inc = recentIncrease(snapshot, position)) {
+                entryValue = inc->notional();
+                cutByEntry = greater(inc->qty, position.size) ? position.size : inc->qty;
+            }
+        } else if (entryCeiling) {
             if (const LegIncrease* inc = recentIncrease(snapshot, position)) {
                 entryValue = inc->notional();
                 if (greater(entryValue, entryCeiling->bound)) {
@@ -538,7 +609,12 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
         Explanation explanation(2);
         ExplanationPart& found = explanation[0];
         ExplanationPart& done = explanation[1];
-        if (byEntry) {
+        if (byEntry && locked) {
+            append(text, "Вход по ", position.symbol, " ", Money{entryValue},
+                   " во время дневной блокировки (убыток дня достиг лимита) — ");
+            found.id = "entryDuringLockout";
+            found.args = {{"symbol", position.symbol}, {"value", moneyArg(entryValue)}};
+        } else if (byEntry) {
             append(text, "Вход по ", position.symbol, " ", Money{entryValue},
                    " больше лимита входа ", ceilingText(entryCeiling));
             found.id = "entryOverLimit";
@@ -559,7 +635,7 @@ void checkPositions(const EngineSnapshot& snapshot, const Ceilings& c, const Pos
             found.args = {{"symbol", position.symbol},
                           {"value", moneyArg(notional)},
                           {"limit", ceilingArg(positionCeiling)}};
-            if (cutByEntry) {
+            if (cutByEntry && !locked) {
                 append(text, " (вход тоже больше лимита входа ", ceilingText(entryCeiling), ")");
                 found.id = "positionOverLimitEntryToo";
                 found.args.emplace_back("entryLimit", ceilingArg(entryCeiling));
@@ -603,19 +679,27 @@ EngineDecision LimitEngine::evaluate(const EngineSnapshot& snapshot) const {
 EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot) const {
     EngineDecision decision;
     const RiskLimits& limits = snapshot.limits;
-    if (!limits.enabled || (!limits.hasPositionLimit() && !limits.hasEntryLimit())) {
+    // A lockout holds even with protection switched off or no ceiling set.
+    const bool ceilingsOn = limits.enabled && (limits.hasPositionLimit() || limits.hasEntryLimit());
+    if (!ceilingsOn && !snapshot.lockedOut) {
         return decision;
     }
     Ceilings ceilings;
-    if (const std::optional<Decimal>& e = limits.maxEntryValue; e && limits.hasEntryLimit()) {
+    if (const std::optional<Decimal>& e = limits.maxEntryValue;
+        ceilingsOn && e && limits.hasEntryLimit()) {
         ceilings.entry = Ceiling{*e, withTolerance(*e), formatMoney(*e)};
     }
-    if (const std::optional<Decimal>& p = limits.maxPositionValue; p && limits.hasPositionLimit()) {
+    if (const std::optional<Decimal>& p = limits.maxPositionValue;
+        ceilingsOn && p && limits.hasPositionLimit()) {
         ceilings.position = Ceiling{*p, withTolerance(*p), formatMoney(*p)};
     }
     const PositionIndex index(snapshot.positions);
     checkPositions(snapshot, ceilings, index, decision.actions);
-    checkOrders(snapshot, ceilings, index, decision.actions);
+    if (snapshot.lockedOut) {
+        checkOrdersLocked(snapshot, index, decision.actions);
+    } else {
+        checkOrders(snapshot, ceilings, index, decision.actions);
+    }
     return decision;
 }
 

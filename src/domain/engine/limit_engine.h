@@ -24,6 +24,9 @@ struct EngineSnapshot {
     std::unordered_map<std::string, Instrument> instruments;
     // Recent increases still inside the entry window, by leg key.
     std::unordered_map<std::string, LegIncrease> increases;
+    // The day's loss limit was reached: nothing may open or enlarge a position until the
+    // reset, whatever the ceilings say (reductions stay free).
+    bool lockedOut = false;
 };
 
 // The limit engine: a pure decision function. No clock, no I/O, no exceptions for bad
@@ -36,7 +39,8 @@ public:
 
     const Decimal& tolerance() const { return _tolerance; }
 
-    // The actions that bring the account back within its ceilings: position reductions
+    // The actions that bring the account back within its ceilings (and, while locked out,
+    // undo every entry and every order that would make one): position reductions
     // first, then order cancellations and amendments, each group in snapshot order.
     // evaluate and decide are the same decision.
     EngineDecision evaluate(const EngineSnapshot& snapshot) const;

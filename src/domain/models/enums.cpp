@@ -18,6 +18,8 @@ constexpr std::array kKindNames{
     std::pair{EnforcementKind::changeScheduled, std::string_view("changeScheduled")},
     std::pair{EnforcementKind::changeApplied, std::string_view("changeApplied")},
     std::pair{EnforcementKind::changeCancelled, std::string_view("changeCancelled")},
+    std::pair{EnforcementKind::lossLimitReached, std::string_view("lossLimitReached")},
+    std::pair{EnforcementKind::lockoutEnded, std::string_view("lockoutEnded")},
 };
 
 }  // namespace

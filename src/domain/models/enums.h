@@ -26,6 +26,9 @@ enum class EnforcementKind {
     changeScheduled,
     changeApplied,
     changeCancelled,
+    // The day's loss reached the account's limit: a lockout began.
+    lossLimitReached,
+    lockoutEnded,
 };
 // Result of carrying out one action on the exchange: done, refused, or not known
 // because the answer was lost.

@@ -31,6 +31,9 @@ nlohmann::ordered_json RiskLimits::toJson() const {
     j["basis"] = std::string(nameOf(basis));
     j["enabled"] = enabled;
     j["entryPolicy"] = std::string(nameOf(entryPolicy));
+    if (maxDailyLoss) {
+        j["maxDailyLoss"] = maxDailyLoss->toString();
+    }
     return j;
 }
 
@@ -41,6 +44,7 @@ std::optional<RiskLimits> RiskLimits::fromJson(const nlohmann::ordered_json& jso
     RiskLimits limits;
     limits.maxPositionValue = ceilingFromJson(json, "maxPositionValue");
     limits.maxEntryValue = ceilingFromJson(json, "maxEntryValue");
+    limits.maxDailyLoss = ceilingFromJson(json, "maxDailyLoss");
     if (const auto it = json.find("enabled"); it != json.end() && !it->is_null()) {
         if (!it->is_boolean()) {
             return std::nullopt;
@@ -62,6 +66,10 @@ RiskLimits RiskLimits::copyWith(const Changes& changes) const {
         next.maxEntryValue = changes.maxEntryValue;
     if (changes.enabled)
         next.enabled = *changes.enabled;
+    if (changes.maxDailyLoss)
+        next.maxDailyLoss = changes.maxDailyLoss;
+    if (changes.clearDailyLoss)
+        next.maxDailyLoss.reset();
     if (changes.clearPositionLimit)
         next.maxPositionValue.reset();
     if (changes.clearEntryLimit)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QCoroTask>
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include "domain/daily/daily_loss.h"
 #include "domain/decimal/decimal.h"
 #include "domain/models/enums.h"
 #include "domain/models/instrument.h"
@@ -26,6 +29,16 @@ template <typename T>
 struct Fetched {
     std::vector<T> items;
     bool fresh = false;
+};
+
+// Realised P&L of USDT-linear positions as the exchange tells it, fees included.
+struct RealisedPnl {
+    RealisedSource source = RealisedSource::closedPnl;
+    // closedPnl: the sum of the records closed at or after the time asked for.
+    Decimal closedSince;
+    // cumulative: each leg's cumulative realised P&L, by leg key (legs closed since the
+    // client started included).
+    std::map<std::string, Decimal> cumulative;
 };
 
 // One exchange account as the account runtime drives it: snapshots, live updates, contract
@@ -68,6 +81,14 @@ public:
     // then). Data the client learnt after the request was sent is never undone by its answer.
     virtual QCoro::Task<Fetched<Position>> fetchPositions() = 0;
     virtual QCoro::Task<Fetched<OpenOrder>> fetchOpenOrders() = 0;
+    // Realised P&L since `since`: the closed-P&L records, or where the exchange refuses
+    // those, the legs' cumulative figures. None when it could not be learnt; a failure here
+    // changes neither lastError nor the state (the account is watched all the same). A
+    // client that cannot tell answers none.
+    virtual QCoro::Task<std::optional<RealisedPnl>> fetchRealisedPnl(Timestamp since) {
+        (void)since;
+        co_return std::nullopt;
+    }
     // Trading rules of the symbol; none when unknown or unavailable. Cached.
     virtual QCoro::Task<std::optional<Instrument>> instrumentInfo(QString symbol) = 0;
 

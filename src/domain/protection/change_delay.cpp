@@ -21,19 +21,20 @@ constexpr std::array<std::pair<ChangeDelay, std::string_view>, 6> kDelayNames{{
     {ChangeDelay::nextReset, "reset"},
 }};
 
-constexpr std::array<std::pair<ChangeField, std::string_view>, 7> kFieldNames{{
+constexpr std::array<std::pair<ChangeField, std::string_view>, 8> kFieldNames{{
     {ChangeField::protection, "protection"},
     {ChangeField::maxPositionValue, "maxPositionValue"},
     {ChangeField::maxEntryValue, "maxEntryValue"},
     {ChangeField::entryPolicy, "entryPolicy"},
+    {ChangeField::maxDailyLoss, "maxDailyLoss"},
     {ChangeField::keys, "keys"},
     {ChangeField::account, "account"},
     {ChangeField::delay, "delay"},
 }};
 
-constexpr std::array<ChangeField, 4> kLimitsFields{
+constexpr std::array<ChangeField, 5> kLimitsFields{
     ChangeField::protection, ChangeField::maxPositionValue, ChangeField::maxEntryValue,
-    ChangeField::entryPolicy};
+    ChangeField::entryPolicy, ChangeField::maxDailyLoss};
 
 std::string ceilingText(const std::optional<Decimal>& ceiling) {
     return ceiling && ceiling->isPositive() ? ceiling->toString() : std::string("none");
@@ -143,6 +144,8 @@ std::string limitsFieldValue(const RiskLimits& limits, ChangeField field) {
             return ceilingText(limits.maxPositionValue);
         case ChangeField::maxEntryValue:
             return ceilingText(limits.maxEntryValue);
+        case ChangeField::maxDailyLoss:
+            return ceilingText(limits.maxDailyLoss);
         case ChangeField::entryPolicy:
             return std::string(nameOf(limits.entryPolicy));
         default:
@@ -161,13 +164,15 @@ std::optional<RiskLimits> withLimitsField(const RiskLimits& limits, ChangeField 
             next.enabled = value == "on";
             return next;
         case ChangeField::maxPositionValue:
-        case ChangeField::maxEntryValue: {
+        case ChangeField::maxEntryValue:
+        case ChangeField::maxDailyLoss: {
             auto ceiling = ceilingOf(value);
             if (!ceiling) {
                 return std::nullopt;
             }
-            (field == ChangeField::maxPositionValue ? next.maxPositionValue : next.maxEntryValue) =
-                std::move(*ceiling);
+            (field == ChangeField::maxPositionValue ? next.maxPositionValue
+             : field == ChangeField::maxEntryValue  ? next.maxEntryValue
+                                                    : next.maxDailyLoss) = std::move(*ceiling);
             return next;
         }
         case ChangeField::entryPolicy: {
@@ -191,7 +196,8 @@ bool loosensLimits(ChangeField field, std::string_view from, std::string_view to
         case ChangeField::protection:
             return to == "off";
         case ChangeField::maxPositionValue:
-        case ChangeField::maxEntryValue: {
+        case ChangeField::maxEntryValue:
+        case ChangeField::maxDailyLoss: {
             const auto before = ceilingOf(from);
             const auto after = ceilingOf(to);
             if (!before || !after) {

@@ -34,10 +34,10 @@ enum class ChangeField {
     maxPositionValue,  // a ceiling as canonical decimal text, or "none"
     maxEntryValue,     // as above
     entryPolicy,       // "shrink" / "cancel"
-    // The daily loss limit joins the limit fields here, as a ceiling.
-    keys,     // value "removed": the account's keys are deleted
-    account,  // value "removed": the account is deleted
-    delay,    // the delay itself (no account): a ChangeDelay name
+    maxDailyLoss,      // a ceiling on the day's loss, as the ceilings above
+    keys,              // value "removed": the account's keys are deleted
+    account,           // value "removed": the account is deleted
+    delay,             // the delay itself (no account): a ChangeDelay name
 };
 
 std::string_view nameOf(ChangeField field);

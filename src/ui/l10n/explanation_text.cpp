@@ -1,10 +1,14 @@
 #include "ui/l10n/explanation_text.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
 
+#include <QDateTime>
+
 #include "domain/decimal/decimal.h"
+#include "support/iso_time.h"
 #include "ui/format/formatters.h"
 
 namespace kestrand::ui {
@@ -44,6 +48,18 @@ public:
         const std::optional<Decimal> value = number(name);
         const QString asset = text("asset");
         return value ? formatQty(*value) + kNoBreakSpace + asset : QString();
+    }
+
+    // A moment as the trader's local time of day: "02:00".
+    QString time(std::string_view name) {
+        const std::optional<Timestamp> at = parseIsoDateTime(text(name));
+        if (!at) {
+            _ok = false;
+            return {};
+        }
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(at->time_since_epoch()).count();
+        return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("HH:mm"));
     }
 
 private:
@@ -135,6 +151,20 @@ const std::unordered_map<std::string_view, Clause>& clauses() {
              return l.explainCancelBelowMinLot(a.qty("minLot"), a.qty("open"));
          }},
         {"cancelOrder", [](const L& l, Args& a) { return l.explainCancelOrder(a.qty("open")); }},
+        {"orderDuringLockout",
+         [](const L& l, Args& a) {
+             return l.explainOrderDuringLockout(a.text("symbol"), a.money("value"));
+         }},
+        {"entryDuringLockout",
+         [](const L& l, Args& a) {
+             return l.explainEntryDuringLockout(a.text("symbol"), a.money("value"));
+         }},
+        {"lossLimitReached",
+         [](const L& l, Args& a) {
+             return l.explainLossLimitReached(a.money("result"), a.money("limit"));
+         }},
+        {"lockedUntil", [](const L& l, Args& a) { return l.explainLockedUntil(a.time("until")); }},
+        {"lockoutEnded", [](const L& l, Args&) { return l.explainLockoutEnded(); }},
         {"cancelUnfilledRest",
          [](const L& l, Args& a) {
              return l.explainCancelUnfilledRest(a.qty("filled"), a.qty("open"));
@@ -228,6 +258,8 @@ QString changeFieldText(const L& l, ChangeField field) {
             return l.maxEntryValue();
         case ChangeField::entryPolicy:
             return l.changeFieldEntryPolicy();
+        case ChangeField::maxDailyLoss:
+            return l.changeFieldDailyLoss();
         case ChangeField::keys:
             return l.changeFieldKeys();
         case ChangeField::account:
@@ -260,7 +292,8 @@ QString changeValueText(const L& l, ChangeField field, std::string_view value) {
     const QString raw = QString::fromUtf8(value.data(), qsizetype(value.size()));
     switch (field) {
         case ChangeField::maxPositionValue:
-        case ChangeField::maxEntryValue: {
+        case ChangeField::maxEntryValue:
+        case ChangeField::maxDailyLoss: {
             if (value == "none") {
                 return l.changeValueNone();
             }

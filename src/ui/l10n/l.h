@@ -470,6 +470,8 @@ public:
     QString changeFieldAccount() const;
     // "Delay for loosening changes"
     QString changeFieldDelay() const;
+    // "Max daily loss"
+    QString changeFieldDailyLoss() const;
     // "on"
     QString changeValueOn() const;
     // "off"
@@ -871,6 +873,7 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"changeFieldKeys", 0, false},
     {"changeFieldAccount", 0, false},
     {"changeFieldDelay", 0, false},
+    {"changeFieldDailyLoss", 0, false},
     {"changeValueOn", 0, false},
     {"changeValueOff", 0, false},
     {"changeValueNone", 0, false},

@@ -1115,6 +1115,12 @@ QString L::changeFieldDelay() const {
     return text(QT_TRID_NOOP("changeFieldDelay"));
 }
 
+QString L::changeFieldDailyLoss() const {
+    //: Name of the daily loss limit, as the subject of a pending change.
+    //% "Max daily loss"
+    return text(QT_TRID_NOOP("changeFieldDailyLoss"));
+}
+
 QString L::changeValueOn() const {
     //: The protection switch's value: on.
     //% "on"

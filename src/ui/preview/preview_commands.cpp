@@ -133,4 +133,10 @@ QCoro::Task<void> PreviewSettings::setNotifications(bool enabled) {
     co_return;
 }
 
+QCoro::Task<void> PreviewSettings::setResetHour(int resetHourUtc) {
+    _calls << QStringLiteral("reset hour %1").arg(resetHourUtc);
+    setValue(_value.copyWith({.resetHourUtc = resetHourUtc}));
+    co_return;
+}
+
 }  // namespace kestrand::ui

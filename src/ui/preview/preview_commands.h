@@ -60,6 +60,7 @@ public:
     QCoro::Task<void> setMinimizeToTray(bool enabled) override;
     QCoro::Task<void> setAutostart(bool enabled) override;
     QCoro::Task<void> setNotifications(bool enabled) override;
+    QCoro::Task<void> setResetHour(int resetHourUtc) override;
 
 private:
     SettingsView _value;

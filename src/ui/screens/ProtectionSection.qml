@@ -321,6 +321,46 @@ TilePanel {
                     tint: parent.tint
                 }
             }
+
+            // Today's result against the daily loss limit
+            ColumnLayout {
+                objectName: "todayResult"
+                Layout.fillWidth: true
+                visible: section.form.showToday
+                spacing: 6
+                readonly property color tint: section.form.todayTone === "" ? Theme.ink : Theme[section.form.todayTone]
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: L.dailyLossToday
+                        color: Theme.muted
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "todayText"
+                        text: section.form.todayText
+                        color: parent.parent.tint
+                        font.weight: Font.Bold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: L.dailyLossToday
+                        Accessible.description: text
+                    }
+                }
+                UsageBar {
+                    Layout.fillWidth: true
+                    fill: section.form.todayFill
+                    tint: parent.tint
+                }
+                Label {
+                    objectName: "todayNote"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: section.form.todayNote
+                    color: section.form.todayTone === "danger" ? Theme.danger : Theme.muted
+                    wrapMode: Text.WordWrap
+                }
+            }
         }
 
         // Blocked: the call to enter the keys over the dimmed panel

@@ -1,5 +1,8 @@
 #include "ui/state/account_status.h"
 
+#include <chrono>
+
+#include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -64,6 +67,15 @@ ProtectionStatusInfo baseStatusOf(const L& l, const AccountView& account) {
         return {SemanticColor::danger, ProtectionStatus::error,
                 hasError ? l.errorPrefix(accountErrorText(l, account)) : l.protError()};
     }
+    if (account.connection == ConnectionState::connected && account.lockedAt(nowTimestamp())) {
+        // Still protecting, and nothing may be entered until the reset.
+        const auto until = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               account.daily.state.lockout->until.time_since_epoch())
+                               .count();
+        return {SemanticColor::warn, ProtectionStatus::protecting,
+                l.lockedUntil(QDateTime::fromMSecsSinceEpoch(until).toLocalTime().toString(
+                    QStringLiteral("HH:mm")))};
+    }
     if (account.isProtecting()) {
         return {SemanticColor::ok, ProtectionStatus::protecting, l.protProtecting()};
     }
@@ -71,7 +83,8 @@ ProtectionStatusInfo baseStatusOf(const L& l, const AccountView& account) {
     if (!account.hasCredentials) {
         text = l.protNoKeys();
     } else if (account.limits.enabled) {
-        if (!account.limits.hasPositionLimit() && !account.limits.hasEntryLimit()) {
+        if (!account.limits.hasPositionLimit() && !account.limits.hasEntryLimit() &&
+            !account.limits.hasDailyLossLimit()) {
             text = l.protNoLimits();
         } else if (account.connection == ConnectionState::connecting) {
             text = l.protConnecting();

@@ -187,6 +187,10 @@ EventLook eventLook(EnforcementKind kind, bool success) {
             return {"lock_open", "warn"};
         case EnforcementKind::changeCancelled:
             return {"lock", "ok"};
+        case EnforcementKind::lossLimitReached:
+            return {"block", "danger"};
+        case EnforcementKind::lockoutEnded:
+            return {"info", "ok"};
         case EnforcementKind::error:
             break;
     }

@@ -1,5 +1,9 @@
 #include "ui/state/protection_form.h"
 
+#include <chrono>
+
+#include <QDateTime>
+
 #include "ui/format/formatters.h"
 #include "ui/l10n/l.h"
 #include "ui/state/account_status.h"
@@ -64,6 +68,11 @@ ProtectionForm::Shown ProtectionForm::_shown() const {
     shown.meaningText = meaningText();
     shown.worstUsageText = worstUsageText();
     shown.worstUsageTone = worstUsageTone();
+    shown.showToday = showToday();
+    shown.todayFill = todayFill();
+    shown.todayText = todayText();
+    shown.todayTone = todayTone();
+    shown.todayNote = todayNote();
     return shown;
 }
 
@@ -113,6 +122,55 @@ double ProtectionForm::worstUsageFill() const {
 
 QString ProtectionForm::worstUsageTone() const {
     return usageTone(_account.worstPositionUsage().value_or(0.0), QString());
+}
+
+namespace {
+
+// The share of the loss limit that today's result has used; 0 for a gain or no figure.
+double lossShare(const AccountView& account) {
+    const auto& today = account.daily.today;
+    if (!today || !today->isNegative() || !account.limits.hasDailyLossLimit()) {
+        return 0.0;
+    }
+    return (-*today).toDouble() / account.limits.maxDailyLoss->toDouble();
+}
+
+}  // namespace
+
+bool ProtectionForm::showToday() const {
+    return _account.limits.hasDailyLossLimit() || _account.daily.state.lockout.has_value();
+}
+
+QString ProtectionForm::todayText() const {
+    const L& l = L::of();
+    const QString limit =
+        _account.limits.hasDailyLossLimit()
+            ? unbreakable(formatMoney(-*_account.limits.maxDailyLoss)) + u'\u00A0' + l.usdt()
+            : QStringLiteral("—");
+    const QString today = _account.daily.today ? unbreakable(formatMoney(*_account.daily.today))
+                                               : QStringLiteral("—");
+    return l.dailyLossOfLimit(today, limit);
+}
+
+double ProtectionForm::todayFill() const {
+    return _account.lockedAt(nowTimestamp()) ? 1.0 : usageFill(lossShare(_account));
+}
+
+QString ProtectionForm::todayTone() const {
+    return _account.lockedAt(nowTimestamp()) ? QStringLiteral("danger")
+                                             : usageTone(lossShare(_account), QString());
+}
+
+QString ProtectionForm::todayNote() const {
+    const L& l = L::of();
+    if (_account.lockedAt(nowTimestamp())) {
+        const auto until = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               _account.daily.state.lockout->until.time_since_epoch())
+                               .count();
+        return l.lockedUntil(
+            QDateTime::fromMSecsSinceEpoch(until).toLocalTime().toString(QStringLiteral("HH:mm")));
+    }
+    return _account.daily.fromFirstSight() ? l.dailyLossFirstSight() : QString();
 }
 
 QString ProtectionForm::cutBody() const {

@@ -39,6 +39,11 @@ class ProtectionForm : public QObject {
     Q_PROPERTY(QString worstUsageText READ worstUsageText NOTIFY changed)
     Q_PROPERTY(double worstUsageFill READ worstUsageFill NOTIFY changed)
     Q_PROPERTY(QString worstUsageTone READ worstUsageTone NOTIFY changed)
+    Q_PROPERTY(bool showToday READ showToday NOTIFY changed)
+    Q_PROPERTY(QString todayText READ todayText NOTIFY changed)
+    Q_PROPERTY(double todayFill READ todayFill NOTIFY changed)
+    Q_PROPERTY(QString todayTone READ todayTone NOTIFY changed)
+    Q_PROPERTY(QString todayNote READ todayNote NOTIFY changed)
     Q_PROPERTY(bool cutPending READ cutPending NOTIFY cutChanged)
     Q_PROPERTY(QString cutBody READ cutBody NOTIFY cutChanged)
     Q_PROPERTY(bool cutShowsOrders READ cutShowsOrders NOTIFY cutChanged)
@@ -69,6 +74,13 @@ public:
     QString worstUsageText() const;
     double worstUsageFill() const;
     QString worstUsageTone() const;
+    // Today's result against the daily loss limit: "-182.40 of -300.00 USDT", the share of
+    // the limit lost, and a note (the lockout's end, or that it counts from a late first look).
+    bool showToday() const;
+    QString todayText() const;
+    double todayFill() const;
+    QString todayTone() const;
+    QString todayNote() const;
     bool cutPending() const { return _pendingCut.has_value(); }
     QString cutBody() const;
     bool cutShowsOrders() const { return _pendingCut && _pendingCut->ordersAffected > 0; }
@@ -96,6 +108,9 @@ private:
         bool showWorstUsage = false;
         double worstUsageFill = 0;
         QString statusText, statusTone, borderTone, meaningText, worstUsageText, worstUsageTone;
+        bool showToday = false;
+        double todayFill = 0;
+        QString todayText, todayTone, todayNote;
         bool operator==(const Shown&) const = default;
     };
     Shown _shown() const;

@@ -10,9 +10,10 @@
 namespace kestrand::ui {
 namespace {
 
+// What protection did on the exchange, and the start of a daily lockout: both are told.
 bool isAction(EnforcementKind kind) {
     return kind == EnforcementKind::positionReduced || kind == EnforcementKind::orderShrunk ||
-           kind == EnforcementKind::orderCancelled;
+           kind == EnforcementKind::orderCancelled || kind == EnforcementKind::lossLimitReached;
 }
 
 // Connected or not, the account should be protecting: keys and configured limits.

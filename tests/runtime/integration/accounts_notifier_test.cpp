@@ -8,6 +8,7 @@
 #include <random>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -321,6 +322,42 @@ TEST_F(AccountsStore, AFailedKeychainWriteShowsTheErrorAndLeavesTheStoredListAlo
     EXPECT_FALSE(view->hasCredentials);
     EXPECT_EQ(view->pausedBy, AccountPauseReason::noCredentials);
     EXPECT_EQ(storedValue(QStringLiteral("accounts")), before);
+}
+
+// A stored lockout is in force from the start: nothing that would lift it early is done,
+// and it is written back with the account.
+TEST_F(AccountsStore, AStoredLockoutHoldsAgainstRemovalAndLooseningAndIsKept) {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    storeAccounts(
+        QStringLiteral(R"([{"id":"acc_l","exchange":"Bybit","label":"L","isDemo":true,)"
+                       R"("hasCredentials":false,"limits":{"maxPositionValue":null,)"
+                       R"("maxEntryValue":null,"basis":"notional","enabled":true,)"
+                       R"("entryPolicy":"shrink","maxDailyLoss":"300"},"day":{"baseline":null,)"
+                       R"("lockout":{"since":%1,"until":%2,"result":"-305","limit":"300"}}}])")
+            .arg(now - 60000)
+            .arg(now + 3600000));
+    AccountsNotifier& accounts = start();
+    const QString id = QStringLiteral("acc_l");
+    ASSERT_NE(find(id), nullptr);
+    EXPECT_TRUE(find(id)->lockedAt(nowTimestamp()));
+
+    runAsync(accounts.removeAccount(id));
+    ASSERT_NE(find(id), nullptr) << "not removed while locked";
+    ASSERT_TRUE(find(id)->lastError);
+    EXPECT_TRUE(find(id)->lastError->contains(QStringLiteral("после сброса")));
+
+    RiskLimits loose = find(id)->limits;
+    loose.maxDailyLoss.reset();
+    loose.maxPositionValue = Decimal(5000);  // taken: it only adds a ceiling
+    runAsync(accounts.updateLimits(id, loose));
+    EXPECT_EQ(find(id)->limits.maxDailyLoss, Decimal(300));
+    EXPECT_EQ(find(id)->limits.maxPositionValue, Decimal(5000));
+
+    stop();
+    const Json stored = storedAccounts();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["limits"]["maxDailyLoss"], "300");
+    EXPECT_EQ(stored[0]["day"]["lockout"]["until"], now + 3600000);
 }
 
 TEST_F(AccountsStore, UnreadableStoredAccountsAreNeverLost) {

@@ -109,6 +109,11 @@ protected:
         return guard.exitCode();
     }
 
+    void settleFor(std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        waitUntil([&] { return std::chrono::steady_clock::now() >= until; }, span + 1s);
+    }
+
     int stopWith(int signal) {
         ::kill(static_cast<pid_t>(guard.processId()), signal);
         EXPECT_TRUE(waitUntil([&] { return guard.state() == QProcess::NotRunning; }, 30s));
@@ -274,6 +279,48 @@ TEST_F(GuardCommand, GuardsSeveralAccountsNamedOnTheCommandLine) {
     EXPECT_EQ(accounts, (QStringList{QStringLiteral("cli-main"), QStringLiteral("cli-spare_2")}));
     EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("0.333"));
     EXPECT_EQ(sizeOf(key2), kestrand::Decimal::fromString("0.333"));
+}
+
+// The plain guard with a daily loss limit: a mark move past it locks the account, and a
+// guard started again the same day keeps the lockout from the file beside the journal.
+TEST_F(GuardCommand, ADailyLossLockoutOutlivesARestartOfTheGuard) {
+    setPosition(key, "1");
+    const QStringList args{QStringLiteral("--demo"), QStringLiteral("--max-daily-loss"),
+                           QStringLiteral("100")};
+    const QStringList keys{QStringLiteral("KESTRAND_API_KEY=") + key,
+                           QStringLiteral("KESTRAND_API_SECRET=") + secret};
+    launch(args, keys);
+    // The day's first look (its baseline) is taken once closed P&L was asked for.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !sim.requests(QStringLiteral("/v5/position/closed-pnl")).isEmpty(); }, 30s))
+        << err.toStdString();
+    settleFor(300ms);
+    sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("29800"));  // -200 today
+    ASSERT_TRUE(waitUntil([&] { return out.contains("lossLimitReached"); }, 30s))
+        << err.toStdString();
+    EXPECT_EQ(stopWith(SIGINT), 0) << err.toStdString();
+    QFile days(home.filePath(QStringLiteral("data/kestrand/guard-day.json")));
+    ASSERT_TRUE(days.open(QIODevice::ReadOnly));
+    const Json kept = Json::parse(days.readAll().toStdString());
+    ASSERT_TRUE(kept["cli"]["lockout"].is_object()) << kept.dump();
+
+    // Back at the mark it opened at, with an order waiting that would add to the position.
+    sim.setMarkPrice(QStringLiteral("BTCUSDT"), QStringLiteral("30000"));
+    kestrand::sim::SimOrder o;
+    o.symbol = QStringLiteral("BTCUSDT");
+    o.side = QStringLiteral("Buy");
+    o.qty = QStringLiteral("0.1");
+    o.price = QStringLiteral("29000");
+    const QString orderId = sim.placeOrder(key, o);
+    out.clear();
+    err.clear();
+    launch(args, keys);
+    ASSERT_TRUE(waitUntil([&] { return out.contains("orderCancelled"); }, 30s))
+        << err.toStdString();
+    EXPECT_EQ(stopWith(SIGINT), 0);
+    EXPECT_EQ(sim.order(key, orderId)->orderStatus, QStringLiteral("Cancelled"));
+    EXPECT_FALSE(out.contains("lossLimitReached")) << "one lockout, started once";
+    EXPECT_EQ(sizeOf(key), kestrand::Decimal::fromString("1"));
 }
 
 TEST_F(GuardCommand, BadArgumentsAndMissingKeysAreUsageErrors) {
@@ -550,7 +597,7 @@ TEST_F(ProfileCommands, AccountsBuildsAProfileThatGuardProfileProtectsAlone) {
     const auto after = nlohmann::ordered_json::parse(
         cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
             .out.toStdString());
-    EXPECT_EQ(after[0]["accountIdentity"], "demo:5001");
+    EXPECT_EQ(after[0]["accountIdentity"], "demo:5001") << err.toStdString() << after.dump();
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 0);
     EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")})
                   .out.trimmed(),
@@ -826,6 +873,103 @@ TEST_F(ProfileCommands, ALockedKeyringIsToldOnceWhileTheGuardKeepsRetrying) {
     }
     EXPECT_EQ(keyringErrors, 1);
     EXPECT_FALSE(out.contains(secret.toUtf8()) || err.contains(secret.toUtf8()));
+}
+
+// A day whose loss limit was reached: the command line refuses what would lift the lockout
+// early and takes what tightens.
+TEST_F(ProfileCommands, ALockedDayRefusesLooseningAndRemovalFromTheCommandLine) {
+    if (qEnvironmentVariableIsSet("KESTRAND_TEST_NO_KEYRING")) {
+        GTEST_SKIP() << "no Secret Service in this run (KESTRAND_TEST_NO_KEYRING)";
+    }
+    const CliRun added =
+        cli({QStringLiteral("accounts"), QStringLiteral("add"), QStringLiteral("Main")});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QString id = added.out.trimmed();
+    const auto setLimits = [&](const QStringList& options) {
+        return cli(QStringList{QStringLiteral("accounts"), QStringLiteral("set-limits"), id} +
+                   options);
+    };
+    const CliRun limited = setLimits({QStringLiteral("--max-daily-loss"), QStringLiteral("300")});
+    ASSERT_EQ(limited.status, 0) << limited.err.toStdString();
+    EXPECT_TRUE(limited.out.contains(QStringLiteral("max daily loss 300 USDT")));
+    const auto listJson = [&] {
+        const CliRun listed =
+            cli({QStringLiteral("accounts"), QStringLiteral("list"), QStringLiteral("--json")});
+        EXPECT_EQ(listed.status, 0);
+        return nlohmann::ordered_json::parse(listed.out.toStdString(), nullptr, false);
+    };
+    auto list = listJson();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["maxDailyLoss"], "300");
+    EXPECT_TRUE(list[0]["lockout"].is_null());
+    EXPECT_TRUE(list[0]["today"].is_null());
+
+    // The profile as a guard leaves it when the limit was reached an hour ago.
+    QString settingsPath;
+    QDirIterator it(home.path(), {QStringLiteral("settings.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext()) {
+        settingsPath = it.next();
+    }
+    ASSERT_FALSE(settingsPath.isEmpty());
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto settings = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    file.close();
+    auto accounts = nlohmann::ordered_json::parse(settings["accounts"].get<std::string>());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    accounts[0]["day"] = {{"baseline", nullptr},
+                          {"lockout",
+                           {{"since", now - 3600000},
+                            {"until", now + 3600000},
+                            {"result", "-312.5"},
+                            {"limit", "300"}}}};
+    settings["accounts"] = accounts.dump();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(settings.dump(2)));
+    file.close();
+
+    list = listJson();
+    ASSERT_TRUE(list[0]["lockout"].is_object()) << list.dump();
+    EXPECT_EQ(list[0]["lockout"]["result"], "-312.5");
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a higher loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("500")}, 1},
+        {"no loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("none")}, 1},
+        {"protection off", {QStringLiteral("--protection"), QStringLiteral("off")}, 1},
+        {"a lower loss limit", {QStringLiteral("--max-daily-loss"), QStringLiteral("200")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = setLimits(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        if (c.status != 0) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("daily loss limit")))
+                << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(listJson()[0]["maxDailyLoss"], "200");
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("clear-keys"), id}).status, 1);
+    EXPECT_EQ(cli({QStringLiteral("accounts"), QStringLiteral("remove"), id}).status, 1);
+    EXPECT_EQ(listJson().size(), 1u);
+
+    EXPECT_EQ(
+        cli({QStringLiteral("accounts"), QStringLiteral("set-reset-hour"), QStringLiteral("24")})
+            .status,
+        2);
+    const CliRun hour =
+        cli({QStringLiteral("accounts"), QStringLiteral("set-reset-hour"), QStringLiteral("2")});
+    EXPECT_EQ(hour.status, 0) << hour.err.toStdString();
+    EXPECT_TRUE(hour.out.contains(QStringLiteral("02:00 UTC")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    settings = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    const auto preferences = nlohmann::ordered_json::parse(settings["settings"].get<std::string>());
+    EXPECT_EQ(preferences["resetHourUtc"], 2);
 }
 
 }  // namespace

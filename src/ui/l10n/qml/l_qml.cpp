@@ -640,6 +640,9 @@ QString LQml::changeFieldAccount() const {
 QString LQml::changeFieldDelay() const {
     return L::of().changeFieldDelay();
 }
+QString LQml::changeFieldDailyLoss() const {
+    return L::of().changeFieldDailyLoss();
+}
 QString LQml::changeValueOn() const {
     return L::of().changeValueOn();
 }

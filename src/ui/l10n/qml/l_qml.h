@@ -162,6 +162,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString changeFieldKeys READ changeFieldKeys NOTIFY languageChanged)
     Q_PROPERTY(QString changeFieldAccount READ changeFieldAccount NOTIFY languageChanged)
     Q_PROPERTY(QString changeFieldDelay READ changeFieldDelay NOTIFY languageChanged)
+    Q_PROPERTY(QString changeFieldDailyLoss READ changeFieldDailyLoss NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueOn READ changeValueOn NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueOff READ changeValueOff NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueNone READ changeValueNone NOTIFY languageChanged)
@@ -447,6 +448,7 @@ public:
     QString changeFieldKeys() const;
     QString changeFieldAccount() const;
     QString changeFieldDelay() const;
+    QString changeFieldDailyLoss() const;
     QString changeValueOn() const;
     QString changeValueOff() const;
     QString changeValueNone() const;

@@ -937,6 +937,11 @@
         <extracomment>Name of the delay setting in the journal.</extracomment>
         <translation>Délai des changements assouplissants</translation>
     </message>
+    <message id="changeFieldDailyLoss">
+        <source>Max daily loss</source>
+        <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
+        <translation>Perte journalière max.</translation>
+    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

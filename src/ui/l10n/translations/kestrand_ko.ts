@@ -928,6 +928,11 @@
         <extracomment>Name of the delay setting in the journal.</extracomment>
         <translation>완화 변경 지연</translation>
     </message>
+    <message id="changeFieldDailyLoss">
+        <source>Max daily loss</source>
+        <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
+        <translation>일일 최대 손실</translation>
+    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

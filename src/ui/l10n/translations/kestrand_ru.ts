@@ -946,6 +946,11 @@
         <extracomment>Name of the delay setting in the journal.</extracomment>
         <translation>Задержка ослабляющих изменений</translation>
     </message>
+    <message id="changeFieldDailyLoss">
+        <source>Max daily loss</source>
+        <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
+        <translation>Макс. дневной убыток</translation>
+    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

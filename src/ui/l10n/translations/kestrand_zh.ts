@@ -928,6 +928,11 @@
         <extracomment>Name of the delay setting in the journal.</extracomment>
         <translation>放宽更改的等待时间</translation>
     </message>
+    <message id="changeFieldDailyLoss">
+        <source>Max daily loss</source>
+        <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
+        <translation>每日最大亏损</translation>
+    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>
