@@ -21,6 +21,11 @@ ProtectionForm::ProtectionForm(QObject* parent) : QObject(parent) {
                 _edit(value ? _draft.copyWith({.maxEntryValue = value})
                             : _draft.copyWith({.clearEntryLimit = true}));
             });
+    connect(&_dailyLossField, &LimitFieldState::changed, this,
+            [this](const std::optional<Decimal>& value) {
+                _edit(value ? _draft.copyWith({.maxDailyLoss = value})
+                            : _draft.copyWith({.clearDailyLoss = true}));
+            });
 }
 
 void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
@@ -252,9 +257,11 @@ void ProtectionForm::_syncFields(bool reset) {
     if (reset) {
         _positionField.reset(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
         _entryField.reset(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+        _dailyLossField.reset(_draft.maxDailyLoss, _account.limits.maxDailyLoss, enabled);
     } else {
         _positionField.take(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
         _entryField.take(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+        _dailyLossField.take(_draft.maxDailyLoss, _account.limits.maxDailyLoss, enabled);
     }
 }
 
