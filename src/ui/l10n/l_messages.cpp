@@ -421,7 +421,7 @@ QString L::dailyLossFirstSight() const {
 }
 
 QString L::lockedUntil(const QString& time) const {
-    //: The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.
+    //: The daily loss limit was reached: no entries until the reset. The time is a time of day in the trader's time zone, such as 02:00. Parameters: %1 = time.
     //% "Locked until %1"
     return text(QT_TRID_NOOP("lockedUntil")).arg(time);
 }
@@ -583,7 +583,7 @@ QString L::explainLossLimitReached(const QString& result, const QString& limit) 
 }
 
 QString L::explainLockedUntil(const QString& until) const {
-    //: What protection did. Parameters: %1 = until.
+    //: What protection did. The time is a time of day in the trader's time zone, such as 02:00. Parameters: %1 = until.
     //% "no position may be opened or enlarged until %1"
     return text(QT_TRID_NOOP("explainLockedUntil")).arg(until);
 }

@@ -358,7 +358,7 @@
     </message>
     <message id="lockedUntil">
         <source>Locked until %1</source>
-        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.</extracomment>
+        <extracomment>The daily loss limit was reached: no entries until the reset. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = time.</extracomment>
         <translation>Gesperrt bis %1</translation>
     </message>
     <message id="positionsTitle">
@@ -490,7 +490,7 @@
     </message>
     <message id="explainLockedUntil">
         <source>no position may be opened or enlarged until %1</source>
-        <extracomment>What protection did. Parameters: %1 = until.</extracomment>
+        <extracomment>What protection did. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = until.</extracomment>
         <translation>bis %1 darf keine Position eröffnet oder vergrößert werden</translation>
     </message>
     <message id="explainLockoutEnded">
