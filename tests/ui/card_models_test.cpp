@@ -532,6 +532,92 @@ TEST_F(ProtectionFlows, TodaysResultStandsAgainstTheDailyLossLimit) {
         << form().todayNote().toStdString();
 }
 
+TEST_F(ProtectionFlows, TheDailyLossFieldSetsClearsAndSavesTheLossLimit) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> applied;
+        const char16_t* typed;
+        std::optional<const char*> drafted;
+        const char16_t* status;
+        QStringList saved;
+    };
+    const QString base = u"updateLimits:a1:1000:none:on"_qs;
+    for (const Case& c : {
+             Case{"set", std::nullopt, u"300", "300", u"Not applied", {base + u":loss:300"_qs}},
+             Case{"decimal comma",
+                  std::nullopt,
+                  u"250,5",
+                  "250.5",
+                  u"Not applied",
+                  {base + u":loss:250.5"_qs}},
+             Case{"cleared", "300", u"", std::nullopt, u"Not applied", {base}},
+             Case{"unreadable", "300", u"1.2.3", std::nullopt, u"Not applied", {base}},
+             Case{"zero", "300", u"0", std::nullopt, u"Not applied", {base}},
+             Case{"same value", "300", u"300.00", "300", u"Limit active", {}},
+             Case{"still off", std::nullopt, u"0", std::nullopt, u"Empty — limit is off", {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        AccountView a = account();
+        a.limits.maxDailyLoss = c.applied ? std::optional<Decimal>(d(*c.applied)) : std::nullopt;
+        _card.setSelectedId(QString());
+        _drafts = InMemoryLimitDrafts{};
+        _card.setSelectedId(a.id);
+        publish(a);
+        _commands.clearCalls();
+        LimitFieldState& field = *form().dailyLossField();
+        ASSERT_TRUE(field.enabled());
+        EXPECT_EQ(field.text(), c.applied ? QString::fromLatin1(*c.applied) : QString());
+
+        field.edit(QString::fromUtf16(c.typed));
+        const std::optional<Decimal> drafted =
+            c.drafted ? std::optional<Decimal>(d(*c.drafted)) : std::nullopt;
+        EXPECT_EQ(form().draft().maxDailyLoss, drafted);
+        EXPECT_EQ(form().dirty(), !c.saved.isEmpty());
+        EXPECT_EQ(field.statusText(), QString::fromUtf16(c.status));
+        // The ceilings are left as they were.
+        EXPECT_EQ(form().draft().maxPositionValue, d("1000"));
+        EXPECT_FALSE(form().draft().maxEntryValue);
+        form().apply();
+        EXPECT_FALSE(form().cutPending());
+        EXPECT_EQ(_commands.calls(), c.saved);
+    }
+}
+
+TEST_F(ProtectionFlows, EditingACeilingKeepsTheLossLimitEvenOneSetFromOutside) {
+    AccountView a = _view;
+    a.limits.maxDailyLoss = d("300");
+    publish(a);
+    form().positionField()->edit(u"2500"_qs);
+    EXPECT_EQ(form().draft().maxDailyLoss, d("300"));
+    form().apply();
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:2500:none:on:loss:300"_qs});
+
+    // The store takes that, then the loss limit changes elsewhere (the command line): the
+    // draft follows it, and the next ceiling edit saves the new loss limit, not the old one.
+    _commands.clearCalls();
+    a.limits.maxPositionValue = d("2500");
+    publish(a);
+    a.limits.maxDailyLoss = d("500");
+    publish(a);
+    EXPECT_FALSE(form().dirty());
+    EXPECT_EQ(form().dailyLossField()->text(), u"500"_qs);
+    form().entryField()->edit(u"100"_qs);
+    form().apply();
+    EXPECT_EQ(_commands.calls(), QStringList{u"updateLimits:a1:2500:100:on:loss:500"_qs});
+
+    // A typed loss limit survives switching accounts like the ceilings do.
+    _commands.clearCalls();
+    a.limits.maxEntryValue = d("100");
+    publish(a);
+    form().dailyLossField()->edit(u"200"_qs);
+    _card.setAccounts({a, account("b2")});
+    _card.setSelectedId(u"b2"_qs);
+    EXPECT_EQ(form().dailyLossField()->text(), QString());
+    _card.setSelectedId(u"a1"_qs);
+    EXPECT_TRUE(form().dirty());
+    EXPECT_EQ(form().dailyLossField()->text(), u"200"_qs);
+}
+
 class KeysFlows : public ProtectionFlows {
 protected:
     ApiKeysForm& keys() { return *_card.apiKeys(); }

@@ -99,7 +99,7 @@ TEST_F(CardRules, ImpactCountsOrdersOverTheEntryCeilingButNotReduceOnlyOnes) {
     EXPECT_EQ(impact.ordersAffected, 3);
 }
 
-TEST_F(CardRules, DirtyComparesCeilingsByValueSwitchAndPolicyButNotBasis) {
+TEST_F(CardRules, DirtyComparesCeilingsAndLossLimitByValueSwitchAndPolicyButNotBasis) {
     const RiskLimits base = limits(d("1000"), std::nullopt);
     EXPECT_FALSE(limitsDiffer(base, limits(d("1000.00"), std::nullopt)));
     EXPECT_TRUE(limitsDiffer(base, limits(d("1000.01"), std::nullopt)));
@@ -109,6 +109,12 @@ TEST_F(CardRules, DirtyComparesCeilingsByValueSwitchAndPolicyButNotBasis) {
     RiskLimits cancel = base;
     cancel.entryPolicy = EntryViolationPolicy::cancel;
     EXPECT_TRUE(limitsDiffer(base, cancel));
+    RiskLimits loss = base;
+    loss.maxDailyLoss = d("300");
+    EXPECT_TRUE(limitsDiffer(base, loss));
+    RiskLimits sameLoss = base;
+    sameLoss.maxDailyLoss = d("300.00");
+    EXPECT_FALSE(limitsDiffer(loss, sameLoss));
 }
 
 std::vector<QString> keys(const std::vector<MiniColumn>& columns) {

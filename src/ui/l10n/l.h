@@ -148,6 +148,8 @@ public:
     QString maxEntryValue() const;
     // "Cap on a single entry (order) value"
     QString maxEntryHint() const;
+    // "A larger loss in one trading day blocks new entries until the daily reset"
+    QString maxDailyLossHint() const;
     // "Limit active"
     QString limitActive() const;
     // "Empty — limit is off"
@@ -180,6 +182,14 @@ public:
     QString limitScope() const;
     // "Closest position to the limit"
     QString worstUsage() const;
+    // "Today"
+    QString dailyLossToday() const;
+    // "{today} of {limit}"
+    QString dailyLossOfLimit(const QString& today, const QString& limit) const;
+    // "Counted from Kestrand's first look at the account today"
+    QString dailyLossFirstSight() const;
+    // "Locked until {time}"
+    QString lockedUntil(const QString& time) const;
 
     // Positions, orders and events
     // "Open positions"
@@ -238,6 +248,16 @@ public:
     // "{symbol} order for {value} would open a position over the position limit of {limit}"
     QString explainOrderOpensPosition(const QString& symbol, const QString& value,
                                       const QString& limit) const;
+    // "{symbol} order for {value} came while the daily loss limit holds every new entry"
+    QString explainOrderDuringLockout(const QString& symbol, const QString& value) const;
+    // "{symbol} entry of {value} came while the daily loss limit holds every new entry"
+    QString explainEntryDuringLockout(const QString& symbol, const QString& value) const;
+    // "Today's result of {result} went past the daily loss limit of {limit}"
+    QString explainLossLimitReached(const QString& result, const QString& limit) const;
+    // "no position may be opened or enlarged until {until}"
+    QString explainLockedUntil(const QString& until) const;
+    // "The daily lockout is over: new entries are allowed again"
+    QString explainLockoutEnded() const;
     // "{symbol} position of {value} is over the position limit of {limit}"
     QString explainPositionOverLimit(const QString& symbol, const QString& value,
                                      const QString& limit) const;
@@ -750,6 +770,7 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"maxPositionHint", 0, false},
     {"maxEntryValue", 0, false},
     {"maxEntryHint", 0, false},
+    {"maxDailyLossHint", 0, false},
     {"limitActive", 0, false},
     {"limitDisabled", 0, false},
     {"limitsNotApplied", 0, false},
@@ -764,6 +785,10 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"basisHintNotional", 2, false},
     {"limitScope", 0, false},
     {"worstUsage", 0, false},
+    {"dailyLossToday", 0, false},
+    {"dailyLossOfLimit", 2, false},
+    {"dailyLossFirstSight", 0, false},
+    {"lockedUntil", 1, false},
     {"positionsTitle", 0, false},
     {"noPositions", 0, false},
     {"noPositionsHint", 0, false},
@@ -790,6 +815,11 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"explainOrderOverEntry", 3, false},
     {"explainOrderRaisesPosition", 4, false},
     {"explainOrderOpensPosition", 3, false},
+    {"explainOrderDuringLockout", 2, false},
+    {"explainEntryDuringLockout", 2, false},
+    {"explainLossLimitReached", 2, false},
+    {"explainLockedUntil", 1, false},
+    {"explainLockoutEnded", 0, false},
     {"explainPositionOverLimit", 3, false},
     {"explainPositionOverLimitEntryToo", 4, false},
     {"explainEntryOverLimit", 3, false},

@@ -57,7 +57,10 @@ QCoro::Task<void> PreviewCommands::reconnect(QString id) {
 QCoro::Task<void> PreviewCommands::updateLimits(QString id, RiskLimits limits) {
     co_await _record(QStringLiteral("updateLimits:") + id + u':' +
                      limitText(limits.maxPositionValue) + u':' + limitText(limits.maxEntryValue) +
-                     u':' + (limits.enabled ? QStringLiteral("on") : QStringLiteral("off")));
+                     u':' + (limits.enabled ? QStringLiteral("on") : QStringLiteral("off")) +
+                     (limits.maxDailyLoss
+                          ? QStringLiteral(":loss:") + limitText(limits.maxDailyLoss)
+                          : QString()));
 }
 
 QCoro::Task<void> PreviewCommands::setChangeDelay(ChangeDelay delay) {

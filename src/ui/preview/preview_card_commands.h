@@ -11,7 +11,8 @@
 namespace kestrand::ui {
 
 // Account commands that only record what they were asked ("reconnect:a1",
-// "saveCredentials:a1:<key>:<secret>:demo", "updateLimits:a1:<position>:<entry>:on").
+// "saveCredentials:a1:<key>:<secret>:demo", "updateLimits:a1:<position>:<entry>:on", with
+// ":loss:<limit>" after it when a daily loss limit is set).
 // With `hold` on, every command waits until release(), so a running operation can be
 // observed; `onCommand` lets the owner answer with a new state.
 class PreviewCommands : public QObject, public AccountCommands {

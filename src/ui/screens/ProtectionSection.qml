@@ -132,7 +132,7 @@ TilePanel {
                 }
             }
 
-            // The two ceilings, side by side from 520 px
+            // The two ceilings side by side from 520 px, the daily loss limit below
             GridLayout {
                 Layout.fillWidth: true
                 columns: section.wide ? 2 : 1
@@ -157,6 +157,16 @@ TilePanel {
                     fieldState: section.form.entryField
                     label: L.maxEntryValue
                     hint: L.maxEntryHint
+                }
+                LimitField {
+                    id: dailyLossField
+                    objectName: "dailyLossField"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    fieldState: section.form.dailyLossField
+                    label: L.changeFieldDailyLoss
+                    hint: L.maxDailyLossHint
                 }
             }
 

@@ -297,6 +297,7 @@ bool AccountCardModel::eventFilter(QObject* watched, QEvent* event) {
         Q_EMIT _apiKeys.changed();
         Q_EMIT _protection.positionField()->stateChanged();
         Q_EMIT _protection.entryField()->stateChanged();
+        Q_EMIT _protection.dailyLossField()->stateChanged();
         Q_EMIT staleChanged();
         Q_EMIT viewChanged();
         _updatePending();

@@ -39,7 +39,8 @@ LimitImpact impactOf(const AccountView& account, const RiskLimits& limits) {
 
 bool limitsDiffer(const RiskLimits& a, const RiskLimits& b) {
     return a.maxPositionValue != b.maxPositionValue || a.maxEntryValue != b.maxEntryValue ||
-           a.enabled != b.enabled || a.entryPolicy != b.entryPolicy;
+           a.enabled != b.enabled || a.entryPolicy != b.entryPolicy ||
+           a.maxDailyLoss != b.maxDailyLoss;
 }
 
 std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available) {

@@ -32,8 +32,8 @@ struct LimitImpact {
 // ceiling (and by how much) and the orders over the entry ceiling, in exact decimals.
 LimitImpact impactOf(const AccountView& account, const RiskLimits& limits);
 
-// True when the two limits differ in a ceiling (by value; none equals none), the switch or
-// the entry policy. The basis is not compared.
+// True when the two limits differ in a ceiling or the daily loss limit (by value; none
+// equals none), the switch or the entry policy. The basis is not compared.
 bool limitsDiffer(const RiskLimits& a, const RiskLimits& b);
 
 // A numeric table column: the highest priority is dropped first, 0 never.

@@ -21,6 +21,11 @@ ProtectionForm::ProtectionForm(QObject* parent) : QObject(parent) {
                 _edit(value ? _draft.copyWith({.maxEntryValue = value})
                             : _draft.copyWith({.clearEntryLimit = true}));
             });
+    connect(&_dailyLossField, &LimitFieldState::changed, this,
+            [this](const std::optional<Decimal>& value) {
+                _edit(value ? _draft.copyWith({.maxDailyLoss = value})
+                            : _draft.copyWith({.clearDailyLoss = true}));
+            });
 }
 
 void ProtectionForm::setAccount(const AccountView& account, bool fresh) {
@@ -129,10 +134,11 @@ namespace {
 // The share of the loss limit that today's result has used; 0 for a gain or no figure.
 double lossShare(const AccountView& account) {
     const auto& today = account.daily.today;
-    if (!today || !today->isNegative() || !account.limits.hasDailyLossLimit()) {
+    const auto& limit = account.limits.maxDailyLoss;
+    if (!today || !today->isNegative() || !limit || !limit->isPositive()) {
         return 0.0;
     }
-    return (-*today).toDouble() / account.limits.maxDailyLoss->toDouble();
+    return (-*today).toDouble() / limit->toDouble();
 }
 
 }  // namespace
@@ -143,10 +149,10 @@ bool ProtectionForm::showToday() const {
 
 QString ProtectionForm::todayText() const {
     const L& l = L::of();
-    const QString limit =
-        _account.limits.hasDailyLossLimit()
-            ? unbreakable(formatMoney(-*_account.limits.maxDailyLoss)) + u'\u00A0' + l.usdt()
-            : QStringLiteral("—");
+    const auto& loss = _account.limits.maxDailyLoss;
+    const QString limit = loss && loss->isPositive()
+                              ? unbreakable(formatMoney(-*loss)) + u'\u00A0' + l.usdt()
+                              : QStringLiteral("—");
     const QString today = _account.daily.today ? unbreakable(formatMoney(*_account.daily.today))
                                                : QStringLiteral("—");
     return l.dailyLossOfLimit(today, limit);
@@ -163,12 +169,14 @@ QString ProtectionForm::todayTone() const {
 
 QString ProtectionForm::todayNote() const {
     const L& l = L::of();
-    if (_account.lockedAt(nowTimestamp())) {
-        const auto until = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               _account.daily.state.lockout->until.time_since_epoch())
-                               .count();
+    const std::optional<Lockout> lockout =
+        _account.lockedAt(nowTimestamp()) ? _account.daily.state.lockout : std::nullopt;
+    if (lockout.has_value()) {
+        const Timestamp until = lockout->until;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until.time_since_epoch()).count();
         return l.lockedUntil(
-            QDateTime::fromMSecsSinceEpoch(until).toLocalTime().toString(QStringLiteral("HH:mm")));
+            QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("HH:mm")));
     }
     return _account.daily.fromFirstSight() ? l.dailyLossFirstSight() : QString();
 }
@@ -252,9 +260,11 @@ void ProtectionForm::_syncFields(bool reset) {
     if (reset) {
         _positionField.reset(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
         _entryField.reset(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+        _dailyLossField.reset(_draft.maxDailyLoss, _account.limits.maxDailyLoss, enabled);
     } else {
         _positionField.take(_draft.maxPositionValue, _account.limits.maxPositionValue, enabled);
         _entryField.take(_draft.maxEntryValue, _account.limits.maxEntryValue, enabled);
+        _dailyLossField.take(_draft.maxDailyLoss, _account.limits.maxDailyLoss, enabled);
     }
 }
 

@@ -15,7 +15,8 @@
 
 namespace kestrand::ui {
 
-// The protection section's state: the switch and the two ceilings as a draft that differs
+// The protection section's state: the switch, the two ceilings and the daily loss limit as
+// a draft that differs
 // visibly from the applied limits until the user applies or discards it. The draft is
 // mirrored in a LimitDrafts store so it survives switching accounts.
 //
@@ -27,6 +28,7 @@ class ProtectionForm : public QObject {
     QML_UNCREATABLE("Part of the account card model")
     Q_PROPERTY(kestrand::ui::LimitFieldState* positionField READ positionField CONSTANT)
     Q_PROPERTY(kestrand::ui::LimitFieldState* entryField READ entryField CONSTANT)
+    Q_PROPERTY(kestrand::ui::LimitFieldState* dailyLossField READ dailyLossField CONSTANT)
     Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
     Q_PROPERTY(bool switchOn READ switchOn NOTIFY changed)
@@ -61,6 +63,7 @@ public:
 
     LimitFieldState* positionField() { return &_positionField; }
     LimitFieldState* entryField() { return &_entryField; }
+    LimitFieldState* dailyLossField() { return &_dailyLossField; }
     const RiskLimits& draft() const { return _draft; }
     bool dirty() const { return limitsDiffer(_draft, _account.limits); }
     bool blocked() const { return !_account.hasCredentials; }
@@ -125,6 +128,7 @@ private:
     std::optional<LimitImpact> _pendingCut;
     LimitFieldState _positionField;
     LimitFieldState _entryField;
+    LimitFieldState _dailyLossField;
 };
 
 }  // namespace kestrand::ui

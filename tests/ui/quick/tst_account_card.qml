@@ -138,6 +138,24 @@ Item {
             verify(updateCalls()[0].endsWith(":none:100:on"), updateCalls()[0])
         }
 
+        function test_tabReachesTheDailyLossFieldAndEnterSavesIt() {
+            start("protecting")
+            const loss = field("dailyLossField")
+            compare(loss.text, "")
+            compare(status("dailyLossField").text, "Empty — limit is off")
+            compare(loss.Accessible.name, "Max daily loss")
+            compare(loss.Accessible.description, "Empty — limit is off")
+            focusField("entryField")
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => loss.activeFocus)
+            type("300")
+            compare(status("dailyLossField").text, "Not applied")
+            compare(loss.Accessible.description, "Not applied")
+            keyClick(Qt.Key_Return)
+            compare(updateCalls().length, 1)
+            verify(updateCalls()[0].endsWith(":1000:250:on:loss:300"), updateCalls()[0])
+        }
+
         function test_escapeRestoresTheAppliedValueDespiteFocus() {
             start("protecting")
             const input = focusField("positionField")

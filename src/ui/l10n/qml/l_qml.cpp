@@ -206,6 +206,9 @@ QString LQml::maxEntryValue() const {
 QString LQml::maxEntryHint() const {
     return L::of().maxEntryHint();
 }
+QString LQml::maxDailyLossHint() const {
+    return L::of().maxDailyLossHint();
+}
 QString LQml::limitActive() const {
     return L::of().limitActive();
 }
@@ -247,6 +250,18 @@ QString LQml::limitScope() const {
 }
 QString LQml::worstUsage() const {
     return L::of().worstUsage();
+}
+QString LQml::dailyLossToday() const {
+    return L::of().dailyLossToday();
+}
+QString LQml::dailyLossOfLimit(const QString& today, const QString& limit) const {
+    return L::of().dailyLossOfLimit(today, limit);
+}
+QString LQml::dailyLossFirstSight() const {
+    return L::of().dailyLossFirstSight();
+}
+QString LQml::lockedUntil(const QString& time) const {
+    return L::of().lockedUntil(time);
 }
 QString LQml::positionsTitle() const {
     return L::of().positionsTitle();
@@ -328,6 +343,21 @@ QString LQml::explainOrderRaisesPosition(const QString& symbol, const QString& v
 QString LQml::explainOrderOpensPosition(const QString& symbol, const QString& value,
                                         const QString& limit) const {
     return L::of().explainOrderOpensPosition(symbol, value, limit);
+}
+QString LQml::explainOrderDuringLockout(const QString& symbol, const QString& value) const {
+    return L::of().explainOrderDuringLockout(symbol, value);
+}
+QString LQml::explainEntryDuringLockout(const QString& symbol, const QString& value) const {
+    return L::of().explainEntryDuringLockout(symbol, value);
+}
+QString LQml::explainLossLimitReached(const QString& result, const QString& limit) const {
+    return L::of().explainLossLimitReached(result, limit);
+}
+QString LQml::explainLockedUntil(const QString& until) const {
+    return L::of().explainLockedUntil(until);
+}
+QString LQml::explainLockoutEnded() const {
+    return L::of().explainLockoutEnded();
 }
 QString LQml::explainPositionOverLimit(const QString& symbol, const QString& value,
                                        const QString& limit) const {

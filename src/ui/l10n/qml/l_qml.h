@@ -66,6 +66,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString maxPositionHint READ maxPositionHint NOTIFY languageChanged)
     Q_PROPERTY(QString maxEntryValue READ maxEntryValue NOTIFY languageChanged)
     Q_PROPERTY(QString maxEntryHint READ maxEntryHint NOTIFY languageChanged)
+    Q_PROPERTY(QString maxDailyLossHint READ maxDailyLossHint NOTIFY languageChanged)
     Q_PROPERTY(QString limitActive READ limitActive NOTIFY languageChanged)
     Q_PROPERTY(QString limitDisabled READ limitDisabled NOTIFY languageChanged)
     Q_PROPERTY(QString limitsNotApplied READ limitsNotApplied NOTIFY languageChanged)
@@ -78,6 +79,8 @@ class LQml : public QObject {
     Q_PROPERTY(QString cutOrders READ cutOrders NOTIFY languageChanged)
     Q_PROPERTY(QString limitScope READ limitScope NOTIFY languageChanged)
     Q_PROPERTY(QString worstUsage READ worstUsage NOTIFY languageChanged)
+    Q_PROPERTY(QString dailyLossToday READ dailyLossToday NOTIFY languageChanged)
+    Q_PROPERTY(QString dailyLossFirstSight READ dailyLossFirstSight NOTIFY languageChanged)
     Q_PROPERTY(QString positionsTitle READ positionsTitle NOTIFY languageChanged)
     Q_PROPERTY(QString noPositions READ noPositions NOTIFY languageChanged)
     Q_PROPERTY(QString noPositionsHint READ noPositionsHint NOTIFY languageChanged)
@@ -98,6 +101,7 @@ class LQml : public QObject {
     Q_PROPERTY(QString reduceOnlyHint READ reduceOnlyHint NOTIFY languageChanged)
     Q_PROPERTY(QString orderMarket READ orderMarket NOTIFY languageChanged)
     Q_PROPERTY(QString eventAccountChanged READ eventAccountChanged NOTIFY languageChanged)
+    Q_PROPERTY(QString explainLockoutEnded READ explainLockoutEnded NOTIFY languageChanged)
     Q_PROPERTY(
         QString explainOutcomeFilledFirst READ explainOutcomeFilledFirst NOTIFY languageChanged)
     Q_PROPERTY(QString explainOutcomeStopped READ explainOutcomeStopped NOTIFY languageChanged)
@@ -285,6 +289,7 @@ public:
     QString maxPositionHint() const;
     QString maxEntryValue() const;
     QString maxEntryHint() const;
+    QString maxDailyLossHint() const;
     QString limitActive() const;
     QString limitDisabled() const;
     QString limitsNotApplied() const;
@@ -299,6 +304,10 @@ public:
     Q_INVOKABLE QString basisHintNotional(const QString& limit, const QString& own) const;
     QString limitScope() const;
     QString worstUsage() const;
+    QString dailyLossToday() const;
+    Q_INVOKABLE QString dailyLossOfLimit(const QString& today, const QString& limit) const;
+    QString dailyLossFirstSight() const;
+    Q_INVOKABLE QString lockedUntil(const QString& time) const;
 
     // Positions, orders and events
     QString positionsTitle() const;
@@ -331,6 +340,13 @@ public:
                                                    const QString& limit) const;
     Q_INVOKABLE QString explainOrderOpensPosition(const QString& symbol, const QString& value,
                                                   const QString& limit) const;
+    Q_INVOKABLE QString explainOrderDuringLockout(const QString& symbol,
+                                                  const QString& value) const;
+    Q_INVOKABLE QString explainEntryDuringLockout(const QString& symbol,
+                                                  const QString& value) const;
+    Q_INVOKABLE QString explainLossLimitReached(const QString& result, const QString& limit) const;
+    Q_INVOKABLE QString explainLockedUntil(const QString& until) const;
+    QString explainLockoutEnded() const;
     Q_INVOKABLE QString explainPositionOverLimit(const QString& symbol, const QString& value,
                                                  const QString& limit) const;
     Q_INVOKABLE QString explainPositionOverLimitEntryToo(const QString& symbol,

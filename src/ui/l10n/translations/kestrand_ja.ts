@@ -271,6 +271,10 @@
         <source>Cap on a single entry (order) value</source>
         <translation>1 回のエントリー（注文）の価値の上限</translation>
     </message>
+    <message id="maxDailyLossHint">
+        <source>A larger loss in one trading day blocks new entries until the daily reset</source>
+        <translation>1 取引日の損失がこれを超えると、日次リセットまで新規エントリーを止めます</translation>
+    </message>
     <message id="limitActive">
         <source>Limit active</source>
         <translation>上限は有効です</translation>
@@ -330,6 +334,26 @@
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>上限に最も近いポジション</translation>
+    </message>
+    <message id="dailyLossToday">
+        <source>Today</source>
+        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
+        <translation>本日</translation>
+    </message>
+    <message id="dailyLossOfLimit">
+        <source>%1 of %2</source>
+        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="dailyLossFirstSight">
+        <source>Counted from Kestrand&apos;s first look at the account today</source>
+        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
+        <translation>本日 Kestrand が初めて口座を確認した時点から計算</translation>
+    </message>
+    <message id="lockedUntil">
+        <source>Locked until %1</source>
+        <extracomment>The daily loss limit was reached: no entries until the reset. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = time.</extracomment>
+        <translation>%1 までロック中</translation>
     </message>
     <message id="positionsTitle">
         <source>Open positions</source>
@@ -442,6 +466,31 @@
         <source>%1 order for %2 would open a position over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
         <translation>%1 の %2 の注文で、ポジション上限 %3 を超えるポジションが建ちます</translation>
+    </message>
+    <message id="explainOrderDuringLockout">
+        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>%1 の %2 の注文は、1日の損失上限で新規エントリーが止められている間に届きました</translation>
+    </message>
+    <message id="explainEntryDuringLockout">
+        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>%1 の %2 のエントリーは、1日の損失上限で新規エントリーが止められている間に行われました</translation>
+    </message>
+    <message id="explainLossLimitReached">
+        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
+        <translation>本日の損益 %1 が1日の損失上限 %2 を超えました</translation>
+    </message>
+    <message id="explainLockedUntil">
+        <source>no position may be opened or enlarged until %1</source>
+        <extracomment>What protection did. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = until.</extracomment>
+        <translation>%1 までポジションの新規建てと買い増し・売り増しはできません</translation>
+    </message>
+    <message id="explainLockoutEnded">
+        <source>The daily lockout is over: new entries are allowed again</source>
+        <extracomment>What happened. No parameters.</extracomment>
+        <translation>本日のロックは終了しました。新規エントリーが再び可能です</translation>
     </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>

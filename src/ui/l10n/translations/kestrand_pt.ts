@@ -276,6 +276,10 @@
         <source>Cap on a single entry (order) value</source>
         <translation>Teto do valor de uma única entrada (ordem)</translation>
     </message>
+    <message id="maxDailyLossHint">
+        <source>A larger loss in one trading day blocks new entries until the daily reset</source>
+        <translation>Uma perda maior em um dia de negociação bloqueia novas entradas até o reinício diário</translation>
+    </message>
     <message id="limitActive">
         <source>Limit active</source>
         <translation>Limite ativo</translation>
@@ -336,6 +340,26 @@
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Posição mais próxima do limite</translation>
+    </message>
+    <message id="dailyLossToday">
+        <source>Today</source>
+        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
+        <translation>Hoje</translation>
+    </message>
+    <message id="dailyLossOfLimit">
+        <source>%1 of %2</source>
+        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message id="dailyLossFirstSight">
+        <source>Counted from Kestrand&apos;s first look at the account today</source>
+        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
+        <translation>Contado desde a primeira olhada do Kestrand na conta hoje</translation>
+    </message>
+    <message id="lockedUntil">
+        <source>Locked until %1</source>
+        <extracomment>The daily loss limit was reached: no entries until the reset. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = time.</extracomment>
+        <translation>Bloqueado até %1</translation>
     </message>
     <message id="positionsTitle">
         <source>Open positions</source>
@@ -448,6 +472,31 @@
         <source>%1 order for %2 would open a position over the position limit of %3</source>
         <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value, %3 = limit.</extracomment>
         <translation>A ordem de %1 de %2 abriria uma posição acima do limite de posição de %3</translation>
+    </message>
+    <message id="explainOrderDuringLockout">
+        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>A ordem de %1 de %2 chegou enquanto o limite de perda diária bloqueia toda nova entrada</translation>
+    </message>
+    <message id="explainEntryDuringLockout">
+        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
+        <translation>A entrada em %1 de %2 chegou enquanto o limite de perda diária bloqueia toda nova entrada</translation>
+    </message>
+    <message id="explainLossLimitReached">
+        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
+        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
+        <translation>O resultado do dia, %1, passou do limite de perda diária de %2</translation>
+    </message>
+    <message id="explainLockedUntil">
+        <source>no position may be opened or enlarged until %1</source>
+        <extracomment>What protection did. The time is a time of day in the trader&apos;s time zone, such as 02:00. Parameters: %1 = until.</extracomment>
+        <translation>nenhuma posição pode ser aberta ou aumentada até %1</translation>
+    </message>
+    <message id="explainLockoutEnded">
+        <source>The daily lockout is over: new entries are allowed again</source>
+        <extracomment>What happened. No parameters.</extracomment>
+        <translation>O bloqueio do dia terminou: novas entradas voltaram a ser permitidas</translation>
     </message>
     <message id="explainPositionOverLimit">
         <source>%1 position of %2 is over the position limit of %3</source>
