@@ -492,24 +492,6 @@ public:
     QString changeFieldDelay() const;
     // "Max daily loss"
     QString changeFieldDailyLoss() const;
-    // "Today"
-    QString dailyLossToday() const;
-    // "{today} of {limit}"
-    QString dailyLossOfLimit(const QString& today, const QString& limit) const;
-    // "Counted from Kestrand's first look at the account today"
-    QString dailyLossFirstSight() const;
-    // "Locked until {time}"
-    QString lockedUntil(const QString& time) const;
-    // "{symbol} order for {value} came while the daily loss limit holds every new entry"
-    QString explainOrderDuringLockout(const QString& symbol, const QString& value) const;
-    // "{symbol} entry of {value} came while the daily loss limit holds every new entry"
-    QString explainEntryDuringLockout(const QString& symbol, const QString& value) const;
-    // "Today's result of {result} went past the daily loss limit of {limit}"
-    QString explainLossLimitReached(const QString& result, const QString& limit) const;
-    // "no position may be opened or enlarged until {until}"
-    QString explainLockedUntil(const QString& until) const;
-    // "The daily lockout is over: new entries are allowed again"
-    QString explainLockoutEnded() const;
     // "on"
     QString changeValueOn() const;
     // "off"
@@ -922,15 +904,6 @@ inline constexpr LKeyInfo kLKeys[] = {
     {"changeFieldAccount", 0, false},
     {"changeFieldDelay", 0, false},
     {"changeFieldDailyLoss", 0, false},
-    {"dailyLossToday", 0, false},
-    {"dailyLossOfLimit", 2, false},
-    {"dailyLossFirstSight", 0, false},
-    {"lockedUntil", 1, false},
-    {"explainOrderDuringLockout", 2, false},
-    {"explainEntryDuringLockout", 2, false},
-    {"explainLossLimitReached", 2, false},
-    {"explainLockedUntil", 1, false},
-    {"explainLockoutEnded", 0, false},
     {"changeValueOn", 0, false},
     {"changeValueOff", 0, false},
     {"changeValueNone", 0, false},

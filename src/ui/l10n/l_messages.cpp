@@ -1180,60 +1180,6 @@ QString L::changeFieldDailyLoss() const {
     return text(QT_TRID_NOOP("changeFieldDailyLoss"));
 }
 
-QString L::dailyLossToday() const {
-    //: Label of today's result against the daily loss limit, in the protection section.
-    //% "Today"
-    return text(QT_TRID_NOOP("dailyLossToday"));
-}
-
-QString L::dailyLossOfLimit(const QString& today, const QString& limit) const {
-    //: Today's result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.
-    //% "%1 of %2"
-    return text(QT_TRID_NOOP("dailyLossOfLimit")).arg(today, limit);
-}
-
-QString L::dailyLossFirstSight() const {
-    //: Under today's result when Kestrand was not running when the day started.
-    //% "Counted from Kestrand's first look at the account today"
-    return text(QT_TRID_NOOP("dailyLossFirstSight"));
-}
-
-QString L::lockedUntil(const QString& time) const {
-    //: The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.
-    //% "Locked until %1"
-    return text(QT_TRID_NOOP("lockedUntil")).arg(time);
-}
-
-QString L::explainOrderDuringLockout(const QString& symbol, const QString& value) const {
-    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.
-    //% "%1 order for %2 came while the daily loss limit holds every new entry"
-    return text(QT_TRID_NOOP("explainOrderDuringLockout")).arg(symbol, value);
-}
-
-QString L::explainEntryDuringLockout(const QString& symbol, const QString& value) const {
-    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.
-    //% "%1 entry of %2 came while the daily loss limit holds every new entry"
-    return text(QT_TRID_NOOP("explainEntryDuringLockout")).arg(symbol, value);
-}
-
-QString L::explainLossLimitReached(const QString& result, const QString& limit) const {
-    //: What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.
-    //% "Today's result of %1 went past the daily loss limit of %2"
-    return text(QT_TRID_NOOP("explainLossLimitReached")).arg(result, limit);
-}
-
-QString L::explainLockedUntil(const QString& until) const {
-    //: What protection did. Parameters: %1 = until.
-    //% "no position may be opened or enlarged until %1"
-    return text(QT_TRID_NOOP("explainLockedUntil")).arg(until);
-}
-
-QString L::explainLockoutEnded() const {
-    //: What happened. No parameters.
-    //% "The daily lockout is over: new entries are allowed again"
-    return text(QT_TRID_NOOP("explainLockoutEnded"));
-}
-
 QString L::changeValueOn() const {
     //: The protection switch's value: on.
     //% "on"

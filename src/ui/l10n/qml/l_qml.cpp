@@ -673,33 +673,6 @@ QString LQml::changeFieldDelay() const {
 QString LQml::changeFieldDailyLoss() const {
     return L::of().changeFieldDailyLoss();
 }
-QString LQml::dailyLossToday() const {
-    return L::of().dailyLossToday();
-}
-QString LQml::dailyLossOfLimit(const QString& today, const QString& limit) const {
-    return L::of().dailyLossOfLimit(today, limit);
-}
-QString LQml::dailyLossFirstSight() const {
-    return L::of().dailyLossFirstSight();
-}
-QString LQml::lockedUntil(const QString& time) const {
-    return L::of().lockedUntil(time);
-}
-QString LQml::explainOrderDuringLockout(const QString& symbol, const QString& value) const {
-    return L::of().explainOrderDuringLockout(symbol, value);
-}
-QString LQml::explainEntryDuringLockout(const QString& symbol, const QString& value) const {
-    return L::of().explainEntryDuringLockout(symbol, value);
-}
-QString LQml::explainLossLimitReached(const QString& result, const QString& limit) const {
-    return L::of().explainLossLimitReached(result, limit);
-}
-QString LQml::explainLockedUntil(const QString& until) const {
-    return L::of().explainLockedUntil(until);
-}
-QString LQml::explainLockoutEnded() const {
-    return L::of().explainLockoutEnded();
-}
 QString LQml::changeValueOn() const {
     return L::of().changeValueOn();
 }

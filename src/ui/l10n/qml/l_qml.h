@@ -167,9 +167,6 @@ class LQml : public QObject {
     Q_PROPERTY(QString changeFieldAccount READ changeFieldAccount NOTIFY languageChanged)
     Q_PROPERTY(QString changeFieldDelay READ changeFieldDelay NOTIFY languageChanged)
     Q_PROPERTY(QString changeFieldDailyLoss READ changeFieldDailyLoss NOTIFY languageChanged)
-    Q_PROPERTY(QString dailyLossToday READ dailyLossToday NOTIFY languageChanged)
-    Q_PROPERTY(QString dailyLossFirstSight READ dailyLossFirstSight NOTIFY languageChanged)
-    Q_PROPERTY(QString explainLockoutEnded READ explainLockoutEnded NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueOn READ changeValueOn NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueOff READ changeValueOff NOTIFY languageChanged)
     Q_PROPERTY(QString changeValueNone READ changeValueNone NOTIFY languageChanged)
@@ -468,17 +465,6 @@ public:
     QString changeFieldAccount() const;
     QString changeFieldDelay() const;
     QString changeFieldDailyLoss() const;
-    QString dailyLossToday() const;
-    Q_INVOKABLE QString dailyLossOfLimit(const QString& today, const QString& limit) const;
-    QString dailyLossFirstSight() const;
-    Q_INVOKABLE QString lockedUntil(const QString& time) const;
-    Q_INVOKABLE QString explainOrderDuringLockout(const QString& symbol,
-                                                  const QString& value) const;
-    Q_INVOKABLE QString explainEntryDuringLockout(const QString& symbol,
-                                                  const QString& value) const;
-    Q_INVOKABLE QString explainLossLimitReached(const QString& result, const QString& limit) const;
-    Q_INVOKABLE QString explainLockedUntil(const QString& until) const;
-    QString explainLockoutEnded() const;
     QString changeValueOn() const;
     QString changeValueOff() const;
     QString changeValueNone() const;

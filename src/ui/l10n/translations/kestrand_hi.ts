@@ -991,51 +991,6 @@
         <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
         <translation>अधिकतम दैनिक हानि</translation>
     </message>
-    <message id="dailyLossToday">
-        <source>Today</source>
-        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
-        <translation>आज</translation>
-    </message>
-    <message id="dailyLossOfLimit">
-        <source>%1 of %2</source>
-        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
-        <translation>%2 में से %1</translation>
-    </message>
-    <message id="dailyLossFirstSight">
-        <source>Counted from Kestrand&apos;s first look at the account today</source>
-        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
-        <translation>आज Kestrand के खाते पर पहली नज़र से गिना गया</translation>
-    </message>
-    <message id="lockedUntil">
-        <source>Locked until %1</source>
-        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.</extracomment>
-        <translation>%1 तक लॉक</translation>
-    </message>
-    <message id="explainOrderDuringLockout">
-        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>%1 का %2 का ऑर्डर तब आया जब दैनिक हानि सीमा हर नई एंट्री रोक रही है</translation>
-    </message>
-    <message id="explainEntryDuringLockout">
-        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>%1 में %2 की एंट्री तब हुई जब दैनिक हानि सीमा हर नई एंट्री रोक रही है</translation>
-    </message>
-    <message id="explainLossLimitReached">
-        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
-        <translation>आज का परिणाम %1 दैनिक हानि सीमा %2 से आगे निकल गया</translation>
-    </message>
-    <message id="explainLockedUntil">
-        <source>no position may be opened or enlarged until %1</source>
-        <extracomment>What protection did. Parameters: %1 = until.</extracomment>
-        <translation>%1 तक कोई पोज़िशन खोली या बढ़ाई नहीं जा सकती</translation>
-    </message>
-    <message id="explainLockoutEnded">
-        <source>The daily lockout is over: new entries are allowed again</source>
-        <extracomment>What happened. No parameters.</extracomment>
-        <translation>दैनिक रोक खत्म हुई: नई एंट्री फिर से अनुमत हैं</translation>
-    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

@@ -982,51 +982,6 @@
         <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
         <translation>Kerugian harian maks.</translation>
     </message>
-    <message id="dailyLossToday">
-        <source>Today</source>
-        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
-        <translation>Hari ini</translation>
-    </message>
-    <message id="dailyLossOfLimit">
-        <source>%1 of %2</source>
-        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
-        <translation>%1 dari %2</translation>
-    </message>
-    <message id="dailyLossFirstSight">
-        <source>Counted from Kestrand&apos;s first look at the account today</source>
-        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
-        <translation>Dihitung sejak Kestrand pertama kali melihat akun hari ini</translation>
-    </message>
-    <message id="lockedUntil">
-        <source>Locked until %1</source>
-        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.</extracomment>
-        <translation>Terkunci sampai %1</translation>
-    </message>
-    <message id="explainOrderDuringLockout">
-        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>Order %1 senilai %2 datang saat batas rugi harian menahan setiap entri baru</translation>
-    </message>
-    <message id="explainEntryDuringLockout">
-        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>Entri %1 senilai %2 terjadi saat batas rugi harian menahan setiap entri baru</translation>
-    </message>
-    <message id="explainLossLimitReached">
-        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
-        <translation>Hasil hari ini %1 melewati batas rugi harian %2</translation>
-    </message>
-    <message id="explainLockedUntil">
-        <source>no position may be opened or enlarged until %1</source>
-        <extracomment>What protection did. Parameters: %1 = until.</extracomment>
-        <translation>tidak ada posisi yang boleh dibuka atau diperbesar sampai %1</translation>
-    </message>
-    <message id="explainLockoutEnded">
-        <source>The daily lockout is over: new entries are allowed again</source>
-        <extracomment>What happened. No parameters.</extracomment>
-        <translation>Penguncian harian selesai: entri baru diizinkan lagi</translation>
-    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

@@ -991,51 +991,6 @@
         <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
         <translation>Perda diária máx.</translation>
     </message>
-    <message id="dailyLossToday">
-        <source>Today</source>
-        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
-        <translation>Hoje</translation>
-    </message>
-    <message id="dailyLossOfLimit">
-        <source>%1 of %2</source>
-        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message id="dailyLossFirstSight">
-        <source>Counted from Kestrand&apos;s first look at the account today</source>
-        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
-        <translation>Contado desde a primeira olhada do Kestrand na conta hoje</translation>
-    </message>
-    <message id="lockedUntil">
-        <source>Locked until %1</source>
-        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.</extracomment>
-        <translation>Bloqueado até %1</translation>
-    </message>
-    <message id="explainOrderDuringLockout">
-        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>A ordem de %1 de %2 chegou enquanto o limite de perda diária bloqueia toda nova entrada</translation>
-    </message>
-    <message id="explainEntryDuringLockout">
-        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>A entrada em %1 de %2 chegou enquanto o limite de perda diária bloqueia toda nova entrada</translation>
-    </message>
-    <message id="explainLossLimitReached">
-        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
-        <translation>O resultado do dia, %1, passou do limite de perda diária de %2</translation>
-    </message>
-    <message id="explainLockedUntil">
-        <source>no position may be opened or enlarged until %1</source>
-        <extracomment>What protection did. Parameters: %1 = until.</extracomment>
-        <translation>nenhuma posição pode ser aberta ou aumentada até %1</translation>
-    </message>
-    <message id="explainLockoutEnded">
-        <source>The daily lockout is over: new entries are allowed again</source>
-        <extracomment>What happened. No parameters.</extracomment>
-        <translation>O bloqueio do dia terminou: novas entradas voltaram a ser permitidas</translation>
-    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>

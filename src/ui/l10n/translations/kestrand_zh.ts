@@ -982,51 +982,6 @@
         <extracomment>Name of the daily loss limit, as the subject of a pending change.</extracomment>
         <translation>每日最大亏损</translation>
     </message>
-    <message id="dailyLossToday">
-        <source>Today</source>
-        <extracomment>Label of today&apos;s result against the daily loss limit, in the protection section.</extracomment>
-        <translation>今日</translation>
-    </message>
-    <message id="dailyLossOfLimit">
-        <source>%1 of %2</source>
-        <extracomment>Today&apos;s result and the daily loss limit, as -182.40 of -300.00 USDT. Parameters: %1 = today, %2 = limit.</extracomment>
-        <translation>%1 / %2</translation>
-    </message>
-    <message id="dailyLossFirstSight">
-        <source>Counted from Kestrand&apos;s first look at the account today</source>
-        <extracomment>Under today&apos;s result when Kestrand was not running when the day started.</extracomment>
-        <translation>从 Kestrand 今天首次查看账户时算起</translation>
-    </message>
-    <message id="lockedUntil">
-        <source>Locked until %1</source>
-        <extracomment>The daily loss limit was reached: no entries until the reset. Parameters: %1 = time.</extracomment>
-        <translation>锁定至 %1</translation>
-    </message>
-    <message id="explainOrderDuringLockout">
-        <source>%1 order for %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>%1 价值 %2 的订单在每日亏损上限禁止一切新开仓期间到来</translation>
-    </message>
-    <message id="explainEntryDuringLockout">
-        <source>%1 entry of %2 came while the daily loss limit holds every new entry</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = symbol, %2 = value.</extracomment>
-        <translation>%1 价值 %2 的开仓发生在每日亏损上限禁止一切新开仓期间</translation>
-    </message>
-    <message id="explainLossLimitReached">
-        <source>Today&apos;s result of %1 went past the daily loss limit of %2</source>
-        <extracomment>What protection found. amounts include the unit, such as 1 500.00 USDT. Parameters: %1 = result, %2 = limit.</extracomment>
-        <translation>今日结果 %1 超过了每日亏损上限 %2</translation>
-    </message>
-    <message id="explainLockedUntil">
-        <source>no position may be opened or enlarged until %1</source>
-        <extracomment>What protection did. Parameters: %1 = until.</extracomment>
-        <translation>在 %1 之前不能开仓或加仓</translation>
-    </message>
-    <message id="explainLockoutEnded">
-        <source>The daily lockout is over: new entries are allowed again</source>
-        <extracomment>What happened. No parameters.</extracomment>
-        <translation>今日锁定已结束：可以重新开仓</translation>
-    </message>
     <message id="changeValueOn">
         <source>on</source>
         <extracomment>The protection switch&apos;s value: on.</extracomment>
