@@ -384,11 +384,12 @@ QCoro::Task<void> AccountRuntime::updateMeta(const MetaUpdate& changesIn) {
 
 void AccountRuntime::applyLimits(RiskLimits limits) {
     std::optional<QString> refusal;
-    if (_view.lockedAt(_now())) {
+    const bool locked = _view.lockedAt(_now());
+    if (const auto lockout = _view.daily.state.lockout; locked && lockout) {
         LockoutHold hold = holdDuringLockout(_view.limits, limits);
         if (hold.held) {
             limits = std::move(hold.limits);
-            refusal = QString::fromStdString(lockoutRefusalText(_view.daily.state.lockout->until));
+            refusal = QString::fromStdString(lockoutRefusalText(lockout->until));
         }
     }
     if (!(limits == _view.limits)) {

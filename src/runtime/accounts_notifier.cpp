@@ -430,8 +430,9 @@ bool AccountsNotifier::_refusedByLockout(const QString& id) {
     if (r == nullptr || !r->lockedOut()) {
         return false;
     }
-    r->_showRefusal(
-        QString::fromStdString(lockoutRefusalText(r->view().daily.state.lockout->until)));
+    if (const auto& lockout = r->view().daily.state.lockout) {
+        r->_showRefusal(QString::fromStdString(lockoutRefusalText(lockout->until)));
+    }
     return true;
 }
 

@@ -67,11 +67,13 @@ ProtectionStatusInfo baseStatusOf(const L& l, const AccountView& account) {
         return {SemanticColor::danger, ProtectionStatus::error,
                 hasError ? l.errorPrefix(accountErrorText(l, account)) : l.protError()};
     }
-    if (account.connection == ConnectionState::connected && account.lockedAt(nowTimestamp())) {
+    if (const auto& lockout = account.daily.state.lockout;
+        lockout && account.connection == ConnectionState::connected &&
+        account.lockedAt(nowTimestamp())) {
         // Still protecting, and nothing may be entered until the reset.
-        const auto until = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               account.daily.state.lockout->until.time_since_epoch())
-                               .count();
+        const auto until =
+            std::chrono::duration_cast<std::chrono::milliseconds>(lockout->until.time_since_epoch())
+                .count();
         return {SemanticColor::warn, ProtectionStatus::protecting,
                 l.lockedUntil(QDateTime::fromMSecsSinceEpoch(until).toLocalTime().toString(
                     QStringLiteral("HH:mm")))};
