@@ -44,6 +44,8 @@ Item {
         target: pane.Window.window
         function onActiveFocusItemChanged() {
             pane.ensureVisible(pane.Window.activeFocusItem)
+            // Positions above the item may still change in this frame's layout pass.
+            Qt.callLater(() => pane.ensureVisible(pane.Window.activeFocusItem))
         }
     }
     // A part that opens with the focus in it (the keys body) grows the card after the

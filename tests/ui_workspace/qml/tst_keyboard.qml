@@ -211,9 +211,12 @@ TestCase {
         tabTo(named(shell, "testButton"))
         const flick = named(shell, "cardFlickable")
         const button = named(shell, "testButton")
-        const top = button.mapToItem(flick, 0, 0).y
-        verify(top >= 0 && top + button.height <= flick.height,
-               "the focused button is off-screen: " + top + " of " + flick.height)
+        // Once the layout has settled.
+        tryVerify(() => {
+            const top = button.mapToItem(flick, 0, 0).y
+            return top >= 0 && top + button.height <= flick.height
+        }, 5000, "the focused button is off-screen: " + button.mapToItem(flick, 0, 0).y + " of "
+                 + flick.height)
         keyClick(Qt.Key_Return)  // not a toggle key of the header
         tabTo(header, true)
         keyClick(Qt.Key_Return)
